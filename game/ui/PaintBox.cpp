@@ -1,0 +1,60 @@
+#include "game/ui/PaintBox.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace klunker {
+
+PaintBox::PaintBox(QWidget* parent, QSize size) : QWidget(parent), surface_(size, QImage::Format_RGB32)
+{
+    surface_.fill(Qt::black);
+    setFixedSize(size);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::Draw(const QImage& source, QPoint to)
+{
+    Draw(source, to, source.rect());
+}
+
+void PaintBox::Draw(const QImage& source, QPoint to, const QRect& from)
+{
+    if (from.isEmpty()) return;
+    {
+        QPainter p(&surface_);
+        p.drawImage(to, source, from);
+    }
+    Present();
+}
+
+void PaintBox::Show(const QImage& frame)
+{
+    if (frame.size() == surface_.size() && frame.format() == surface_.format())
+        surface_ = frame;  // shared, no copy
+    else
+        QPainter(&surface_).drawImage(0, 0, frame);
+    Present();
+}
+
+void PaintBox::Present()
+{
+    if (!isVisible()) return;
+    repaint();
+    // Make sure the window system has the frame before the caller waits.
+    QGuiApplication::sync();
+}
+
+void PaintBox::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    p.drawImage(event->rect(), surface_, event->rect());
+}
+
+void PaintBox::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    emit MouseDown(at.x(), at.y());
+}
+
+}  // namespace klunker

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace klunker {
+
+// The play area. Everything drawn here is copied into the picture on screen
+// and shown at once: animations block the thread between their frames, so a
+// frame that was only queued would never be seen.
+class PaintBox : public QWidget {
+    Q_OBJECT
+public:
+    PaintBox(QWidget* parent, QSize size);
+
+    // Copies `source` (its part `from`, when given) to `to` and shows the result.
+    void Draw(const QImage& source, QPoint to);
+    void Draw(const QImage& source, QPoint to, const QRect& from);
+    // Replaces the whole picture with `frame` (same size) and shows it.
+    void Show(const QImage& frame);
+
+    const QImage& Surface() const { return surface_; }
+
+signals:
+    void MouseDown(int x, int y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void Present();
+
+    QImage surface_;
+};
+
+}  // namespace klunker

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+
+namespace klunker {
+
+// The twelve stone pictures (`stGold` .. `stGrau2`), indexed by stone code.
+class StonePictures {
+public:
+    StonePictures();
+
+    // The 40 x 40 picture of a code 1..12; a null image for any other code.
+    const QImage& Picture(int code) const;
+    static QString Name(int code);
+    // False when a picture could not be loaded (the build did not embed it).
+    bool Complete() const { return complete_; }
+
+private:
+    std::array<QImage, 13> pictures_;
+    QImage none_;
+    bool complete_ = true;
+};
+
+}  // namespace klunker

@@ -1,0 +1,34 @@
+#include <QApplication>
+#include <cstdio>
+
+#include "game/ui/CommandLine.h"
+#include "game/ui/TformMain.h"
+
+namespace {
+#ifdef KLUNKER_PREMIUM
+constexpr const klunker::Edition& ThisEdition = klunker::PremiumEdition;
+#else
+constexpr const klunker::Edition& ThisEdition = klunker::StandardEdition;
+#endif
+
+QStringList Arguments(int argc, char** argv)
+{
+    QStringList list;
+    for (int i = 0; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+    return list;
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const klunker::CommandLine options = klunker::ParseCommandLine(Arguments(argc, argv), ThisEdition);
+    std::fputs(options.output.c_str(), stdout);
+    std::fputs(options.error.c_str(), stderr);
+    if (options.exit) return options.exitCode;
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(ThisEdition.ProgramName));
+    klunker::TformMain window(ThisEdition, options.seed.value_or(klunker::GameRandom::SeedFromClock()));
+    window.show();
+    return QApplication::exec();
+}
