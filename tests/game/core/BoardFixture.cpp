@@ -1,0 +1,85 @@
+#include "tests/game/core/BoardFixture.h"
+
+#include <stdexcept>
+
+namespace klunker::test {
+
+namespace {
+int StoneFromChar(char ch)
+{
+    switch (ch) {
+    case '.': return StoneEmpty;
+    case 'g': return StoneGold;
+    case 'r': return StoneRed;
+    case 'b': return StoneBlue;
+    case 'x': return StoneGrey;
+    default:
+        if (ch >= '0' && ch <= '9') return ch - '0';
+        if (ch >= 'A' && ch <= 'C') return 10 + ch - 'A';
+        throw std::invalid_argument(std::string("unknown stone character ") + ch);
+    }
+}
+
+std::vector<std::string> RowsOf(const Board& board)
+{
+    std::vector<std::string> rows;
+    for (int r = 1; r <= BoardRows; ++r) {
+        std::string row;
+        for (int c = 1; c <= board.OverflowColumn(); ++c) row += StoneChar(board.Stone(c, r));
+        rows.push_back(row);
+    }
+    return rows;
+}
+}  // namespace
+
+char StoneChar(int stone)
+{
+    switch (stone) {
+    case StoneEmpty: return '.';
+    case StoneGold: return 'g';
+    case StoneRed: return 'r';
+    case StoneBlue: return 'b';
+    case StoneGrey: return 'x';
+    default: return stone < 10 ? static_cast<char>('0' + stone) : static_cast<char>('A' + stone - 10);
+    }
+}
+
+void FakeHost::ShowBoard()
+{
+    calls.push_back("ShowBoard");
+    if (board) shownBoards.push_back(RowsOf(*board));
+}
+
+void FakeHost::FallAnimation(int c, int r, int colour)
+{
+    calls.push_back("Fall " + std::to_string(c) + "," + std::to_string(r) + " colour " + std::to_string(colour));
+}
+
+void FakeHost::BounceAnimation(int c, int r)
+{
+    calls.push_back("Bounce " + std::to_string(c) + "," + std::to_string(r));
+}
+
+void FakeHost::StoneLanded(int c, int r)
+{
+    calls.push_back("Landed " + std::to_string(c) + "," + std::to_string(r));
+}
+
+BoardFixture::BoardFixture(const Edition& edition, std::uint64_t seed) : random(seed), board(edition, random, host)
+{
+    host.board = &board;
+    board.ClearBoard();
+}
+
+void BoardFixture::Load(const std::vector<std::string>& rows)
+{
+    board.ClearBoard();
+    const int firstRow = BoardRows - static_cast<int>(rows.size()) + 1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t c = 0; c < rows[i].size(); ++c)
+            board.SetStone(static_cast<int>(c) + 1, firstRow + static_cast<int>(i), StoneFromChar(rows[i][c]));
+}
+
+std::vector<std::string> BoardFixture::Rows() const { return RowsOf(board); }
+
+}  // namespace klunker::test
