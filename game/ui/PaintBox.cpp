@@ -1,6 +1,5 @@
 #include "game/ui/PaintBox.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -40,9 +39,9 @@ void PaintBox::Show(const QImage& frame)
 void PaintBox::Present()
 {
     if (!isVisible()) return;
+    // Painted and flushed to the window system now; no events are processed
+    // here, so a click cannot slip into the middle of an animation.
     repaint();
-    // Make sure the window system has the frame before the caller waits.
-    QGuiApplication::sync();
 }
 
 void PaintBox::paintEvent(QPaintEvent* event)

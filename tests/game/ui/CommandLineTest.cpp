@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "game/ui/CommandLine.h"
+
+using namespace klunker;
+
+namespace {
+
+CommandLine Parse(QStringList args)
+{
+    args.prepend(QStringLiteral("klunker-premium"));
+    return ParseCommandLine(args, PremiumEdition);
+}
+
+TEST(CommandLine, SeedsAndUsageErrors)
+{
+    struct Case {
+        QStringList args;
+        bool exit;
+        int code;
+        std::optional<std::uint64_t> seed;
+    };
+    const Case cases[] = {
+        {{}, false, 0, std::nullopt},
+        {{"--seed", "42"}, false, 0, 42},
+        {{"--seed=7"}, false, 0, 7},
+        {{"--seed", "18446744073709551615"}, false, 0, 18446744073709551615ULL},
+        {{"--seed", "-1"}, false, 0, 18446744073709551615ULL},
+        {{"--seed", "abc"}, true, 2, std::nullopt},
+        {{"--seed", "4.5"}, true, 2, std::nullopt},
+        {{"--seed", ""}, true, 2, std::nullopt},
+        {{"--seed", "99999999999999999999999"}, true, 2, std::nullopt},
+        {{"--seed"}, true, 2, std::nullopt},
+        {{"--frobnicate"}, true, 2, std::nullopt},
+        {{"extra"}, true, 2, std::nullopt},
+        {{"--help"}, true, 0, std::nullopt},
+        {{"--version"}, true, 0, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const CommandLine result = Parse(c.args);
+        const std::string what = c.args.join(' ').toStdString();
+        EXPECT_EQ(result.exit, c.exit) << what;
+        EXPECT_EQ(result.exitCode, c.code) << what;
+        EXPECT_EQ(result.seed, c.seed) << what;
+        EXPECT_EQ(result.error.empty(), c.code == 0) << what;
+    }
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutput)
+{
+    const CommandLine help = Parse({"--help"});
+    EXPECT_NE(help.output.find("Usage: klunker-premium"), std::string::npos) << help.output;
+    EXPECT_NE(help.output.find("--seed"), std::string::npos);
+    EXPECT_EQ(Parse({"--version"}).output, "klunker-premium 1.22\n");
+    EXPECT_NE(Parse({"--seed", "x"}).error.find("whole number"), std::string::npos);
+}
+
+}  // namespace

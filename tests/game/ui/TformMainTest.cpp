@@ -1,0 +1,166 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/game/ui/RecordingForm.h"
+#include "tests/support/ScreenGrab.h"
+
+using namespace klunker;
+using namespace klunker::test;
+
+namespace {
+
+QImage Render(const TformMain& form, const Board& board)
+{
+    QImage image(form.BoardImage().size(), QImage::Format_RGB32);
+    form.renderer().RebuildBoardImage(image, board);
+    return image;
+}
+
+TEST(TformMain, StartScreenIsAFullBoardReproducibleBySeed)
+{
+    for (const Edition* edition : {&PremiumEdition, &StandardEdition}) {
+        RecordingForm a(*edition, 5), b(*edition, 5), c(*edition, 6);
+        a.show();
+        b.show();
+        c.show();
+        EXPECT_EQ(a.PaintBox1()->size(), edition->Premium ? QSize(979, 361) : QSize(537, 361));
+        EXPECT_EQ(a.board().FreeColumnCount(), 0);
+        EXPECT_TRUE(a.board().IsColumnEmpty(edition->OverflowColumn()));
+        EXPECT_EQ(a.BoardImage(), b.BoardImage()) << "same seed, same board";
+        EXPECT_NE(a.BoardImage(), c.BoardImage());
+        EXPECT_EQ(a.PaintBox1()->Surface(), a.BoardImage());
+        EXPECT_EQ(a.BoardImage(), Render(a, a.board()));
+    }
+}
+
+TEST(TformMain, ClickOnAGroupShowsTwoHighlightStagesThenTheSettledBoard)
+{
+    for (const Edition* edition : {&PremiumEdition, &StandardEdition}) {
+        RecordingForm form(*edition, 11);
+        form.show();
+        const auto [column, row] = FindGroupWithStonesAbove(form.board());
+        ASSERT_NE(column, 0);
+
+        BoardFixture expected(*edition);
+        CopyStones(form.board(), expected.board);
+        const int v = expected.board.Stone(column, row);
+        std::vector<QImage> stages;
+        expected.board.MarkGroup(column, row, v);
+        stages.push_back(Render(form, expected.board));
+        expected.board.MarkGroup(column, row, v + 4);
+        stages.push_back(Render(form, expected.board));
+        expected.board.EraseGroup(column, row, v + 8);
+        stages.push_back(Render(form, expected.board));
+        expected.board.SettleStones();
+        const QImage settled = Render(form, expected.board);
+
+        form.ClickCell(column, row);
+        ASSERT_THAT(form.waits, ::testing::ElementsAre(70, 70, 70));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(form.frames[i], stages[i]) << "stage " << i + 1 << ": " << FirstDifference(form.frames[i], stages[i]).toStdString();
+        EXPECT_EQ(form.PaintBox1()->Surface(), settled) << FirstDifference(form.PaintBox1()->Surface(), settled).toStdString();
+        EXPECT_EQ(form.BoardImage(), settled);
+    }
+}
+
+TEST(TformMain, ClicksOnSingleStonesOutsideTheBoardOrWhilePausedDoNothing)
+{
+    RecordingForm form(StandardEdition, 3);
+    form.show();
+    BoardFixture f(StandardEdition);
+    // A lone stone: a red one surrounded by blue.
+    f.Load({".b.", "brb", "bbb"});
+    CopyStones(f.board, form.board());
+    form.RebuildBoardImage();
+    const QImage before = form.BoardImage();
+
+    form.ClickCell(2, 9);
+    QTest::mouseClick(form.PaintBox1(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 300));
+    QTest::mouseClick(form.PaintBox1(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 330));
+    form.ClickCell(5, 10);  // empty cell
+    EXPECT_TRUE(form.waits.empty());
+
+    form.SetPaused(true);
+    EXPECT_EQ(form.PaintBox1()->Surface(), form.PauseImage());
+    form.ClickCell(1, 10);  // a group of blue, but paused
+    EXPECT_TRUE(form.waits.empty());
+    EXPECT_EQ(form.BoardImage(), before);
+    form.ComposeFrame(true);
+    EXPECT_EQ(form.PaintBox1()->Surface(), form.PauseImage()) << "no frames while paused";
+    form.SetPaused(false);
+    EXPECT_EQ(form.PaintBox1()->Surface(), before);
+}
+
+TEST(TformMain, KeyWPushesWithSlideAndDropInFrames)
+{
+    for (const Edition* edition : {&PremiumEdition, &StandardEdition}) {
+        RecordingForm form(*edition, 21);
+        form.show();
+        // Column 4 empty: columns 1..3 slide.
+        for (int r = 1; r <= BoardRows; ++r) form.board().SetStone(4, r, StoneEmpty);
+        form.RebuildBoardImage();
+        form.PaintBox1Paint();
+        const QImage old = form.BoardImage();
+
+        QTest::keyClick(&form, Qt::Key_W);
+        ASSERT_GE(form.waits.size(), 43u);
+        const std::vector<int> slideWaits(form.waits.begin(), form.waits.begin() + 30);
+        EXPECT_EQ(slideWaits, std::vector<int>(30, 10));
+        const std::vector<int> dropWaits(form.waits.begin() + 30, form.waits.begin() + 43);
+        EXPECT_EQ(dropWaits, std::vector<int>(13, 25));
+
+        const int stripLeft = CellLeft(*edition, 1) - 1;
+        for (const int j : {1, 15, 30}) {
+            const QRect strip(stripLeft, 0, 3 * 30, old.height());
+            EXPECT_EQ(form.frames[j - 1].copy(strip.translated(j, 0)), old.copy(strip)) << "slide frame " << j;
+        }
+        EXPECT_EQ(form.frames[0].copy(0, 0, stripLeft + 1, old.height()), old.copy(0, 0, stripLeft + 1, old.height()))
+            << "the area left of the strip is not cleared";
+
+        // The drop-in strip of the new board comes down 25 pixels a frame.
+        BoardFixture pushed(*edition);
+        CopyStones(form.board(), pushed.board);
+        const int width = CellLeft(*edition, 1) + 30;
+        const int dropFrames[] = {30, 31, 32, 33, 34, 35, 36, 37, 39, 41};  // extra waits after copies 8, 9, 10
+        for (int j = 1; j <= 10; ++j) {
+            const QImage frame = form.frames[dropFrames[j - 1]];
+            const int top = j * 25 - 250;
+            const QImage shown = frame.copy(0, std::max(0, top), width, old.height() - std::max(0, top));
+            const QImage wanted = form.BoardImage().copy(0, std::max(0, -top), width, old.height() - std::max(0, top));
+            if (form.waits.size() == 43)  // no random drop changed the board afterwards
+                EXPECT_EQ(shown, wanted) << "drop-in frame " << j;
+        }
+        for (int c = 2; c <= 4; ++c) EXPECT_FALSE(form.board().IsColumnEmpty(c));
+    }
+}
+
+TEST(TformMain, DroppedStoneFallsThroughEveryRowThenTheColumnBounces)
+{
+    RecordingForm form(PremiumEdition, 1);
+    form.show();
+    form.board().ClearBoard();
+    form.board().SetStone(7, 10, StoneGrey);
+    form.RebuildBoardImage();
+    form.PaintBox1Paint();
+    const StonePictures& pictures = form.renderer().pictures();
+
+    form.board().DropStone(7, StoneRed);
+    ASSERT_EQ(form.waits.size(), 9u + 10u);
+    const int left = CellLeft(PremiumEdition, 7);
+    for (int j = 1; j <= 9; ++j) {
+        EXPECT_EQ(form.waits[j - 1], 40);
+        EXPECT_EQ(form.frames[j - 1].copy(left, CellTop(j), 40, 40), pictures.Picture(StoneRed)) << "fall row " << j;
+    }
+    // Bounce: the part from row 9 down dips 3, 6, ... 15 pixels and comes back.
+    const int dips[] = {3, 6, 9, 12, 15, 12, 9, 6, 3, 0};
+    for (int j = 0; j < 10; ++j) {
+        EXPECT_EQ(form.waits[9 + j], 10);
+        const QImage frame = form.frames[9 + j];
+        const QRgb shown = frame.pixel(left + 15, CellTop(9) + dips[j] + 16);
+        EXPECT_EQ(shown, pictures.Picture(StoneRed).pixel(20, 19)) << "bounce frame " << j + 1;
+        if (dips[j] > 0) EXPECT_EQ(frame.pixel(left + 15, CellTop(9)) & 0xFFFFFF, 0u) << "opened gap above, frame " << j + 1;
+    }
+    EXPECT_EQ(form.board().Stone(7, 9), StoneRed);
+}
+
+}  // namespace

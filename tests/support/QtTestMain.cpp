@@ -1,0 +1,10 @@
+// gtest main for tests that need a QApplication (off-screen or on Xvfb).
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

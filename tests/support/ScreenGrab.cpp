@@ -1,0 +1,39 @@
+#include "tests/support/ScreenGrab.h"
+
+#include <QProcess>
+
+namespace klunker::test {
+
+QByteArray RunCommand(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0) return {};
+    return process.readAllStandardOutput();
+}
+
+QImage GrabScreen(const QRect& area)
+{
+    const QByteArray png = RunCommand(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                                 QStringLiteral("png:-")});
+    QImage screen = QImage::fromData(png, "PNG");
+    if (screen.isNull()) return {};
+    return screen.copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+QString FirstDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QStringLiteral("pixel %1,%2: %3 vs %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                    .arg(b.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
+    return QStringLiteral("same");
+}
+
+}  // namespace klunker::test

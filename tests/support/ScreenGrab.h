@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace klunker::test {
+
+// The X screen as another client sees it (ImageMagick's import), cut to `area`.
+QImage GrabScreen(const QRect& area);
+// Runs a command, waits for it, and gives its standard output; empty on failure.
+QByteArray RunCommand(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
+// The first pixel where two images differ, for messages; "same" when none.
+QString FirstDifference(const QImage& a, const QImage& b);
+
+}  // namespace klunker::test
