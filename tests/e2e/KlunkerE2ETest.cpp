@@ -1,0 +1,113 @@
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "game/ui/BoardGeometry.h"
+#include "game/ui/BoardRenderer.h"
+#include "tests/game/core/BoardFixture.h"
+#include "tests/game/ui/RecordingForm.h"
+#include "tests/support/ScreenGrab.h"
+
+using namespace klunker;
+using namespace klunker::test;
+
+namespace {
+
+const QString BinDir = QStringLiteral(KLUNKER_BIN_DIR);
+
+struct Finished {
+    int exitCode;
+    QString out, err;
+};
+
+Finished RunToEnd(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(BinDir + QLatin1Char('/') + program, args);
+    p.waitForFinished(10000);
+    return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardOutput()),
+            QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+// Polls the screen until `area` shows `wanted`; gives the last difference.
+QString WaitForPicture(const QRect& area, const QImage& wanted, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QString difference;
+    do {
+        difference = FirstDifference(GrabScreen(area), wanted);
+        if (difference == QStringLiteral("same")) return difference;
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return difference;
+}
+
+QPoint WindowPosition(const QString& title)
+{
+    const QByteArray id = RunCommand(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), title})
+                              .trimmed()
+                              .split('\n')
+                              .first();
+    if (id.isEmpty()) return {-1, -1};
+    const QString shell = QString::fromLatin1(RunCommand(
+        QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(id)}));
+    QPoint at;
+    for (const QString& line : shell.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("X="))) at.setX(line.mid(2).toInt());
+        if (line.startsWith(QLatin1String("Y="))) at.setY(line.mid(2).toInt());
+    }
+    return at;
+}
+
+TEST(KlunkerPremium, ClickedGroupDisappearsAndTheStonesAboveFall)
+{
+    constexpr std::uint64_t seed = 1234;
+    // The start board the seed gives, worked out without the program.
+    BoardFixture expected(PremiumEdition, seed);
+    for (int c = 1; c <= PremiumEdition.BoardColumns; ++c) expected.board.GenerateColumn(c);
+    const StonePictures pictures;
+    const BoardRenderer renderer(PremiumEdition, pictures);
+    QImage start(979, 361, QImage::Format_RGB32);
+    renderer.RebuildBoardImage(start, expected.board);
+    const auto [column, row] = FindGroupWithStonesAbove(expected.board);
+    ASSERT_NE(column, 0);
+    expected.board.RemoveGroup(column, row);
+    QImage after(start.size(), QImage::Format_RGB32);
+    renderer.RebuildBoardImage(after, expected.board);
+
+    QProcess game;
+    game.start(BinDir + QStringLiteral("/klunker-premium"), {QStringLiteral("--seed"), QString::number(seed)});
+    ASSERT_TRUE(game.waitForStarted());
+    const QPoint window = WindowPosition(QStringLiteral("Klunker 1.22    ||| Premium Edition |||"));
+    ASSERT_GE(window.x(), 0) << "no window";
+    const QRect playArea(window + QPoint(32, 8), start.size());
+    ASSERT_EQ(WaitForPicture(playArea, start), QStringLiteral("same")) << "start board";
+
+    const QPoint click = playArea.topLeft() + QPoint(CellLeft(PremiumEdition, column) + 15, CellTop(row) + 14);
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(click.x()),
+                                           QString::number(click.y()), QStringLiteral("click"), QStringLiteral("1")});
+    EXPECT_EQ(WaitForPicture(playArea, after), QStringLiteral("same")) << "after the click on " << column << "," << row;
+
+    game.terminate();
+    game.waitForFinished(5000);
+}
+
+TEST(KlunkerPrograms, CommandLineOfBothEditions)
+{
+    for (const QString program : {QStringLiteral("klunker"), QStringLiteral("klunker-premium")}) {
+        const Finished bad = RunToEnd(program, {QStringLiteral("--seed"), QStringLiteral("twelve")});
+        EXPECT_EQ(bad.exitCode, 2) << program.toStdString();
+        EXPECT_TRUE(bad.err.contains(QStringLiteral("whole number"))) << bad.err.toStdString();
+        const Finished help = RunToEnd(program, {QStringLiteral("--help")});
+        EXPECT_EQ(help.exitCode, 0);
+        EXPECT_TRUE(help.out.contains(QStringLiteral("--seed"))) << help.out.toStdString();
+        const Finished version = RunToEnd(program, {QStringLiteral("--version")});
+        EXPECT_EQ(version.out, program + QStringLiteral(" 1.22\n"));
+    }
+}
+
+}  // namespace
