@@ -1,6 +1,8 @@
 #include "game/ui/TformMain.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QThread>
 
@@ -49,6 +51,8 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed)
     paintBox1_->move(PaintBoxPlace);
     connect(paintBox1_, &PaintBox::MouseDown, this, &TformMain::PaintBox1MouseDown);
     animator_ = std::make_unique<BoardAnimator>(*paintBox1_, renderer_, [this](int ms) { Wait(ms); });
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 TformMain::~TformMain() = default;
