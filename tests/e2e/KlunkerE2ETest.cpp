@@ -1,5 +1,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,25 +31,11 @@ Finished RunToEnd(const QString& program, const QStringList& args)
             QString::fromLocal8Bit(p.readAllStandardError())};
 }
 
-// Polls the screen until `area` shows `wanted`; gives the last difference.
-QString WaitForPicture(const QRect& area, const QImage& wanted, int timeoutMs = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    QString difference;
-    do {
-        difference = FirstDifference(GrabScreen(area), wanted);
-        if (difference == QStringLiteral("same")) return difference;
-        QTest::qWait(100);
-    } while (clock.elapsed() < timeoutMs);
-    return difference;
-}
-
 QPoint WindowPosition(const QString& title)
 {
     const QByteArray id = RunCommand(QStringLiteral("xdotool"),
                                      {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"), title})
+                                      QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')})
                               .trimmed()
                               .split('\n')
                               .first();
@@ -61,6 +48,31 @@ QPoint WindowPosition(const QString& title)
         if (line.startsWith(QLatin1String("Y="))) at.setY(line.mid(2).toInt());
     }
     return at;
+}
+
+const QString PremiumTitle = QStringLiteral("Klunker 1.22    ||| Premium Edition |||");
+const QPoint PaintBoxPlace(32, 8);
+
+// Polls the screen until the play area shows `wanted`; gives the last
+// difference. The window's place is read anew each time: it may still move
+// just after it appears.
+std::string WaitForPlayArea(const QImage& wanted, QRect* area = nullptr, int timeoutMs = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QString difference = QStringLiteral("no window");
+    do {
+        const QPoint window = WindowPosition(PremiumTitle);
+        if (window.x() >= 0) {
+            const QRect playArea(window + PaintBoxPlace, wanted.size());
+            const QImage shown = GrabScreen(playArea);
+            difference = FirstDifference(shown, wanted);
+            if (area) *area = playArea;
+            if (difference == QStringLiteral("same")) break;
+        }
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return difference.toStdString();
 }
 
 TEST(KlunkerPremium, ClickedGroupDisappearsAndTheStonesAboveFall)
@@ -82,15 +94,13 @@ TEST(KlunkerPremium, ClickedGroupDisappearsAndTheStonesAboveFall)
     QProcess game;
     game.start(BinDir + QStringLiteral("/klunker-premium"), {QStringLiteral("--seed"), QString::number(seed)});
     ASSERT_TRUE(game.waitForStarted());
-    const QPoint window = WindowPosition(QStringLiteral("Klunker 1.22    ||| Premium Edition |||"));
-    ASSERT_GE(window.x(), 0) << "no window";
-    const QRect playArea(window + QPoint(32, 8), start.size());
-    ASSERT_EQ(WaitForPicture(playArea, start), QStringLiteral("same")) << "start board";
+    QRect playArea;
+    ASSERT_EQ(WaitForPlayArea(start, &playArea), "same") << "start board";
 
     const QPoint click = playArea.topLeft() + QPoint(CellLeft(PremiumEdition, column) + 15, CellTop(row) + 14);
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(click.x()),
                                            QString::number(click.y()), QStringLiteral("click"), QStringLiteral("1")});
-    EXPECT_EQ(WaitForPicture(playArea, after), QStringLiteral("same")) << "after the click on " << column << "," << row;
+    EXPECT_EQ(WaitForPlayArea(after), "same") << "after the click on " << column << "," << row;
 
     game.terminate();
     game.waitForFinished(5000);
