@@ -1,0 +1,206 @@
+#include "installer/script/Parser.h"
+
+#include "installer/script/TokenKind.h"
+
+namespace kobold::script {
+
+namespace {
+const std::string ErrorCaption = "Fehler";
+const std::string ErrorIntro = "Es ist ein Fehler aufgetreten:\r\r";
+const std::string NestingTooDeep = "Verschachtelung zu tief";
+
+std::string ReportText(const std::string& message, const TToken& at)
+{
+    return message + "\rZeile: " + std::to_string(at.line) + ", Spalte: " + std::to_string(at.column);
+}
+
+bool IsType(std::int32_t kind) { return kind == tkInt || kind == tkBool || kind == tkString; }
+bool IsResultType(std::int32_t kind) { return IsType(kind) || kind == tkVoid; }
+}  // namespace
+
+Parser::NestingGuard::NestingGuard(Parser& parser) : parser_(parser)
+{
+    if (++parser_.nesting_ > MaxNesting && !parser_.nestingExceeded_) {
+        parser_.nestingExceeded_ = true;
+        parser_.errorFlag_ = true;
+        const TToken& at = parser_.Current();
+        parser_.errorPos_ = parser_.tokens_.TokenIndex(at);
+        parser_.errorText_ = ReportText(NestingTooDeep, at);
+    }
+}
+
+Parser::Parser(TokenList& tokens, SyntaxTree& tree, MessageSink& messages)
+    : tokens_(tokens), tree_(tree), messages_(messages)
+{
+}
+
+void Parser::ReportError(const std::string& message, const TToken& token)
+{
+    errorFlag_ = true;
+    const long index = tokens_.TokenIndex(token);
+    if (index > errorPos_ && !nestingExceeded_) {
+        errorText_ = ReportText(message, token);
+        errorPos_ = index;
+    }
+}
+
+TNode* Parser::Node(std::int32_t kind, const TToken& at, std::string text)
+{
+    return tree_.NewNode(kind, std::move(text), at.line, at.column);
+}
+
+TNode* Parser::Fail(TokenList::Position start)
+{
+    tokens_.RestorePosition(start);
+    return nullptr;
+}
+
+bool Parser::Reject(TokenList::Position start)
+{
+    tokens_.RestorePosition(start);
+    return false;
+}
+
+bool Parser::ParseProgram()
+{
+    errorPos_ = -1;
+    errorFlag_ = false;
+    nesting_ = 0;
+    nestingExceeded_ = false;
+    programRoot_ = tree_.NewNode(tkProgram);
+    tokens_.RestorePosition(0);
+    ChildAppender items(programRoot_);
+    while (!At(tkEnd) && !errorFlag_) {
+        if (TNode* function = FunctionDeclaration()) {
+            items.Add(function);
+            errorFlag_ = false;
+            continue;
+        }
+        if (Aborted()) break;
+        if (TNode* declaration = VariableDeclaration()) {
+            if (At(tkSemicolon)) {
+                Take();
+                items.Add(declaration);
+                errorFlag_ = false;
+                continue;
+            }
+            ReportError("Semikolon erwartet", Current());
+        }
+        if (!errorFlag_) ReportError("Datentyp erwartet", Current());  // never loop without progress
+    }
+    if (!errorFlag_) return true;
+    messages_.ShowMessage(ErrorCaption, ErrorIntro + errorText_);
+    return false;
+}
+
+TNode* Parser::FunctionDeclaration()
+{
+    const auto start = tokens_.SavePosition();
+    if (!IsResultType(Current().kind)) {
+        ReportError("R\xFC" "ckgabetyp erwartet", Current());
+        return Fail(start);
+    }
+    const TToken& resultToken = Take();
+    TNode* resultType = Node(resultToken.kind, resultToken);
+    if (!At(tkFuncName)) {
+        ReportError("Funktionsbezeichner erwartet", Current());
+        return Fail(start);
+    }
+    const TToken& name = Take();
+    TNode* parameters = nullptr;
+    if (!ParameterList(parameters)) return Fail(start);
+    TNode* body = Block();
+    if (!body) return Fail(start);
+    TNode* function = Node(tkFunction, name, name.text);
+    ChildAppender children(function);
+    children.Add(resultType);
+    if (parameters) children.Add(parameters);
+    children.Add(body);
+    return function;
+}
+
+bool Parser::ParameterList(TNode*& list)
+{
+    const auto start = tokens_.SavePosition();
+    list = nullptr;
+    if (!At(tkLParen)) {
+        ReportError("Klammer auf erwartet", Current());
+        return Reject(start);
+    }
+    Take();
+    TNode* parameter = Parameter();
+    if (!parameter) {
+        if (!At(tkRParen)) return Reject(start);
+        Take();
+        return true;
+    }
+    list = tree_.NewNode(tkParamList);
+    ChildAppender parameters(list);
+    while (true) {
+        parameters.Add(parameter);
+        if (At(tkRParen)) {
+            Take();
+            return true;
+        }
+        if (!At(tkComma)) {
+            ReportError("Klammer zu erwartet nach parameter-def-list", Current());
+            return Reject(start);
+        }
+        Take();
+        parameter = Parameter();
+        if (!parameter) return Reject(start);
+    }
+}
+
+TNode* Parser::Parameter()
+{
+    const auto start = tokens_.SavePosition();
+    if (!IsType(Current().kind)) {
+        ReportError("Datentyp erwartet", Current());
+        return Fail(start);
+    }
+    const TToken& typeToken = Take();
+    TNode* type = Node(typeToken.kind, typeToken);
+    if (!At(tkIdent)) {
+        ReportError("Bezeichner erwaret", Current());
+        return Fail(start);
+    }
+    const TToken& name = Take();
+    TNode* declaration = tree_.NewNode(tkDecl);
+    ChildAppender children(declaration);
+    children.Add(type);
+    children.Add(Node(tkIdent, name, name.text));
+    return declaration;
+}
+
+TNode* Parser::VariableDeclaration()
+{
+    const auto start = tokens_.SavePosition();
+    if (!IsType(Current().kind)) {
+        ReportError("Datentyp erwartet", Current());
+        return Fail(start);
+    }
+    const TToken& typeToken = Take();
+    TNode* type = Node(typeToken.kind, typeToken);
+    TNode* declaration = tree_.NewNode(tkDecl);
+    ChildAppender children(declaration);
+    children.Add(type);
+    bool first = true;
+    do {
+        if (!first) Take();  // the comma
+        if (!At(tkIdent)) {
+            ReportError("Bezeichner erwartet", Current());
+            return Fail(start);
+        }
+        const TToken& name = Take();
+        children.Add(Node(tkIdent, name, name.text));
+        if (first && At(tkBrackets)) {
+            Take();
+            type->child = tree_.NewNode(tkArrayMark);
+        }
+        first = false;
+    } while (At(tkComma));
+    return declaration;
+}
+
+}  // namespace kobold::script

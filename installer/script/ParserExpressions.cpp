@@ -1,0 +1,116 @@
+#include <algorithm>
+
+#include "installer/script/Parser.h"
+#include "installer/script/TokenKind.h"
+
+namespace kobold::script {
+
+// One left-associative level: operand { op operand }. An operand that fails
+// after an operator ends the expression before that operator; on the loosest
+// level that is reported.
+template <typename Operand>
+TNode* Parser::BinaryLevel(Operand operand, std::initializer_list<std::int32_t> operators, const char* report)
+{
+    TNode* left = (this->*operand)();
+    if (!left) return nullptr;
+    while (std::find(operators.begin(), operators.end(), Current().kind) != operators.end()) {
+        const auto beforeOperator = tokens_.SavePosition();
+        const TToken& op = Take();
+        TNode* right = (this->*operand)();
+        if (!right) {
+            if (report) ReportError(report, op);
+            tokens_.RestorePosition(beforeOperator);
+            break;
+        }
+        TNode* node = Node(op.kind, op);
+        node->child = left;
+        left->next = right;
+        left = node;
+    }
+    return left;
+}
+
+TNode* Parser::Expression()
+{
+    const NestingGuard guard(*this);
+    if (guard.Refused()) return nullptr;
+    return BinaryLevel(&Parser::Term, {tkPlus, tkMinus}, "T1 erwartet");
+}
+
+TNode* Parser::Term() { return BinaryLevel(&Parser::OrOperand, {tkStar, tkSlash, tkPercent}, nullptr); }
+
+TNode* Parser::OrOperand() { return BinaryLevel(&Parser::AndOperand, {tkOr}, nullptr); }
+
+TNode* Parser::AndOperand() { return BinaryLevel(&Parser::Comparison, {tkAnd}, nullptr); }
+
+TNode* Parser::Comparison()
+{
+    return BinaryLevel(&Parser::Primary, {tkLess, tkGreater, tkNotEqual, tkEqual, tkLessEqual, tkGreaterEqual},
+                       nullptr);
+}
+
+TNode* Parser::Primary()
+{
+    const auto start = tokens_.SavePosition();
+    if (Aborted()) return nullptr;
+    const TToken& token = Current();
+    switch (token.kind) {
+    case tkNumber:
+    case tkStringLit:
+        Take();
+        return Node(token.kind, token, token.text);
+    case tkTrue:
+    case tkFalse:
+        Take();
+        return Node(token.kind, token);
+    case tkLParen: {
+        Take();
+        TNode* inner = Expression();
+        if (!inner) return Fail(start);
+        if (!At(tkRParen)) {
+            ReportError("Klammer zu erwartet bei t5", Current());
+            return Fail(start);
+        }
+        Take();
+        return inner;
+    }
+    case tkNot: {
+        Take();
+        TNode* operand = Expression();
+        if (!operand) return Fail(start);
+        TNode* node = Node(tkNot, token);
+        node->child = operand;
+        return node;
+    }
+    case tkFuncName:
+        return Call();
+    case tkIdent: {
+        Take();
+        TNode* ident = Node(tkIdent, token, token.text);
+        return At(tkLBracket) ? Subscript(ident) : ident;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+// The "[" expression "]" after a variable name in an expression.
+TNode* Parser::Subscript(TNode* ident)
+{
+    const auto start = tokens_.SavePosition() - 1;  // back to the name
+    const TToken& bracket = Take();
+    TNode* index = Expression();
+    if (!index) {
+        ReportError("Ausdruck erwartet", bracket);
+        return Fail(start);
+    }
+    if (!At(tkRBracket)) {
+        ReportError("Eckige Klammer zu erwartet", Current());
+        return Fail(start);
+    }
+    Take();
+    ident->child = index;
+    return ident;
+}
+
+}  // namespace kobold::script

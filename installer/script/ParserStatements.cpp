@@ -1,0 +1,300 @@
+#include "installer/script/Parser.h"
+#include "installer/script/TokenKind.h"
+
+namespace kobold::script {
+
+namespace {
+bool IsAssignOperator(std::int32_t kind)
+{
+    return kind == tkAssign || kind == tkPlusAssign || kind == tkMinusAssign || kind == tkStarAssign ||
+           kind == tkSlashAssign || kind == tkPercentAssign;
+}
+}  // namespace
+
+TNode* Parser::Block()
+{
+    const auto start = tokens_.SavePosition();
+    if (TNode* single = Statement()) {
+        TNode* block = tree_.NewNode(tkBlock);
+        block->child = single;
+        return block;
+    }
+    if (Aborted() || !At(tkLBrace)) return Fail(start);
+    Take();
+    TNode* block = tree_.NewNode(tkBlock);
+    ChildAppender statements(block);
+    while (TNode* statement = Statement()) statements.Add(statement);
+    if (Aborted() || !At(tkRBrace)) return Fail(start);
+    Take();
+    return block;
+}
+
+TNode* Parser::Statement()
+{
+    const NestingGuard guard(*this);
+    if (guard.Refused()) return nullptr;
+    const auto start = tokens_.SavePosition();
+    if (TNode* assignment = Assignment()) return WithSemicolon(assignment) ? assignment : Fail(start);
+    if (TNode* statement = IfStatement()) return statement;
+    if (TNode* call = Call()) return WithSemicolon(call) ? call : Fail(start);
+    if (TNode* statement = ReturnStatement()) return statement;
+    if (TNode* statement = WhileStatement()) return statement;
+    if (TNode* statement = DoWhileStatement()) return statement;
+    if (TNode* statement = ForStatement()) return statement;
+    if (Aborted()) return Fail(start);
+    if (TNode* declaration = VariableDeclaration()) return WithSemicolon(declaration) ? declaration : Fail(start);
+    return Fail(start);
+}
+
+// A statement that needs a closing ";" takes it, or files the report.
+TNode* Parser::WithSemicolon(TNode* statement)
+{
+    if (!At(tkSemicolon)) {
+        ReportError("Semikolon erwartet", Current());
+        return nullptr;
+    }
+    Take();
+    return statement;
+}
+
+TNode* Parser::Assignment()
+{
+    const auto start = tokens_.SavePosition();
+    if (Aborted() || !At(tkIdent)) return nullptr;
+    const TToken& name = Take();
+    TNode* target = Node(tkIdent, name, name.text);
+    if (At(tkLBracket)) {
+        const TToken& bracket = Take();
+        TNode* index = Expression();
+        if (!index) {
+            ReportError("Ausdruck erwartet", bracket);
+            return Fail(start);
+        }
+        if (!At(tkRBracket)) {
+            ReportError("Eckige Klammer zu erwartet", Current());
+            return Fail(start);
+        }
+        Take();
+        target->child = index;
+        TNode* assignment = AssignmentTail(target, &bracket);
+        return assignment ? assignment : Fail(start);
+    }
+    TNode* assignment = AssignmentTail(target, nullptr);
+    return assignment ? assignment : Fail(start);
+}
+
+// The operator and value after the target; a failed value is reported at the
+// "[" of a subscripted target, otherwise at the operator.
+TNode* Parser::AssignmentTail(TNode* target, const TToken* bracket)
+{
+    const TToken& op = Current();
+    if (At(tkIncrement) || At(tkDecrement)) {
+        Take();
+        TNode* node = Node(op.kind, op);
+        node->child = target;
+        return node;
+    }
+    if (!IsAssignOperator(op.kind)) {
+        ReportError("Zuweisungsoperator erwartet", op);
+        return nullptr;
+    }
+    Take();
+    TNode* value = Expression();
+    if (!value) {
+        ReportError("Ausdruck erwartet", bracket ? *bracket : op);
+        return nullptr;
+    }
+    TNode* node = Node(op.kind, op);
+    node->child = target;
+    target->next = value;
+    return node;
+}
+
+TNode* Parser::IfStatement()
+{
+    const auto start = tokens_.SavePosition();
+    if (Aborted() || !At(tkIf)) return nullptr;
+    Take();
+    if (!At(tkLParen)) {
+        ReportError("Klammer auf erwartet", Current());
+        return Fail(start);
+    }
+    Take();
+    TNode* condition = Expression();
+    if (!condition) return Fail(start);
+    if (!At(tkRParen)) {
+        ReportError("Klammer zu erwartet nach if-cond", Current());
+        return Fail(start);
+    }
+    Take();
+    TNode* thenBlock = Block();
+    if (!thenBlock) return Fail(start);
+    TNode* statement = tree_.NewNode(tkIfStatement);
+    ChildAppender children(statement);
+    children.Add(condition);
+    children.Add(thenBlock);
+    if (At(tkElse)) {
+        Take();
+        TNode* elseBlock = Block();
+        if (!elseBlock) return Fail(start);
+        children.Add(elseBlock);
+    }
+    return statement;
+}
+
+TNode* Parser::Call()
+{
+    const auto start = tokens_.SavePosition();
+    if (Aborted() || !At(tkFuncName)) return nullptr;
+    const TToken& name = Take();
+    if (!At(tkLParen)) return Fail(start);
+    Take();
+    TNode* call = Node(tkCall, name, name.text);
+    ChildAppender arguments(call);
+    while (TNode* argument = Expression()) {
+        arguments.Add(argument);
+        if (!At(tkComma)) break;
+        Take();
+    }
+    if (Aborted()) return Fail(start);
+    if (!At(tkRParen)) {
+        ReportError("Klammer zu erwartet nach funktionsaufruf", Current());
+        return Fail(start);
+    }
+    Take();
+    return call;
+}
+
+TNode* Parser::ReturnStatement()
+{
+    const auto start = tokens_.SavePosition();
+    if (Aborted() || !At(tkReturn)) return nullptr;
+    const TToken& keyword = Take();
+    TNode* value = Expression();
+    if (!value) {
+        ReportError("Ausdruck erwartet", keyword);
+        return Fail(start);
+    }
+    if (!At(tkSemicolon)) {
+        ReportError("Semikolon erwartet", Current());
+        return Fail(start);
+    }
+    Take();
+    TNode* statement = Node(tkReturn, keyword);
+    statement->child = value;
+    return statement;
+}
+
+TNode* Parser::WhileStatement()
+{
+    const auto start = tokens_.SavePosition();
+    if (Aborted() || !At(tkWhile)) return nullptr;
+    Take();
+    if (!At(tkLParen)) {
+        ReportError("Klammer Auf erwartet", Current());
+        return Fail(start);
+    }
+    Take();
+    TNode* condition = Expression();
+    if (!condition) return Fail(start);
+    if (!At(tkRParen)) {
+        ReportError("Klammer zu erwartet nach prewhile", Current());
+        return Fail(start);
+    }
+    Take();
+    TNode* body = Block();
+    if (!body) return Fail(start);
+    TNode* statement = tree_.NewNode(tkWhile);
+    statement->child = condition;
+    condition->next = body;
+    return statement;
+}
+
+TNode* Parser::DoWhileStatement()
+{
+    const auto start = tokens_.SavePosition();
+    if (Aborted() || !At(tkDo)) return nullptr;
+    const TToken& keyword = Take();
+    TNode* body = Block();
+    if (!body) {
+        ReportError("Anweisung(en) erwartet", keyword);
+        return Fail(start);
+    }
+    if (!At(tkWhile)) {
+        ReportError("\"while\" erwartet", Current());
+        return Fail(start);
+    }
+    const TToken& whileToken = Take();
+    if (!At(tkLParen)) {
+        ReportError("Klammer Auf erwartet", whileToken);
+        return Fail(start);
+    }
+    const TToken& paren = Take();
+    TNode* condition = Expression();
+    if (!condition) {
+        ReportError("Bedingung erwartet", paren);
+        return Fail(start);
+    }
+    if (!At(tkRParen)) {
+        ReportError("Klammer zu erwartet nach postwhile cond", Current());
+        return Fail(start);
+    }
+    Take();
+    TNode* statement = tree_.NewNode(tkDo);
+    statement->child = body;
+    body->next = condition;
+    return statement;
+}
+
+TNode* Parser::ForStatement()
+{
+    const auto start = tokens_.SavePosition();
+    if (Aborted() || !At(tkFor)) return nullptr;
+    Take();
+    if (!At(tkLParen)) {
+        ReportError("Klammer auf erwartet", Current());
+        return Fail(start);
+    }
+    const TToken& paren = Take();
+    TNode* initial = Assignment();
+    if (!initial) {
+        ReportError("Startbedingung erwartet", paren);
+        return Fail(start);
+    }
+    if (!At(tkSemicolon)) {
+        ReportError("Semikolon erwartet", Current());
+        return Fail(start);
+    }
+    const TToken& firstSemicolon = Take();
+    TNode* condition = Expression();
+    if (!condition) {
+        ReportError("Abbruchbedinung erwartet", firstSemicolon);
+        return Fail(start);
+    }
+    if (!At(tkSemicolon)) {
+        ReportError("Semikolon erwartet", Current());
+        return Fail(start);
+    }
+    const TToken& secondSemicolon = Take();
+    TNode* step = Assignment();
+    if (!step) {
+        ReportError("Schleifenz\xE4" "hl-Anweisung erwartet", secondSemicolon);
+        return Fail(start);
+    }
+    if (!At(tkRParen)) {
+        ReportError("Klammer zu erwartet nach for-dekl", Current());
+        return Fail(start);
+    }
+    const TToken& closing = Take();
+    TNode* body = Block();
+    if (!body) {
+        ReportError("Anweisungsblock erwartet", closing);
+        return Fail(start);
+    }
+    TNode* statement = tree_.NewNode(tkFor);
+    ChildAppender children(statement);
+    for (TNode* part : {initial, condition, step, body}) children.Add(part);
+    return statement;
+}
+
+}  // namespace kobold::script

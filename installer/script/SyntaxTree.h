@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+namespace kobold::script {
+
+struct TNode {
+    std::int32_t kind = 0;
+    std::int32_t line = 0;    // of the operator token, for operator nodes
+    std::int32_t column = 0;
+    std::string text;
+    TNode* next = nullptr;    // next sibling
+    TNode* child = nullptr;   // first child
+};
+
+// Owns every node of a syntax tree. Nodes are released all at once with the
+// tree, so neither deep nesting nor long sibling chains cost any stack.
+class SyntaxTree {
+public:
+    SyntaxTree() = default;
+    SyntaxTree(const SyntaxTree&) = delete;
+    SyntaxTree& operator=(const SyntaxTree&) = delete;
+
+    TNode* NewNode(std::int32_t kind, std::string text = {}, std::int32_t line = 0, std::int32_t column = 0);
+    std::size_t NodeCount() const { return nodes_.size(); }
+
+private:
+    std::deque<TNode> nodes_;
+};
+
+// Appends children in order without walking the chain each time.
+class ChildAppender {
+public:
+    explicit ChildAppender(TNode* parent);
+    void Add(TNode* child);
+
+private:
+    TNode* parent_;
+    TNode* last_ = nullptr;
+};
+
+// A deep copy of `node`, its children and the siblings that follow it, made
+// in `into`; without recursion, so any depth and length can be copied.
+TNode* CopyTree(const TNode* node, SyntaxTree& into);
+
+// The children of a node, counted.
+std::size_t ChildCount(const TNode* node);
+
+}  // namespace kobold::script
