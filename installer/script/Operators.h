@@ -1,0 +1,22 @@
+#pragma once
+
+#include "installer/script/SyntaxTree.h"
+#include "installer/script/TVar.h"
+
+namespace kobold::script {
+
+// The two-operand operators on values. An operand that is an array takes
+// part with its element 0. Mismatched types raise the run-time errors with the
+// operator node's place.
+
+// + - * / % : ints wrap in 32 bits; "+" joins strings (cut to 255).
+TVar Arithmetic(std::int32_t kind, const TVar& left, const TVar& right, const TNode& node);
+// The int part of Arithmetic, for compound assignments.
+std::int32_t IntArithmetic(std::int32_t kind, std::int32_t a, std::int32_t b, const TNode& node);
+// < > != == <= >= : a bool value.
+TVar Compare(std::int32_t kind, const TVar& left, const TVar& right, const TNode& node);
+// && || ! on the first bytes.
+TVar Logical(std::int32_t kind, const TVar& left, const TVar& right);
+TVar Not(const TVar& operand);
+
+}  // namespace kobold::script

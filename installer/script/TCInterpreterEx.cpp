@@ -1,0 +1,186 @@
+#include "installer/script/TCInterpreterEx.h"
+
+#include "installer/script/RuntimeError.h"
+
+namespace kobold::script {
+
+namespace {
+
+TVar DefaultValue(std::int32_t type)
+{
+    switch (type) {
+    case tkBool: return NewBoolData(0);
+    case tkString: return NewStringData("");
+    default: return NewIntData(0);
+    }
+}
+
+const TNode* ChildOfKind(const TNode* node, std::int32_t kind)
+{
+    for (const TNode* c = node ? node->child : nullptr; c; c = c->next)
+        if (c->kind == kind) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+TCInterpreterEx::TCInterpreterEx(MessageSink& messages) : messages_(messages) {}
+
+void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
+{
+    programRoot_ = programRoot;
+    Globals.clear();
+    functions_.clear();
+    functionNumbers_.clear();
+    for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next)
+        if (item->kind == tkDecl) DeclareVars(Globals, item->child);
+    for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next) {
+        if (item->kind != tkFunction) continue;
+        TFuncEntry entry;
+        entry.name = item->text;
+        entry.node = item;
+        entry.body = ChildOfKind(item, tkBlock);
+        entry.resultType = item->child ? item->child->kind : tkVoid;
+        const TNode* params = item->child ? item->child->next : nullptr;
+        if (params && params->kind == tkParamList)
+            for (const TNode* decl = params->child; decl && entry.paramCount < MaxParams; decl = decl->next)
+                if (decl->child && decl->child->next)
+                    entry.params[static_cast<std::size_t>(entry.paramCount++)] = {decl->child->next->text,
+                                                                                   decl->child->kind};
+        AddFunction(std::move(entry));  // past the table's size a function stays unknown
+    }
+    if (OnInitialize) OnInitialize(*this);
+}
+
+bool TCInterpreterEx::AddFunction(TFuncEntry entry)
+{
+    if (functions_.size() >= static_cast<std::size_t>(MaxFunctions)) return false;
+    functions_.push_back(std::move(entry));
+    functionNumbers_.emplace(functions_.back().name, static_cast<int>(functions_.size()));
+    return true;
+}
+
+bool TCInterpreterEx::PreCheck()
+{
+    // Depth first: a node, its children, then its following siblings.
+    std::vector<const TNode*> pending;
+    if (programRoot_ && programRoot_->child) pending.push_back(programRoot_->child);
+    while (!pending.empty()) {
+        const TNode* node = pending.back();
+        pending.pop_back();
+        if (node->kind == tkCall && FindFunction(node->text) == 0) {
+            messages_.ShowMessage("Vorpr\xFC" "fung", "Funktion " + node->text + " nicht gefunden!");
+            return false;
+        }
+        if (node->next) pending.push_back(node->next);
+        if (node->child) pending.push_back(node->child);
+    }
+    return true;
+}
+
+const TNode* TCInterpreterEx::FindFunctionNode(const std::string& name) const
+{
+    for (const TNode* item = programRoot_ ? programRoot_->child : nullptr; item; item = item->next)
+        if (item->kind == tkFunction && item->text == name) return item;
+    return nullptr;
+}
+
+int TCInterpreterEx::FindFunction(const std::string& name) const
+{
+    const auto it = functionNumbers_.find(name);
+    return it == functionNumbers_.end() ? 0 : it->second;
+}
+
+// Parameter i takes argument i, evaluated in the caller's frame. Arguments past
+// the parameters are not evaluated; a parameter without an argument, or whose
+// argument has no value, holds the empty value of its declared type.
+void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* entry, VarList& callerFrame,
+                                    VarList& frame)
+{
+    if (!entry) return;
+    // A function node passed to start a function has no arguments.
+    const TNode* argument = callNode.kind == tkFunction ? nullptr : callNode.child;
+    for (int i = 0; i < entry->paramCount; ++i) {
+        const TParamDesc& param = entry->params[static_cast<std::size_t>(i)];
+        std::optional<TVar> value = argument ? Evaluate(argument, callerFrame) : std::nullopt;
+        if (argument) argument = argument->next;
+        TVar bound = value ? std::move(*value) : DefaultValue(param.type);
+        bound.name = param.name;
+        if (TVar* existing = FindVar(frame, param.name))
+            *existing = std::move(bound);
+        else
+            frame.push_back(std::move(bound));
+    }
+}
+
+std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList& callerFrame)
+{
+    const int number = FindFunction(callNode.text);
+    const TFuncEntry* entry = number ? &functions_[static_cast<std::size_t>(number - 1)] : nullptr;
+    VarList frame;
+    BindArguments(callNode, entry, callerFrame, frame);
+    if (entry && entry->body) return Evaluate(entry->body, frame);
+    if (OnExecuteCustomFunction) return OnExecuteCustomFunction(*this, callNode.text, frame);
+    return std::nullopt;
+}
+
+VarList& TCInterpreterEx::DeclareVars(VarList& list, const TNode* typeNode)
+{
+    if (!typeNode) return list;
+    const bool isArray = typeNode->child && typeNode->child->kind == tkArrayMark;
+    for (const TNode* name = typeNode->next; name; name = name->next) {
+        // A second declaration of a name in the same list would only add a
+        // record that the first one hides for ever (in a loop, one per pass).
+        if (FindVar(list, name->text)) continue;
+        list.push_back(NewVariable(name->text, typeNode->kind, isArray));
+    }
+    return list;
+}
+
+void TCInterpreterEx::ReleaseGlobals() { Globals.clear(); }
+
+void TCInterpreterEx::DumpVarStack(const VarList& list)
+{
+    std::string text = "varStack-Dump\r\r";
+    for (const TVar& var : list) {
+        text += var.name + " (Wert: ";
+        if (var.type == tkString && var.isArray) {
+            for (std::size_t i = 1; i <= 10 && i < var.elements.size(); ++i) text += var.elements[i].s + "\r";
+        } else if (var.type == tkString) {
+            text += var.single.s;
+        } else if (var.type == tkInt) {
+            text += std::to_string(var.First().i);
+        }
+        text += ")\r";
+    }
+    messages_.ShowMessage("Dump", text);
+}
+
+void TCInterpreterEx::RegisterConstant(const std::string& name, std::int32_t value)
+{
+    TVar constant = NewIntData(value);
+    constant.name = name;
+    Globals.push_back(std::move(constant));
+}
+
+void TCInterpreterEx::SetParamDesc(const std::string& name, std::int32_t type, TParamDesc& desc)
+{
+    desc.name = name.size() > MaxStringLength ? name.substr(0, MaxStringLength) : name;
+    desc.type = type;
+}
+
+// False when the table is full; descriptors past the twentieth are dropped.
+bool TCInterpreterEx::RegisterHostFunction(const std::string& name, std::int32_t resultType,
+                                           const std::vector<TParamDesc>& descriptors)
+{
+    TFuncEntry entry;
+    entry.name = name;
+    entry.resultType = resultType;
+    for (const TParamDesc& desc : descriptors) {
+        if (entry.paramCount >= MaxParams) break;
+        entry.params[static_cast<std::size_t>(entry.paramCount++)] = desc;
+    }
+    return AddFunction(std::move(entry));
+}
+
+}  // namespace kobold::script

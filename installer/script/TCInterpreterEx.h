@@ -1,0 +1,113 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "installer/script/MessageSink.h"
+#include "installer/script/SyntaxTree.h"
+#include "installer/script/TVar.h"
+
+namespace kobold::script {
+
+struct TParamDesc {
+    std::string name;
+    std::int32_t type = tkInt;
+};
+
+struct TFuncEntry {
+    std::string name;
+    const TNode* node = nullptr;  // the function's node; none for a host function
+    const TNode* body = nullptr;  // its body block; none for a host function
+    std::int32_t paramCount = 0;
+    std::array<TParamDesc, 20> params;
+    std::int32_t resultType = tkVoid;
+};
+
+// Runs a parsed script program node by node. The host registers its constants
+// and functions in OnInitialize and answers calls of its functions in
+// OnExecuteCustomFunction. Run-time errors are thrown as ScriptRuntimeError.
+class TCInterpreterEx {
+public:
+    static constexpr int MaxFunctions = 500;
+    static constexpr int MaxParams = 20;
+    // Nested evaluation (recursion, deeply nested expressions) beyond this is a
+    // run-time error instead of a stack overflow.
+    static constexpr int MaxEvaluationDepth = 3000;
+
+    using ExecuteHandler =
+        std::function<std::optional<TVar>(TCInterpreterEx& sender, const std::string& name, VarList& localstack)>;
+    using InitializeHandler = std::function<void(TCInterpreterEx& sender)>;
+
+    ExecuteHandler OnExecuteCustomFunction;
+    InitializeHandler OnInitialize;
+    VarList Globals;
+
+    explicit TCInterpreterEx(MessageSink& messages);
+
+    // Set-up and run
+    void PrepareProgram(const TNode* programRoot);
+    bool PreCheck();
+    const TNode* FindFunctionNode(const std::string& name) const;
+    int FindFunction(const std::string& name) const;
+    std::optional<TVar> CallFunction(const TNode& callNode, VarList& callerFrame);
+    std::optional<TVar> Evaluate(const TNode* node, VarList& frame);
+    VarList& DeclareVars(VarList& list, const TNode* typeNode);
+    void ReleaseGlobals();
+    void DumpVarStack(const VarList& list);
+
+    // Registration, during OnInitialize
+    void RegisterConstant(const std::string& name, std::int32_t value);
+    static void SetParamDesc(const std::string& name, std::int32_t type, TParamDesc& desc);
+    bool RegisterHostFunction(const std::string& name, std::int32_t resultType,
+                              const std::vector<TParamDesc>& descriptors);
+
+    // Variable operations: the frame first, then the globals. Index -1 is the
+    // single value or element 0 of an array.
+    void GetStringVar(VarList& frame, const std::string& name, std::string& dest, int index = -1);
+    std::int32_t GetIntVar(VarList& frame, const std::string& name, int index = -1);
+    bool GetBoolVar(VarList& frame, const std::string& name, int index = -1);
+    void SetStringVar(VarList& frame, const std::string& name, int index, const std::string& value);
+    void SetIntVar(VarList& frame, const std::string& name, int index, std::int32_t value);
+    void SetBoolVar(VarList& frame, const std::string& name, int index, bool value);
+    std::optional<TVar> CopyVar(VarList& frame, const std::string& name, int index = -1);
+    void SetArraySize(VarList& frame, const std::string& name, std::int32_t size);
+    std::int32_t GetArraySize(VarList& frame, const std::string& name);
+
+    int FunctionCount() const { return static_cast<int>(functions_.size()); }
+    const TFuncEntry& Function(int number) const { return functions_.at(static_cast<std::size_t>(number - 1)); }
+    MessageSink& messages() { return messages_; }
+
+private:
+    class DepthGuard;
+
+    TVar* Lookup(VarList& frame, const std::string& name);
+    bool AddFunction(TFuncEntry entry);
+    void BindArguments(const TNode& callNode, const TFuncEntry* entry, VarList& callerFrame, VarList& frame);
+    void Store(VarList& frame, const std::string& name, int index, const Element& value, std::int32_t type);
+    void StoreArray(VarList& frame, const std::string& name, const TVar& value);
+
+    // Evaluation by node kind
+    std::optional<TVar> EvaluateIdent(const TNode& node, VarList& frame);
+    std::optional<TVar> ReadVariable(const TNode& ident, int index, VarList& frame);
+    std::optional<TVar> EvaluateBinary(const TNode& node, VarList& frame);
+    std::optional<TVar> EvaluateAssign(const TNode& node, VarList& frame);
+    std::optional<TVar> EvaluateStep(const TNode& node, VarList& frame);
+    std::optional<TVar> EvaluateCompound(const TNode& node, VarList& frame);
+    std::optional<TVar> EvaluateBlock(const TNode& node, VarList& frame);
+    std::optional<TVar> EvaluateLoop(const TNode& node, VarList& frame);
+    bool Condition(const TNode* node, VarList& frame);
+    int IndexOf(const TNode& ident, VarList& frame);
+
+    MessageSink& messages_;
+    const TNode* programRoot_ = nullptr;
+    std::vector<TFuncEntry> functions_;
+    std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
+    int depth_ = 0;
+};
+
+}  // namespace kobold::script

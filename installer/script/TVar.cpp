@@ -1,0 +1,66 @@
+#include "installer/script/TVar.h"
+
+namespace kobold::script {
+
+TVar NewIntData(std::int32_t v)
+{
+    TVar var;
+    var.type = tkInt;
+    var.single.i = v;
+    return var;
+}
+
+TVar NewBoolData(std::uint8_t v)
+{
+    TVar var;
+    var.type = tkBool;
+    var.single.b = v;
+    return var;
+}
+
+TVar NewStringData(const std::string& s)
+{
+    TVar var;
+    var.type = tkString;
+    var.single.s = CutString(s);
+    return var;
+}
+
+TVar NewVariable(const std::string& name, std::int32_t type, bool isArray)
+{
+    TVar var;
+    var.name = name.size() > MaxStringLength ? name.substr(0, MaxStringLength) : name;
+    var.type = type;
+    var.isArray = isArray;
+    if (isArray) {
+        var.size = DeclaredArraySize;
+        var.elements.resize(DeclaredArraySize + 1);
+    }
+    return var;
+}
+
+std::uint8_t FirstByte(const Element& element, std::int32_t type)
+{
+    switch (type) {
+    case tkInt: return static_cast<std::uint8_t>(static_cast<std::uint32_t>(element.i) & 0xFFu);
+    case tkBool: return element.b;
+    default: return static_cast<std::uint8_t>(element.s.size());
+    }
+}
+
+std::uint8_t FirstByte(const TVar& value) { return FirstByte(value.First(), value.type); }
+
+std::string CutString(std::string s)
+{
+    if (s.size() > MaxStringLength) s.resize(MaxStringLength);
+    return s;
+}
+
+TVar* FindVar(VarList& list, const std::string& name)
+{
+    for (TVar& var : list)
+        if (var.name == name) return &var;
+    return nullptr;
+}
+
+}  // namespace kobold::script

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "installer/script/TokenKind.h"
+
+namespace kobold::script {
+
+// Strings hold at most this many 8-bit characters.
+inline constexpr std::size_t MaxStringLength = 255;
+// A declared array has elements 0 (reached without an index) to 100.
+inline constexpr std::int32_t DeclaredArraySize = 100;
+// Largest array a script may ask for; more is a run-time error, not an
+// allocation that takes the machine's memory.
+inline constexpr std::int32_t MaxArraySize = 1 << 20;
+
+// One element of storage. Only the field of the variable's type is used.
+struct Element {
+    std::int32_t i = 0;
+    std::uint8_t b = 0;  // a bool is one byte: 0 false, anything else true
+    std::string s;
+};
+
+// A script variable and, unchanged, every value an expression yields.
+struct TVar {
+    std::string name;
+    std::int32_t type = tkInt;
+    bool isArray = false;
+    std::int32_t size = 0;            // elements 1..size of an array are its content
+    Element single;                   // the value of a single variable
+    std::vector<Element> elements;    // an array's storage, indexes 0..elements.size()-1
+
+    // The element an access without index reaches: the value, or element 0.
+    Element& First() { return isArray ? elements.front() : single; }
+    const Element& First() const { return isArray ? elements.front() : single; }
+};
+
+// A list of variables: a call's frame, or the globals. Lookups take the first
+// record of a name; new records go to the end, and records never move, so
+// references stay valid while a list grows.
+using VarList = std::deque<TVar>;
+
+TVar NewIntData(std::int32_t v);
+TVar NewBoolData(std::uint8_t v);
+TVar NewStringData(const std::string& s);
+TVar NewVariable(const std::string& name, std::int32_t type, bool isArray);
+
+// The first byte of a value's storage, as conditions and the logical
+// operators see it: an int's lowest byte, a bool's byte, a string's length.
+std::uint8_t FirstByte(const TVar& value);
+std::uint8_t FirstByte(const Element& element, std::int32_t type);
+
+std::string CutString(std::string s);
+
+TVar* FindVar(VarList& list, const std::string& name);
+
+}  // namespace kobold::script

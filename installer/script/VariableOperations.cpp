@@ -1,0 +1,186 @@
+// The variable operations that the evaluator and the host functions use.
+//
+// Rules where a variable and an operation do not fit, so that nothing is read
+// or written outside a variable's storage:
+// - An index on a single variable is ignored: it reaches the value itself.
+// - An index outside an array's storage is a run-time error.
+// - Storing a value of another type into a single variable gives the variable
+//   that type; into an array element it is a run-time error.
+// - Reading another type than the variable's: an int reads a bool's byte and
+//   0 from a string; a bool reads the first byte of any value; a string reads
+//   "" from an int or bool.
+#include "installer/script/RuntimeError.h"
+#include "installer/script/TCInterpreterEx.h"
+
+namespace kobold::script {
+
+namespace {
+
+const std::string NotFoundText = "FEHLER: Konnte variable ";
+
+Element& ElementAt(TVar& var, int index)
+{
+    if (!var.isArray) return var.single;
+    if (index == -1) index = 0;
+    if (index < 0 || static_cast<std::size_t>(index) >= var.elements.size())
+        Raise("Index " + std::to_string(index) + " au\xDF" "erhalb des Feldes " + var.name + ".");
+    return var.elements[static_cast<std::size_t>(index)];
+}
+
+void Assign(Element& element, const Element& value, std::int32_t type)
+{
+    switch (type) {
+    case tkInt: element.i = value.i; break;
+    case tkBool: element.b = value.b; break;
+    default: element.s = CutString(value.s); break;
+    }
+}
+
+}  // namespace
+
+TVar* TCInterpreterEx::Lookup(VarList& frame, const std::string& name)
+{
+    if (TVar* var = FindVar(frame, name)) return var;
+    return &frame == &Globals ? nullptr : FindVar(Globals, name);
+}
+
+void TCInterpreterEx::Store(VarList& frame, const std::string& name, int index, const Element& value,
+                            std::int32_t type)
+{
+    TVar* var = Lookup(frame, name);
+    if (!var) {
+        messages_.ShowMessage("", "Konnte Var " + name + " nicht setzen!");
+        return;
+    }
+    if (!var->isArray && var->type != type) {
+        var->type = type;
+        var->single = Element{};
+    }
+    if (var->type != type) Raise("Wert passt nicht zum Typ des Feldes " + name + ".");
+    Assign(ElementAt(*var, index), value, type);
+}
+
+void TCInterpreterEx::GetStringVar(VarList& frame, const std::string& name, std::string& dest, int index)
+{
+    TVar* var = Lookup(frame, name);
+    if (!var) {
+        messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
+        return;
+    }
+    const Element& element = ElementAt(*var, index);
+    dest = var->type == tkString ? element.s : std::string();
+}
+
+std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, const std::string& name, int index)
+{
+    TVar* var = Lookup(frame, name);
+    if (!var) {
+        messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
+        return 0;
+    }
+    const Element& element = ElementAt(*var, index);
+    return var->type == tkInt ? element.i : (var->type == tkBool ? element.b : 0);
+}
+
+bool TCInterpreterEx::GetBoolVar(VarList& frame, const std::string& name, int index)
+{
+    TVar* var = Lookup(frame, name);
+    if (!var) {
+        messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
+        return false;
+    }
+    return FirstByte(ElementAt(*var, index), var->type) != 0;
+}
+
+void TCInterpreterEx::SetStringVar(VarList& frame, const std::string& name, int index, const std::string& value)
+{
+    Element e;
+    e.s = value;
+    Store(frame, name, index, e, tkString);
+}
+
+void TCInterpreterEx::SetIntVar(VarList& frame, const std::string& name, int index, std::int32_t value)
+{
+    Element e;
+    e.i = value;
+    Store(frame, name, index, e, tkInt);
+}
+
+void TCInterpreterEx::SetBoolVar(VarList& frame, const std::string& name, int index, bool value)
+{
+    Element e;
+    e.b = value ? 1 : 0;
+    Store(frame, name, index, e, tkBool);
+}
+
+std::optional<TVar> TCInterpreterEx::CopyVar(VarList& frame, const std::string& name, int index)
+{
+    TVar* var = Lookup(frame, name);
+    if (!var) {
+        messages_.ShowMessage("", "Konnte Var " + name + " nicht kopieren!");
+        return std::nullopt;
+    }
+    if (index == -1 || !var->isArray) return *var;
+    TVar element;
+    element.name = var->name;
+    element.type = var->type;
+    element.single = ElementAt(*var, index);
+    return element;
+}
+
+void TCInterpreterEx::SetArraySize(VarList& frame, const std::string& name, std::int32_t size)
+{
+    TVar* var = Lookup(frame, name);
+    if (!var) {
+        messages_.ShowMessage("setarraysize", "Variable " + name + " nicht gefunden!");
+        DumpVarStack(frame);
+        DumpVarStack(Globals);
+        return;
+    }
+    if (size < 0 || size > MaxArraySize)
+        Raise("Ung\xFC" "ltige Feldgr\xF6\xDF" "e " + std::to_string(size) + " f\xFC" "r " + name + ".");
+    if (!var->isArray) {  // a single variable becomes an array; its value is element 0
+        var->isArray = true;
+        var->elements.assign(1, var->single);
+    }
+    var->size = size;
+    if (var->type == tkString)
+        var->elements.assign(static_cast<std::size_t>(size) + 10, Element{});  // new storage, 0..size+9
+    else if (var->elements.size() < static_cast<std::size_t>(size) + 1)
+        var->elements.resize(static_cast<std::size_t>(size) + 1);  // grown, never past the storage
+}
+
+std::int32_t TCInterpreterEx::GetArraySize(VarList& frame, const std::string& name)
+{
+    TVar* var = Lookup(frame, name);
+    if (!var) {
+        messages_.ShowMessage("getarraysize", "variable " + name + " nicht gefunden");
+        return 0;
+    }
+    return var->size;
+}
+
+// An array value stored into a whole variable: an array of the same type takes
+// the value's size and elements 1..size; anything else takes the value whole.
+void TCInterpreterEx::StoreArray(VarList& frame, const std::string& name, const TVar& value)
+{
+    TVar* var = Lookup(frame, name);
+    if (!var) {
+        messages_.ShowMessage("", "Konnte Var " + name + " nicht setzen!");
+        return;
+    }
+    if (!var->isArray || var->type != value.type) {
+        const std::string keep = var->name;
+        *var = value;
+        var->name = keep;
+        return;
+    }
+    SetArraySize(frame, name, value.size);
+    for (std::int32_t i = 1; i <= value.size; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (at >= var->elements.size()) break;
+        var->elements[at] = at < value.elements.size() ? value.elements[at] : Element{};
+    }
+}
+
+}  // namespace kobold::script
