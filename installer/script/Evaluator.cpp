@@ -16,8 +16,48 @@ namespace {
 
 TVar ValueOrZero(std::optional<TVar>&& value) { return value ? std::move(*value) : NewIntData(0); }
 
-std::int32_t NumberValue(const TNode& node)
+bool IsScalarOperator(std::int32_t kind)
 {
+    switch (kind) {
+    case tkNot:
+    case tkPlus:
+    case tkMinus:
+    case tkStar:
+    case tkSlash:
+    case tkPercent:
+    case tkAnd:
+    case tkOr:
+    case tkLess:
+    case tkGreater:
+    case tkNotEqual:
+    case tkEqual:
+    case tkLessEqual:
+    case tkGreaterEqual: return true;
+    default: return false;
+    }
+}
+
+constexpr std::uint32_t NumberCached = 1;
+
+bool IsComparison(std::int32_t kind)
+{
+    return kind == tkLess || kind == tkGreater || kind == tkNotEqual || kind == tkEqual || kind == tkLessEqual ||
+           kind == tkGreaterEqual;
+}
+
+}  // namespace
+
+TCInterpreterEx::DepthGuard::DepthGuard(TCInterpreterEx& interpreter, const TNode& node) : interpreter_(interpreter)
+{
+    if (++interpreter_.depth_ > MaxEvaluationDepth) {
+        --interpreter_.depth_;
+        RaiseAt(runtime::TooDeep, node);
+    }
+}
+
+std::int32_t TCInterpreterEx::NumberValue(const TNode& node)
+{
+    if (node.cacheTag == NumberCached) return node.cache;
     const std::string& text = node.text;
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -30,38 +70,22 @@ std::int32_t NumberValue(const TNode& node)
     }
     if (negative) value = -value;
     if (!valid || value < INT32_MIN || value > INT32_MAX) Raise("'" + text + "' ist keine g\xFC" "ltige Ganzzahl.");
-    return static_cast<std::int32_t>(value);
+    node.cache = static_cast<std::int32_t>(value);
+    node.cacheTag = NumberCached;
+    return node.cache;
 }
 
-bool IsComparison(std::int32_t kind)
-{
-    return kind == tkLess || kind == tkGreater || kind == tkNotEqual || kind == tkEqual || kind == tkLessEqual ||
-           kind == tkGreaterEqual;
-}
 
-}  // namespace
-
-class TCInterpreterEx::DepthGuard {
-public:
-    DepthGuard(TCInterpreterEx& interpreter, const TNode& node) : interpreter_(interpreter)
-    {
-        if (++interpreter_.depth_ > MaxEvaluationDepth) {
-            --interpreter_.depth_;
-            RaiseAt(runtime::TooDeep, node);
-        }
-    }
-    ~DepthGuard() { --interpreter_.depth_; }
-    DepthGuard(const DepthGuard&) = delete;
-    DepthGuard& operator=(const DepthGuard&) = delete;
-
-private:
-    TCInterpreterEx& interpreter_;
-};
 
 std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& frame)
 {
     if (!node) return std::nullopt;
     const DepthGuard guard(*this, *node);
+    if (IsScalarOperator(node->kind)) {
+        Scalar scalar;
+        if (TryScalar(node, frame, scalar))
+            return scalar.type == tkInt ? NewIntData(scalar.value) : NewBoolData(static_cast<std::uint8_t>(scalar.value));
+    }
     switch (node->kind) {
     case tkNumber: return NewIntData(NumberValue(*node));
     case tkStringLit: return NewStringData(node->text);
@@ -126,12 +150,18 @@ std::optional<TVar> TCInterpreterEx::EvaluateIdent(const TNode& node, VarList& f
 std::optional<TVar> TCInterpreterEx::ReadVariable(const TNode& ident, int index, VarList& frame)
 {
     TVar* var = Lookup(frame, ident.text);
-    if (var && (index == -1 || !var->isArray)) {
-        TVar copy;  // values need no name
+    if (var && !var->isArray) {  // values need no name
+        switch (var->type) {
+        case tkInt: return NewIntData(var->single.i);
+        case tkBool: return NewBoolData(var->single.b);
+        default: return NewStringData(var->single.s);
+        }
+    }
+    if (var && index == -1) {
+        TVar copy;
         copy.type = var->type;
-        copy.isArray = var->isArray;
+        copy.isArray = true;
         copy.size = var->size;
-        copy.single = var->single;
         copy.elements = var->elements;
         return copy;
     }
@@ -152,6 +182,15 @@ std::optional<TVar> TCInterpreterEx::EvaluateAssign(const TNode& node, VarList& 
 {
     const TNode* target = node.child;
     if (!target) return std::nullopt;
+    Scalar scalar;
+    if (!target->child && TryScalar(target->next, frame, scalar)) {
+        if (TVar* var = Lookup(frame, target->text); var && !var->isArray) {
+            var->type = scalar.type;
+            if (scalar.type == tkInt) var->single.i = scalar.value;
+            else var->single.b = static_cast<std::uint8_t>(scalar.value);
+            return std::nullopt;
+        }
+    }
     std::optional<TVar> value = Evaluate(target->next, frame);
     const int index = IndexOf(*target, frame);
     if (!value) return std::nullopt;
@@ -166,11 +205,17 @@ std::optional<TVar> TCInterpreterEx::EvaluateStep(const TNode& node, VarList& fr
 {
     const TNode* target = node.child;
     if (!target) return std::nullopt;
+    const std::int32_t step = node.kind == tkIncrement ? 1 : -1;
+    if (!target->child) {
+        if (TVar* var = Lookup(frame, target->text); var && !var->isArray && var->type == tkInt) {
+            var->single.i = IntArithmetic(tkPlus, var->single.i, step, node);
+            return std::nullopt;
+        }
+    }
     const int index = IndexOf(*target, frame);
     const std::optional<TVar> current = ReadVariable(*target, index, frame);
     if (!current) return std::nullopt;
     if (current->type != tkInt) RaiseAt(runtime::ArithmeticMismatch, node);
-    const std::int32_t step = node.kind == tkIncrement ? 1 : -1;
     SetIntVar(frame, target->text, index, IntArithmetic(tkPlus, current->First().i, step, node));
     return std::nullopt;
 }
@@ -179,6 +224,16 @@ std::optional<TVar> TCInterpreterEx::EvaluateCompound(const TNode& node, VarList
 {
     const TNode* target = node.child;
     if (!target) return std::nullopt;
+    if (!target->child) {
+        Scalar scalar;
+        TVar* var = Lookup(frame, target->text);
+        if (var && !var->isArray && var->type == tkInt && TryScalar(target->next, frame, scalar) &&
+            scalar.type == tkInt) {
+            var = Lookup(frame, target->text);  // the value's evaluation declared nothing, but stay exact
+            var->single.i = IntArithmetic(node.kind, var->single.i, scalar.value, node);
+            return std::nullopt;
+        }
+    }
     const int index = IndexOf(*target, frame);
     const std::optional<TVar> current = ReadVariable(*target, index, frame);
     const TVar value = ValueOrZero(Evaluate(target->next, frame));
@@ -232,6 +287,8 @@ std::optional<TVar> TCInterpreterEx::EvaluateLoop(const TNode& node, VarList& fr
 
 bool TCInterpreterEx::Condition(const TNode* node, VarList& frame)
 {
+    Scalar scalar;
+    if (TryScalar(node, frame, scalar)) return scalar.FirstByte() != 0;
     const std::optional<TVar> value = Evaluate(node, frame);
     return value && FirstByte(*value) != 0;
 }

@@ -64,17 +64,19 @@ TVar Arithmetic(std::int32_t kind, const TVar& left, const TVar& right, const TN
 TVar Compare(std::int32_t kind, const TVar& left, const TVar& right, const TNode& node)
 {
     if (left.type != right.type) RaiseAt(runtime::ComparisonMismatch, node);
-    const int order = Order(left.First(), right.First(), left.type);
-    bool result = false;
+    return NewBoolData(static_cast<std::uint8_t>(CompareOrder(kind, Order(left.First(), right.First(), left.type))));
+}
+
+std::int32_t CompareOrder(std::int32_t kind, int order)
+{
     switch (kind) {
-    case tkLess: result = order < 0; break;
-    case tkGreater: result = order > 0; break;
-    case tkNotEqual: result = order != 0; break;
-    case tkEqual: result = order == 0; break;
-    case tkLessEqual: result = order <= 0; break;
-    default: result = order >= 0; break;
+    case tkLess: return order < 0;
+    case tkGreater: return order > 0;
+    case tkNotEqual: return order != 0;
+    case tkEqual: return order == 0;
+    case tkLessEqual: return order <= 0;
+    default: return order >= 0;
     }
-    return NewBoolData(result ? 1 : 0);
 }
 
 TVar Logical(std::int32_t kind, const TVar& left, const TVar& right)

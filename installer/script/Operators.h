@@ -15,6 +15,8 @@ TVar Arithmetic(std::int32_t kind, const TVar& left, const TVar& right, const TN
 std::int32_t IntArithmetic(std::int32_t kind, std::int32_t a, std::int32_t b, const TNode& node);
 // < > != == <= >= : a bool value.
 TVar Compare(std::int32_t kind, const TVar& left, const TVar& right, const TNode& node);
+// 1 when the ordering `order` (-1, 0, 1) satisfies the comparison `kind`, else 0.
+std::int32_t CompareOrder(std::int32_t kind, int order);
 // && || ! on the first bytes.
 TVar Logical(std::int32_t kind, const TVar& left, const TVar& right);
 TVar Not(const TVar& operand);

@@ -7,7 +7,12 @@ namespace kobold::script {
 
 TNode* SyntaxTree::NewNode(std::int32_t kind, std::string text, std::int32_t line, std::int32_t column)
 {
-    nodes_.push_back(TNode{kind, line, column, std::move(text), nullptr, nullptr});
+    TNode node;
+    node.kind = kind;
+    node.line = line;
+    node.column = column;
+    node.text = std::move(text);
+    nodes_.push_back(std::move(node));
     return &nodes_.back();
 }
 

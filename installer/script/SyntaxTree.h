@@ -13,6 +13,12 @@ struct TNode {
     std::string text;
     TNode* next = nullptr;    // next sibling
     TNode* child = nullptr;   // first child
+
+    // Filled by the interpreter on first use (a number's value, a call's
+    // function number) so loops do not repeat the work; `cacheTag` says
+    // what the cache holds, 0 nothing.
+    mutable std::uint32_t cacheTag = 0;
+    mutable std::int32_t cache = 0;
 };
 
 // Owns every node of a syntax tree. Nodes are released all at once with the

@@ -1,10 +1,21 @@
 #include "installer/script/TCInterpreterEx.h"
 
+#include <atomic>
+
 #include "installer/script/RuntimeError.h"
 
 namespace kobold::script {
 
 namespace {
+
+// Tag 1 marks a cached number value; function numbers use tags from 2 on.
+std::uint32_t NewGeneration()
+{
+    static std::atomic<std::uint32_t> next{2};
+    std::uint32_t g = next++;
+    if (g < 2) g = next++ + 2;  // after a wrap-around, still never 0 or 1
+    return g;
+}
 
 TVar DefaultValue(std::int32_t type)
 {
@@ -32,6 +43,7 @@ void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
     Globals.clear();
     functions_.clear();
     functionNumbers_.clear();
+    tableGeneration_ = NewGeneration();
     for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next)
         if (item->kind == tkDecl) DeclareVars(Globals, item->child);
     for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next) {
@@ -57,7 +69,30 @@ bool TCInterpreterEx::AddFunction(TFuncEntry entry)
     if (functions_.size() >= static_cast<std::size_t>(MaxFunctions)) return false;
     functions_.push_back(std::move(entry));
     functionNumbers_.emplace(functions_.back().name, static_cast<int>(functions_.size()));
+    tableGeneration_ = NewGeneration();
     return true;
+}
+
+int TCInterpreterEx::FindFunction(const TNode& callNode) const
+{
+    if (callNode.cacheTag != tableGeneration_ || tableGeneration_ == 0) {
+        callNode.cache = FindFunction(callNode.text);
+        callNode.cacheTag = tableGeneration_;
+    }
+    return callNode.cache;
+}
+
+VarList& TCInterpreterEx::AcquireFrame()
+{
+    if (framesInUse_ == framePool_.size()) framePool_.push_back(std::make_unique<VarList>());
+    VarList& frame = *framePool_[framesInUse_++];
+    frame.clear();
+    return frame;
+}
+
+void TCInterpreterEx::ReleaseFrame()
+{
+    framePool_[--framesInUse_]->clear();
 }
 
 bool TCInterpreterEx::PreCheck()
@@ -115,12 +150,17 @@ void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* ent
 
 std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList& callerFrame)
 {
-    const int number = FindFunction(callNode.text);
+    const int number = FindFunction(callNode);
     const TFuncEntry* entry = number ? &functions_[static_cast<std::size_t>(number - 1)] : nullptr;
-    VarList frame;
-    BindArguments(callNode, entry, callerFrame, frame);
-    if (entry && entry->body) return Evaluate(entry->body, frame);
-    if (OnExecuteCustomFunction) return OnExecuteCustomFunction(*this, callNode.text, frame);
+    // The frame goes back to the pool however the call ends.
+    struct FrameLease {
+        TCInterpreterEx& owner;
+        VarList& frame;
+        ~FrameLease() { owner.ReleaseFrame(); }
+    } lease{*this, AcquireFrame()};
+    BindArguments(callNode, entry, callerFrame, lease.frame);
+    if (entry && entry->body) return Evaluate(entry->body, lease.frame);
+    if (OnExecuteCustomFunction) return OnExecuteCustomFunction(*this, callNode.text, lease.frame);
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -54,6 +55,7 @@ public:
     bool PreCheck();
     const TNode* FindFunctionNode(const std::string& name) const;
     int FindFunction(const std::string& name) const;
+    int FindFunction(const TNode& callNode) const;  // cached in the node
     std::optional<TVar> CallFunction(const TNode& callNode, VarList& callerFrame);
     std::optional<TVar> Evaluate(const TNode* node, VarList& frame);
     VarList& DeclareVars(VarList& list, const TNode* typeNode);
@@ -83,7 +85,26 @@ public:
     MessageSink& messages() { return messages_; }
 
 private:
-    class DepthGuard;
+    // The value of an int or bool expression, without a value record.
+    struct Scalar {
+        std::int32_t type = tkInt;
+        std::int32_t value = 0;  // a bool's byte, or the int
+        std::uint8_t FirstByte() const { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu); }
+    };
+
+    class DepthGuard {
+    public:
+        DepthGuard(TCInterpreterEx& interpreter, const TNode& node);
+        ~DepthGuard() { --interpreter_.depth_; }
+        DepthGuard(const DepthGuard&) = delete;
+        DepthGuard& operator=(const DepthGuard&) = delete;
+
+    private:
+        TCInterpreterEx& interpreter_;
+    };
+
+    bool TryScalar(const TNode* node, VarList& frame, Scalar& out);
+    static std::int32_t NumberValue(const TNode& node);
 
     TVar* Lookup(VarList& frame, const std::string& name);
     bool AddFunction(TFuncEntry entry);
@@ -103,8 +124,18 @@ private:
     bool Condition(const TNode* node, VarList& frame);
     int IndexOf(const TNode& ident, VarList& frame);
 
+    VarList& AcquireFrame();
+    void ReleaseFrame();
+
     MessageSink& messages_;
     const TNode* programRoot_ = nullptr;
+    // Tags the function numbers cached in call nodes; new whenever the table
+    // changes, and never the same in two interpreters.
+    std::uint32_t tableGeneration_ = 0;
+    // Frames of the calls running now, kept for reuse so a call costs no
+    // allocation once the depth was reached before.
+    std::vector<std::unique_ptr<VarList>> framePool_;
+    std::size_t framesInUse_ = 0;
     std::vector<TFuncEntry> functions_;
     std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
     int depth_ = 0;
