@@ -14,7 +14,7 @@ namespace kobold::script {
 
 namespace {
 
-TVar ValueOrZero(std::optional<TVar>&& value) { return value ? std::move(*value) : NewIntData(0); }
+Value ValueOrZero(std::optional<Value>&& value) { return value ? std::move(*value) : Value::Int(0); }
 
 bool IsScalarOperator(std::int32_t kind)
 {
@@ -47,12 +47,10 @@ bool IsComparison(std::int32_t kind)
 
 }  // namespace
 
-TCInterpreterEx::DepthGuard::DepthGuard(TCInterpreterEx& interpreter, const TNode& node) : interpreter_(interpreter)
+void TCInterpreterEx::TooDeep(const TNode& node)
 {
-    if (++interpreter_.depth_ > MaxEvaluationDepth) {
-        --interpreter_.depth_;
-        RaiseAt(runtime::TooDeep, node);
-    }
+    --depth_;  // the guard that found it is not constructed, so it will not count down
+    RaiseAt(runtime::TooDeep, node);
 }
 
 std::int32_t TCInterpreterEx::NumberValue(const TNode& node)
@@ -79,21 +77,27 @@ std::int32_t TCInterpreterEx::NumberValue(const TNode& node)
 
 std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& frame)
 {
+    std::optional<Value> value = Eval(node, frame);
+    if (!value) return std::nullopt;
+    return std::move(*value).ToTVar();
+}
+
+std::optional<Value> TCInterpreterEx::Eval(const TNode* node, VarList& frame)
+{
     if (!node) return std::nullopt;
     const DepthGuard guard(*this, *node);
     if (IsScalarOperator(node->kind)) {
         Scalar scalar;
-        if (TryScalar(node, frame, scalar))
-            return scalar.type == tkInt ? NewIntData(scalar.value) : NewBoolData(static_cast<std::uint8_t>(scalar.value));
+        if (TryScalar(node, frame, scalar)) return Value{scalar.type, scalar.value, nullptr};
     }
     switch (node->kind) {
-    case tkNumber: return NewIntData(NumberValue(*node));
-    case tkStringLit: return NewStringData(node->text);
-    case tkTrue: return NewBoolData(1);
-    case tkFalse: return NewBoolData(0);
+    case tkNumber: return Value::Int(NumberValue(*node));
+    case tkStringLit: return Value::String(node->text);
+    case tkTrue: return Value::Bool(1);
+    case tkFalse: return Value::Bool(0);
     case tkIdent: return EvaluateIdent(*node, frame);
-    case tkCall: return CallFunction(*node, frame);
-    case tkNot: return Not(ValueOrZero(Evaluate(node->child, frame)));
+    case tkCall: return Call(*node, frame);
+    case tkNot: return Not(ValueOrZero(Eval(node->child, frame)));
     case tkPlus:
     case tkMinus:
     case tkStar:
@@ -117,12 +121,12 @@ std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& frame)
     case tkPercentAssign: return EvaluateCompound(*node, frame);
     case tkDecl: DeclareVars(frame, node->child); return std::nullopt;
     case tkBlock: return EvaluateBlock(*node, frame);
-    case tkReturn: return Evaluate(node->child, frame);
+    case tkReturn: return Eval(node->child, frame);
     case tkIfStatement: {
         const TNode* condition = node->child;
         const TNode* thenBlock = condition ? condition->next : nullptr;
         const TNode* elseBlock = thenBlock ? thenBlock->next : nullptr;
-        return Evaluate(Condition(condition, frame) ? thenBlock : elseBlock, frame);
+        return Eval(Condition(condition, frame) ? thenBlock : elseBlock, frame);
     }
     case tkWhile:
     case tkDo:
@@ -136,49 +140,43 @@ std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& frame)
 int TCInterpreterEx::IndexOf(const TNode& ident, VarList& frame)
 {
     if (!ident.child) return -1;
-    const TVar index = ValueOrZero(Evaluate(ident.child, frame));
+    const Value index = ValueOrZero(Eval(ident.child, frame));
     if (index.type == tkString) RaiseAt(runtime::IndexNotANumber, ident);
-    return index.type == tkBool ? index.First().b : index.First().i;
+    return index.type == tkBool ? index.BoolPart() : index.IntPart();
 }
 
-std::optional<TVar> TCInterpreterEx::EvaluateIdent(const TNode& node, VarList& frame)
+std::optional<Value> TCInterpreterEx::EvaluateIdent(const TNode& node, VarList& frame)
 {
     return ReadVariable(node, IndexOf(node, frame), frame);
 }
 
 // A copy of the variable, or of its element at `index`, as a value.
-std::optional<TVar> TCInterpreterEx::ReadVariable(const TNode& ident, int index, VarList& frame)
+std::optional<Value> TCInterpreterEx::ReadVariable(const TNode& ident, int index, VarList& frame)
 {
     TVar* var = Lookup(frame, ident.text);
-    if (var && !var->isArray) {  // values need no name
+    if (var && !var->isArray) {
         switch (var->type) {
-        case tkInt: return NewIntData(var->single.i);
-        case tkBool: return NewBoolData(var->single.b);
-        default: return NewStringData(var->single.s);
+        case tkInt: return Value::Int(var->single.i);
+        case tkBool: return Value::Bool(var->single.b);
+        default: return Value::String(var->single.s);
         }
     }
-    if (var && index == -1) {
-        TVar copy;
-        copy.type = var->type;
-        copy.isArray = true;
-        copy.size = var->size;
-        copy.elements = var->elements;
-        return copy;
-    }
-    return CopyVar(frame, ident.text, index);  // reports an unknown name
+    std::optional<TVar> copy = CopyVar(frame, ident.text, index);  // reports an unknown name
+    if (!copy) return std::nullopt;
+    return Value::From(std::move(*copy));
 }
 
-std::optional<TVar> TCInterpreterEx::EvaluateBinary(const TNode& node, VarList& frame)
+std::optional<Value> TCInterpreterEx::EvaluateBinary(const TNode& node, VarList& frame)
 {
     const TNode* leftNode = node.child;
-    const TVar left = ValueOrZero(Evaluate(leftNode, frame));
-    const TVar right = ValueOrZero(Evaluate(leftNode ? leftNode->next : nullptr, frame));
+    const Value left = ValueOrZero(Eval(leftNode, frame));
+    const Value right = ValueOrZero(Eval(leftNode ? leftNode->next : nullptr, frame));
     if (node.kind == tkAnd || node.kind == tkOr) return Logical(node.kind, left, right);
     if (IsComparison(node.kind)) return Compare(node.kind, left, right, node);
     return Arithmetic(node.kind, left, right, node);
 }
 
-std::optional<TVar> TCInterpreterEx::EvaluateAssign(const TNode& node, VarList& frame)
+std::optional<Value> TCInterpreterEx::EvaluateAssign(const TNode& node, VarList& frame)
 {
     const TNode* target = node.child;
     if (!target) return std::nullopt;
@@ -191,17 +189,13 @@ std::optional<TVar> TCInterpreterEx::EvaluateAssign(const TNode& node, VarList& 
             return std::nullopt;
         }
     }
-    std::optional<TVar> value = Evaluate(target->next, frame);
+    std::optional<Value> value = Eval(target->next, frame);
     const int index = IndexOf(*target, frame);
-    if (!value) return std::nullopt;
-    if (value->isArray)
-        StoreArray(frame, target->text, *value);
-    else
-        Store(frame, target->text, index, value->single, value->type);
+    if (value) StoreValue(frame, target->text, index, std::move(*value));
     return std::nullopt;
 }
 
-std::optional<TVar> TCInterpreterEx::EvaluateStep(const TNode& node, VarList& frame)
+std::optional<Value> TCInterpreterEx::EvaluateStep(const TNode& node, VarList& frame)
 {
     const TNode* target = node.child;
     if (!target) return std::nullopt;
@@ -213,14 +207,14 @@ std::optional<TVar> TCInterpreterEx::EvaluateStep(const TNode& node, VarList& fr
         }
     }
     const int index = IndexOf(*target, frame);
-    const std::optional<TVar> current = ReadVariable(*target, index, frame);
+    const std::optional<Value> current = ReadVariable(*target, index, frame);
     if (!current) return std::nullopt;
     if (current->type != tkInt) RaiseAt(runtime::ArithmeticMismatch, node);
-    SetIntVar(frame, target->text, index, IntArithmetic(tkPlus, current->First().i, step, node));
+    SetIntVar(frame, target->text, index, IntArithmetic(tkPlus, current->IntPart(), step, node));
     return std::nullopt;
 }
 
-std::optional<TVar> TCInterpreterEx::EvaluateCompound(const TNode& node, VarList& frame)
+std::optional<Value> TCInterpreterEx::EvaluateCompound(const TNode& node, VarList& frame)
 {
     const TNode* target = node.child;
     if (!target) return std::nullopt;
@@ -229,47 +223,45 @@ std::optional<TVar> TCInterpreterEx::EvaluateCompound(const TNode& node, VarList
         TVar* var = Lookup(frame, target->text);
         if (var && !var->isArray && var->type == tkInt && TryScalar(target->next, frame, scalar) &&
             scalar.type == tkInt) {
-            var = Lookup(frame, target->text);  // the value's evaluation declared nothing, but stay exact
             var->single.i = IntArithmetic(node.kind, var->single.i, scalar.value, node);
             return std::nullopt;
         }
     }
     const int index = IndexOf(*target, frame);
-    const std::optional<TVar> current = ReadVariable(*target, index, frame);
-    const TVar value = ValueOrZero(Evaluate(target->next, frame));
+    const std::optional<Value> current = ReadVariable(*target, index, frame);
+    const Value value = ValueOrZero(Eval(target->next, frame));
     if (!current) return std::nullopt;
     if (current->type != value.type) RaiseAt(runtime::ArithmeticMismatch, node);
     if (current->type == tkInt) {
-        SetIntVar(frame, target->text, index, IntArithmetic(node.kind, current->First().i, value.First().i, node));
+        SetIntVar(frame, target->text, index, IntArithmetic(node.kind, current->IntPart(), value.IntPart(), node));
     } else if (current->type == tkString && node.kind == tkPlusAssign) {
-        SetStringVar(frame, target->text, index, CutString(current->First().s + value.First().s));
+        SetStringVar(frame, target->text, index, CutString(current->StringPart() + value.StringPart()));
     }
     return std::nullopt;  // other operators on strings, and all on bools, store nothing
 }
 
 // The value of the last statement evaluated; a return ends only this block.
-std::optional<TVar> TCInterpreterEx::EvaluateBlock(const TNode& node, VarList& frame)
+std::optional<Value> TCInterpreterEx::EvaluateBlock(const TNode& node, VarList& frame)
 {
-    std::optional<TVar> value;
     for (const TNode* statement = node.child; statement; statement = statement->next) {
-        value = Evaluate(statement, frame);
-        if (statement->kind == tkReturn) break;
+        if (!statement->next || statement->kind == tkReturn) return Eval(statement, frame);
+        Eval(statement, frame);  // only the last value counts
     }
-    return value;
+    return std::nullopt;
 }
 
-std::optional<TVar> TCInterpreterEx::EvaluateLoop(const TNode& node, VarList& frame)
+std::optional<Value> TCInterpreterEx::EvaluateLoop(const TNode& node, VarList& frame)
 {
     const TNode* first = node.child;
-    std::optional<TVar> value;
+    std::optional<Value> value;
     if (node.kind == tkWhile) {
         const TNode* body = first ? first->next : nullptr;
-        while (Condition(first, frame)) value = Evaluate(body, frame);
+        while (Condition(first, frame)) value = Eval(body, frame);
         return value;
     }
     if (node.kind == tkDo) {
         const TNode* condition = first ? first->next : nullptr;
-        do value = Evaluate(first, frame);
+        do value = Eval(first, frame);
         while (Condition(condition, frame));
         return value;
     }
@@ -277,10 +269,10 @@ std::optional<TVar> TCInterpreterEx::EvaluateLoop(const TNode& node, VarList& fr
     const TNode* condition = first ? first->next : nullptr;
     const TNode* step = condition ? condition->next : nullptr;
     const TNode* body = step ? step->next : nullptr;
-    Evaluate(first, frame);
+    Eval(first, frame);
     while (Condition(condition, frame)) {
-        Evaluate(body, frame);
-        Evaluate(step, frame);
+        Eval(body, frame);
+        Eval(step, frame);
     }
     return std::nullopt;
 }
@@ -289,8 +281,8 @@ bool TCInterpreterEx::Condition(const TNode* node, VarList& frame)
 {
     Scalar scalar;
     if (TryScalar(node, frame, scalar)) return scalar.FirstByte() != 0;
-    const std::optional<TVar> value = Evaluate(node, frame);
-    return value && FirstByte(*value) != 0;
+    const std::optional<Value> value = Eval(node, frame);
+    return value && value->FirstByte() != 0;
 }
 
 }  // namespace kobold::script

@@ -1,6 +1,6 @@
 #include "installer/script/Operators.h"
 
-#include <climits>
+#include <algorithm>
 
 #include "installer/script/RuntimeError.h"
 
@@ -10,17 +10,16 @@ namespace {
 
 std::int32_t Wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
 
-// Ordering of any two values of one type: ints as signed numbers, bools by
-// their byte, strings byte by byte (unsigned), a shorter prefix first.
-int Order(const Element& a, const Element& b, std::int32_t type)
+int Sign(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
+
+// Ordering of two values of one type: ints as signed numbers, bools by their
+// byte, strings byte by byte (unsigned), a shorter prefix first.
+int Order(const Value& a, const Value& b)
 {
-    switch (type) {
-    case tkInt: return a.i < b.i ? -1 : (a.i > b.i ? 1 : 0);
-    case tkBool: return a.b < b.b ? -1 : (a.b > b.b ? 1 : 0);
-    default: {
-        const int c = a.s.compare(b.s);  // std::string compares as unsigned char
-        return c < 0 ? -1 : (c > 0 ? 1 : 0);
-    }
+    switch (a.type) {
+    case tkInt: return Sign((a.IntPart() > b.IntPart()) - (a.IntPart() < b.IntPart()));
+    case tkBool: return Sign(a.BoolPart() - b.BoolPart());
+    default: return Sign(a.StringPart().compare(b.StringPart()));  // compares as unsigned char
     }
 }
 
@@ -45,26 +44,27 @@ std::int32_t IntArithmetic(std::int32_t kind, std::int32_t a, std::int32_t b, co
     }
 }
 
-TVar Arithmetic(std::int32_t kind, const TVar& left, const TVar& right, const TNode& node)
+Value Arithmetic(std::int32_t kind, const Value& left, const Value& right, const TNode& node)
 {
     if (left.type != right.type) RaiseAt(runtime::ArithmeticMismatch, node);
-    if (left.type == tkInt) return NewIntData(IntArithmetic(kind, left.First().i, right.First().i, node));
+    if (left.type == tkInt) return Value::Int(IntArithmetic(kind, left.IntPart(), right.IntPart(), node));
     // Strings only join; bools have no arithmetic.
     if (left.type == tkString && kind == tkPlus) {
-        TVar joined;
-        joined.type = tkString;
-        joined.single.s.reserve(MaxStringLength);
-        joined.single.s = left.First().s;
-        joined.single.s.append(right.First().s, 0, MaxStringLength - std::min(MaxStringLength, joined.single.s.size()));
-        return joined;
+        const std::string& a = left.StringPart();
+        const std::string& b = right.StringPart();
+        std::string joined;
+        joined.reserve(std::min(MaxStringLength, a.size() + b.size()));
+        joined.append(a, 0, MaxStringLength);
+        joined.append(b, 0, MaxStringLength - joined.size());
+        return Value::String(std::move(joined));
     }
     RaiseAt(runtime::ArithmeticMismatch, node);
 }
 
-TVar Compare(std::int32_t kind, const TVar& left, const TVar& right, const TNode& node)
+Value Compare(std::int32_t kind, const Value& left, const Value& right, const TNode& node)
 {
     if (left.type != right.type) RaiseAt(runtime::ComparisonMismatch, node);
-    return NewBoolData(static_cast<std::uint8_t>(CompareOrder(kind, Order(left.First(), right.First(), left.type))));
+    return Value::Bool(static_cast<std::uint8_t>(CompareOrder(kind, Order(left, right))));
 }
 
 std::int32_t CompareOrder(std::int32_t kind, int order)
@@ -79,12 +79,12 @@ std::int32_t CompareOrder(std::int32_t kind, int order)
     }
 }
 
-TVar Logical(std::int32_t kind, const TVar& left, const TVar& right)
+Value Logical(std::int32_t kind, const Value& left, const Value& right)
 {
-    const bool a = FirstByte(left) != 0, b = FirstByte(right) != 0;
-    return NewBoolData((kind == tkAnd ? (a && b) : (a || b)) ? 1 : 0);
+    const bool a = left.FirstByte() != 0, b = right.FirstByte() != 0;
+    return Value::Bool((kind == tkAnd ? (a && b) : (a || b)) ? 1 : 0);
 }
 
-TVar Not(const TVar& operand) { return NewBoolData(static_cast<std::uint8_t>(FirstByte(operand) ^ 1u)); }
+Value Not(const Value& operand) { return Value::Bool(static_cast<std::uint8_t>(operand.FirstByte() ^ 1u)); }
 
 }  // namespace kobold::script

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "installer/script/SyntaxTree.h"
-#include "installer/script/TVar.h"
+#include "installer/script/Value.h"
 
 namespace kobold::script {
 
@@ -10,15 +10,15 @@ namespace kobold::script {
 // operator node's place.
 
 // + - * / % : ints wrap in 32 bits; "+" joins strings (cut to 255).
-TVar Arithmetic(std::int32_t kind, const TVar& left, const TVar& right, const TNode& node);
-// The int part of Arithmetic, for compound assignments.
+Value Arithmetic(std::int32_t kind, const Value& left, const Value& right, const TNode& node);
+// The int part of Arithmetic, also for compound assignments.
 std::int32_t IntArithmetic(std::int32_t kind, std::int32_t a, std::int32_t b, const TNode& node);
 // < > != == <= >= : a bool value.
-TVar Compare(std::int32_t kind, const TVar& left, const TVar& right, const TNode& node);
+Value Compare(std::int32_t kind, const Value& left, const Value& right, const TNode& node);
 // 1 when the ordering `order` (-1, 0, 1) satisfies the comparison `kind`, else 0.
 std::int32_t CompareOrder(std::int32_t kind, int order);
 // && || ! on the first bytes.
-TVar Logical(std::int32_t kind, const TVar& left, const TVar& right);
-TVar Not(const TVar& operand);
+Value Logical(std::int32_t kind, const Value& left, const Value& right);
+Value Not(const Value& operand);
 
 }  // namespace kobold::script

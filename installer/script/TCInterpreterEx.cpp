@@ -137,9 +137,19 @@ void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* ent
     const TNode* argument = callNode.kind == tkFunction ? nullptr : callNode.child;
     for (int i = 0; i < entry->paramCount; ++i) {
         const TParamDesc& param = entry->params[static_cast<std::size_t>(i)];
-        std::optional<TVar> value = argument ? Evaluate(argument, callerFrame) : std::nullopt;
+        Scalar scalar;
+        if (argument && TryScalar(argument, callerFrame, scalar) && !FindVar(frame, param.name)) {
+            TVar& bound = frame.emplace_back();  // built in place: the common case of a number
+            bound.name = param.name;
+            bound.type = scalar.type;
+            if (scalar.type == tkInt) bound.single.i = scalar.value;
+            else bound.single.b = static_cast<std::uint8_t>(scalar.value);
+            argument = argument->next;
+            continue;
+        }
+        std::optional<Value> value = argument ? Eval(argument, callerFrame) : std::nullopt;
         if (argument) argument = argument->next;
-        TVar bound = value ? std::move(*value) : DefaultValue(param.type);
+        TVar bound = value ? std::move(*value).ToTVar() : DefaultValue(param.type);
         bound.name = param.name;
         if (TVar* existing = FindVar(frame, param.name))
             *existing = std::move(bound);
@@ -150,6 +160,13 @@ void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* ent
 
 std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList& callerFrame)
 {
+    std::optional<Value> value = Call(callNode, callerFrame);
+    if (!value) return std::nullopt;
+    return std::move(*value).ToTVar();
+}
+
+std::optional<Value> TCInterpreterEx::Call(const TNode& callNode, VarList& callerFrame)
+{
     const int number = FindFunction(callNode);
     const TFuncEntry* entry = number ? &functions_[static_cast<std::size_t>(number - 1)] : nullptr;
     // The frame goes back to the pool however the call ends.
@@ -159,9 +176,11 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
         ~FrameLease() { owner.ReleaseFrame(); }
     } lease{*this, AcquireFrame()};
     BindArguments(callNode, entry, callerFrame, lease.frame);
-    if (entry && entry->body) return Evaluate(entry->body, lease.frame);
-    if (OnExecuteCustomFunction) return OnExecuteCustomFunction(*this, callNode.text, lease.frame);
-    return std::nullopt;
+    if (entry && entry->body) return Eval(entry->body, lease.frame);
+    if (!OnExecuteCustomFunction) return std::nullopt;
+    std::optional<TVar> result = OnExecuteCustomFunction(*this, callNode.text, lease.frame);
+    if (!result) return std::nullopt;
+    return Value::From(std::move(*result));
 }
 
 VarList& TCInterpreterEx::DeclareVars(VarList& list, const TNode* typeNode)

@@ -12,6 +12,7 @@
 #include "installer/script/MessageSink.h"
 #include "installer/script/SyntaxTree.h"
 #include "installer/script/TVar.h"
+#include "installer/script/Value.h"
 
 namespace kobold::script {
 
@@ -94,7 +95,10 @@ private:
 
     class DepthGuard {
     public:
-        DepthGuard(TCInterpreterEx& interpreter, const TNode& node);
+        DepthGuard(TCInterpreterEx& interpreter, const TNode& node) : interpreter_(interpreter)
+        {
+            if (++interpreter_.depth_ > MaxEvaluationDepth) interpreter_.TooDeep(node);
+        }
         ~DepthGuard() { --interpreter_.depth_; }
         DepthGuard(const DepthGuard&) = delete;
         DepthGuard& operator=(const DepthGuard&) = delete;
@@ -103,24 +107,33 @@ private:
         TCInterpreterEx& interpreter_;
     };
 
+    [[noreturn]] void TooDeep(const TNode& node);
     bool TryScalar(const TNode* node, VarList& frame, Scalar& out);
     static std::int32_t NumberValue(const TNode& node);
 
-    TVar* Lookup(VarList& frame, const std::string& name);
+    // The frame first, then the globals.
+    TVar* Lookup(VarList& frame, const std::string& name)
+    {
+        if (TVar* var = FindVar(frame, name)) return var;
+        return &frame == &Globals ? nullptr : FindVar(Globals, name);
+    }
     bool AddFunction(TFuncEntry entry);
     void BindArguments(const TNode& callNode, const TFuncEntry* entry, VarList& callerFrame, VarList& frame);
     void Store(VarList& frame, const std::string& name, int index, const Element& value, std::int32_t type);
+    void StoreValue(VarList& frame, const std::string& name, int index, Value&& value);
     void StoreArray(VarList& frame, const std::string& name, const TVar& value);
 
-    // Evaluation by node kind
-    std::optional<TVar> EvaluateIdent(const TNode& node, VarList& frame);
-    std::optional<TVar> ReadVariable(const TNode& ident, int index, VarList& frame);
-    std::optional<TVar> EvaluateBinary(const TNode& node, VarList& frame);
-    std::optional<TVar> EvaluateAssign(const TNode& node, VarList& frame);
-    std::optional<TVar> EvaluateStep(const TNode& node, VarList& frame);
-    std::optional<TVar> EvaluateCompound(const TNode& node, VarList& frame);
-    std::optional<TVar> EvaluateBlock(const TNode& node, VarList& frame);
-    std::optional<TVar> EvaluateLoop(const TNode& node, VarList& frame);
+    // Evaluation by node kind, on light values
+    std::optional<Value> Eval(const TNode* node, VarList& frame);
+    std::optional<Value> Call(const TNode& callNode, VarList& callerFrame);
+    std::optional<Value> EvaluateIdent(const TNode& node, VarList& frame);
+    std::optional<Value> ReadVariable(const TNode& ident, int index, VarList& frame);
+    std::optional<Value> EvaluateBinary(const TNode& node, VarList& frame);
+    std::optional<Value> EvaluateAssign(const TNode& node, VarList& frame);
+    std::optional<Value> EvaluateStep(const TNode& node, VarList& frame);
+    std::optional<Value> EvaluateCompound(const TNode& node, VarList& frame);
+    std::optional<Value> EvaluateBlock(const TNode& node, VarList& frame);
+    std::optional<Value> EvaluateLoop(const TNode& node, VarList& frame);
     bool Condition(const TNode* node, VarList& frame);
     int IndexOf(const TNode& ident, VarList& frame);
 

@@ -56,15 +56,4 @@ std::string CutString(std::string s)
     return s;
 }
 
-TVar* FindVar(VarList& list, const std::string& name)
-{
-    // Names are short and mostly differ in length or first letter: test those
-    // before comparing whole names.
-    const std::size_t length = name.size();
-    const char first = length ? name[0] : '\0';
-    for (TVar& var : list)
-        if (var.name.size() == length && (length == 0 || (var.name[0] == first && var.name == name))) return &var;
-    return nullptr;
-}
-
 }  // namespace kobold::script

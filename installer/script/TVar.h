@@ -55,6 +55,15 @@ std::uint8_t FirstByte(const Element& element, std::int32_t type);
 
 std::string CutString(std::string s);
 
-TVar* FindVar(VarList& list, const std::string& name);
+// The first record of `name` in `list`, or none. Names are short and mostly
+// differ in length or first letter: those are tested before whole names.
+inline TVar* FindVar(VarList& list, const std::string& name)
+{
+    const std::size_t length = name.size();
+    const char first = length ? name[0] : '\0';
+    for (TVar& var : list)
+        if (var.name.size() == length && (length == 0 || (var.name[0] == first && var.name == name))) return &var;
+    return nullptr;
+}
 
 }  // namespace kobold::script

@@ -38,12 +38,6 @@ void Assign(Element& element, const Element& value, std::int32_t type)
 
 }  // namespace
 
-TVar* TCInterpreterEx::Lookup(VarList& frame, const std::string& name)
-{
-    if (TVar* var = FindVar(frame, name)) return var;
-    return &frame == &Globals ? nullptr : FindVar(Globals, name);
-}
-
 void TCInterpreterEx::Store(VarList& frame, const std::string& name, int index, const Element& value,
                             std::int32_t type)
 {
@@ -158,6 +152,23 @@ std::int32_t TCInterpreterEx::GetArraySize(VarList& frame, const std::string& na
         return 0;
     }
     return var->size;
+}
+
+// A value stored by an assignment: a single value by its type, an array whole.
+void TCInterpreterEx::StoreValue(VarList& frame, const std::string& name, int index, Value&& value)
+{
+    if (value.IsArray()) {
+        StoreArray(frame, name, *value.rich);
+        return;
+    }
+    Element element;
+    if (value.type == tkString)
+        element.s = value.StringPart();
+    else if (value.type == tkBool)
+        element.b = value.BoolPart();
+    else
+        element.i = value.IntPart();
+    Store(frame, name, index, element, value.type);
 }
 
 // An array value stored into a whole variable: an array of the same type takes
