@@ -89,6 +89,8 @@ std::optional<Value> TCInterpreterEx::Eval(const TNode* node, VarList& frame)
     if (IsScalarOperator(node->kind)) {
         Scalar scalar;
         if (TryScalar(node, frame, scalar)) return Value{scalar.type, scalar.value, nullptr};
+        if (node->kind == tkNot) return Not(ValueOrZero(Eval(node->child, frame)));
+        return EvaluateBinary(*node, frame);
     }
     switch (node->kind) {
     case tkNumber: return Value::Int(NumberValue(*node));
@@ -97,20 +99,6 @@ std::optional<Value> TCInterpreterEx::Eval(const TNode* node, VarList& frame)
     case tkFalse: return Value::Bool(0);
     case tkIdent: return EvaluateIdent(*node, frame);
     case tkCall: return Call(*node, frame);
-    case tkNot: return Not(ValueOrZero(Eval(node->child, frame)));
-    case tkPlus:
-    case tkMinus:
-    case tkStar:
-    case tkSlash:
-    case tkPercent:
-    case tkAnd:
-    case tkOr:
-    case tkLess:
-    case tkGreater:
-    case tkNotEqual:
-    case tkEqual:
-    case tkLessEqual:
-    case tkGreaterEqual: return EvaluateBinary(*node, frame);
     case tkAssign: return EvaluateAssign(*node, frame);
     case tkIncrement:
     case tkDecrement: return EvaluateStep(*node, frame);

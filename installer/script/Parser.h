@@ -68,7 +68,7 @@ private:
     TNode* AndOperand();
     TNode* Comparison();
     TNode* Primary();
-    TNode* Subscript(TNode* ident);
+    bool Index(TNode* ident);
 
     template <typename Operand>
     TNode* BinaryLevel(Operand operand, std::initializer_list<std::int32_t> operators, const char* report);

@@ -87,30 +87,31 @@ TNode* Parser::Primary()
     case tkIdent: {
         Take();
         TNode* ident = Node(tkIdent, token, token.text);
-        return At(tkLBracket) ? Subscript(ident) : ident;
+        if (At(tkLBracket) && !Index(ident)) return Fail(start);
+        return ident;
     }
     default:
         return nullptr;
     }
 }
 
-// The "[" expression "]" after a variable name in an expression.
-TNode* Parser::Subscript(TNode* ident)
+// "[" expression "]" after a name; the index becomes the name node's child.
+// On failure the report is filed and the caller sets the cursor back.
+bool Parser::Index(TNode* ident)
 {
-    const auto start = tokens_.SavePosition() - 1;  // back to the name
     const TToken& bracket = Take();
     TNode* index = Expression();
     if (!index) {
         ReportError("Ausdruck erwartet", bracket);
-        return Fail(start);
+        return false;
     }
     if (!At(tkRBracket)) {
         ReportError("Eckige Klammer zu erwartet", Current());
-        return Fail(start);
+        return false;
     }
     Take();
     ident->child = index;
-    return ident;
+    return true;
 }
 
 }  // namespace kobold::script

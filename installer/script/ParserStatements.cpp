@@ -64,18 +64,8 @@ TNode* Parser::Assignment()
     const TToken& name = Take();
     TNode* target = Node(tkIdent, name, name.text);
     if (At(tkLBracket)) {
-        const TToken& bracket = Take();
-        TNode* index = Expression();
-        if (!index) {
-            ReportError("Ausdruck erwartet", bracket);
-            return Fail(start);
-        }
-        if (!At(tkRBracket)) {
-            ReportError("Eckige Klammer zu erwartet", Current());
-            return Fail(start);
-        }
-        Take();
-        target->child = index;
+        const TToken& bracket = Current();
+        if (!Index(target)) return Fail(start);
         TNode* assignment = AssignmentTail(target, &bracket);
         return assignment ? assignment : Fail(start);
     }
