@@ -1,0 +1,17 @@
+#pragma once
+
+#include "installer/host/HostUi.h"
+#include "installer/script/MessageSink.h"
+
+namespace kobold::host {
+
+// Host messages as real message boxes.
+class GuiHostUi : public HostUi, public script::MessageSink {
+public:
+    void MessageBox(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    void NotAvailable(const std::string& function) override;
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+};
+
+}  // namespace kobold::host

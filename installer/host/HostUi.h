@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace kobold::host {
+
+// What the host functions need from the screen (or the console). Texts are
+// Windows-1252 bytes.
+class HostUi {
+public:
+    virtual ~HostUi() = default;
+    // "Messagebox", OK, no icon.
+    virtual void MessageBox(const std::string& text) = 0;
+    // "Frage", question icon, Yes and No: true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // A host function this host cannot carry out (yet); it returns no value.
+    virtual void NotAvailable(const std::string& function) = 0;
+};
+
+}  // namespace kobold::host

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobold::host {
+
+// The script text of a package as lines: split at CR LF, CR or LF; a NUL byte
+// ends the text.
+std::vector<std::string> SplitScriptLines(std::string_view text);
+
+// "xml.program.text": where a package keeps its script.
+inline constexpr std::string_view ScriptPath = "xml.program.text";
+
+}  // namespace kobold::host

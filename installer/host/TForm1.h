@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+#include "installer/host/GuiHostUi.h"
+#include "installer/host/InstallerHost.h"
+#include "installer/host/TXML.h"
+#include "installer/script/SyntaxTree.h"
+#include "installer/script/TCInterpreterEx.h"
+#include "installer/script/TokenList.h"
+
+namespace kobold::host {
+
+// The installer's one built-in window: a small box saying the installation is
+// being prepared. Its start-up loads the package and prepares the script; its
+// timer runs the script's main and ends the program.
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    enum ExitCode { Finished = 0, StartFailed = 1, RunFailed = 3 };
+
+    explicit TForm1(const std::string& programPath);
+
+    // The start-up sequence; false after a fatal error (already reported).
+    bool FormCreate();
+    int exitCode() const { return exitCode_; }
+
+private:
+    void Timer1Timer();
+    void Fatal(const QString& caption, const QString& text);
+
+    std::string programPath_;
+    GuiHostUi ui_;
+    TXML XML1;
+    script::TokenList tokens_;
+    script::SyntaxTree tree_;
+    std::unique_ptr<script::TCInterpreterEx> CInterpreterEx1;
+    std::unique_ptr<InstallerHost> host_;
+    QTimer Timer1;
+    int exitCode_ = Finished;
+};
+
+}  // namespace kobold::host

@@ -1,0 +1,31 @@
+#include "platform/MessageBox.h"
+
+#include <QMessageBox>
+
+namespace kobold::platform {
+
+namespace {
+QMessageBox::Icon ToQt(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+}  // namespace
+
+bool ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon,
+                 MessageButtons buttons)
+{
+    QMessageBox box(ToQt(icon), caption, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
+                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
+    box.setEscapeButton(buttons == MessageButtons::YesNo ? QMessageBox::No : QMessageBox::Ok);
+    const int answer = box.exec();
+    return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
+}
+
+}  // namespace kobold::platform

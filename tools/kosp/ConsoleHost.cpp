@@ -1,0 +1,40 @@
+#include "tools/kosp/ConsoleHost.h"
+
+#include <iostream>
+
+#include "platform/Text1252.h"
+
+namespace kobold::kosp {
+
+std::string ConsoleText(const std::string& bytes)
+{
+    QString text = platform::FromWindows1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.toStdString();
+}
+
+void ConsoleHost::MessageBox(const std::string& text)
+{
+    std::cout << "[Messagebox] " << ConsoleText(text) << std::endl;
+}
+
+bool ConsoleHost::AskYesNo(const std::string& text)
+{
+    std::cout << "[Frage] " << ConsoleText(text) << " (y/n) " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) return false;
+    return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y' || answer[0] == 'j' || answer[0] == 'J');
+}
+
+void ConsoleHost::NotAvailable(const std::string& function)
+{
+    if (reported_.insert(function).second)
+        std::cerr << "kosp: " << function << " is not carried out here (it needs the installer); it does nothing" << std::endl;
+}
+
+void ConsoleHost::ShowMessage(const std::string& caption, const std::string& text)
+{
+    std::cout << "[" << ConsoleText(caption) << "] " << ConsoleText(text) << std::endl;
+}
+
+}  // namespace kobold::kosp

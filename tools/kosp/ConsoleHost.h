@@ -1,0 +1,27 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "installer/host/HostUi.h"
+#include "installer/script/MessageSink.h"
+
+namespace kobold::kosp {
+
+// Runs scripts for package authors on the console: message boxes become lines
+// on standard output, questions are answered on standard input.
+class ConsoleHost : public host::HostUi, public script::MessageSink {
+public:
+    void MessageBox(const std::string& text) override;
+    bool AskYesNo(const std::string& text) override;
+    void NotAvailable(const std::string& function) override;
+    void ShowMessage(const std::string& caption, const std::string& text) override;
+
+private:
+    std::set<std::string> reported_;
+};
+
+// Windows-1252 bytes as UTF-8 for the console; CRs become line breaks.
+std::string ConsoleText(const std::string& bytes);
+
+}  // namespace kobold::kosp

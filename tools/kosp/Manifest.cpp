@@ -1,0 +1,114 @@
+#include "tools/kosp/Manifest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <stdexcept>
+
+#include "platform/Text1252.h"
+
+namespace kobold::kosp {
+
+namespace {
+
+// Deeper manifests are refused: no package needs them, and the tree is freed
+// recursively.
+constexpr int MaxDepth = 1000;
+const QString FileSuffix = QStringLiteral("-file");
+
+[[noreturn]] void Fail(const QString& source, qint64 line, qint64 column, const QString& what)
+{
+    throw std::runtime_error(QStringLiteral("%1:%2:%3: %4").arg(source).arg(line).arg(column).arg(what).toStdString());
+}
+
+std::string Bytes1252(const QXmlStreamReader& xml, const QString& source, const QString& text)
+{
+    qsizetype bad = 0;
+    const auto bytes = platform::ToWindows1252(text, &bad);
+    if (!bytes)
+        Fail(source, xml.lineNumber(), xml.columnNumber(),
+             QStringLiteral("the character '%1' in \"%2\" has no Windows-1252 code").arg(text.mid(bad, 1), text));
+    return *bytes;
+}
+
+BuildNode Attribute(const QXmlStreamReader& xml, const QXmlStreamAttribute& a, const QString& source,
+                    const QDir& folder, const std::string& element)
+{
+    BuildNode node;
+    node.hasValue = true;
+    QString name = a.qualifiedName().toString();
+    if (name.endsWith(FileSuffix) && name.size() > FileSuffix.size()) {
+        name.chop(FileSuffix.size());
+        const QString file = folder.absoluteFilePath(a.value().toString());
+        const QFileInfo info(file);
+        if (!info.isFile() || !info.isReadable())
+            Fail(source, xml.lineNumber(), xml.columnNumber(), QStringLiteral("cannot read the file %1").arg(file));
+        if (info.size() > 0x7FFFFFFF)
+            Fail(source, xml.lineNumber(), xml.columnNumber(),
+                 QStringLiteral("%1 is larger than a package value can be (2 GiB - 1)").arg(file));
+        node.valueFile = file;
+        node.scriptFile = element == "program" && name == QStringLiteral("text");
+    } else {
+        node.value = Bytes1252(xml, source, a.value().toString());
+    }
+    node.name = Bytes1252(xml, source, name);
+    return node;
+}
+
+}  // namespace
+
+std::string ScriptTo1252(const QByteArray& utf8, const QString& source)
+{
+    const QStringList lines = QString::fromUtf8(utf8).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    std::string out;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        qsizetype bad = 0;
+        const auto bytes = platform::ToWindows1252(lines[i], &bad);
+        if (!bytes)
+            Fail(source, i + 1, bad + 1,
+                 QStringLiteral("the character '%1' has no Windows-1252 code").arg(lines[i].mid(bad, 1)));
+        out += *bytes;
+        if (i + 1 < lines.size()) out += "\r\n";
+    }
+    return out;
+}
+
+BuildNode ReadManifest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString() + ": " +
+                                                                  file.errorString().toStdString());
+    const QDir folder = QFileInfo(path).absoluteDir();
+    QXmlStreamReader xml(&file);
+    BuildNode root;
+    std::vector<BuildNode*> open{&root};
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            if (static_cast<int>(open.size()) > MaxDepth)
+                Fail(path, xml.lineNumber(), xml.columnNumber(), QStringLiteral("elements nested too deeply"));
+            BuildNode element;
+            element.name = Bytes1252(xml, path, xml.qualifiedName().toString());
+            for (const QXmlStreamAttribute& a : xml.attributes())
+                element.attributes.push_back(Attribute(xml, a, path, folder, element.name));
+            open.back()->children.push_back(std::move(element));
+            open.push_back(&open.back()->children.back());
+            break;
+        }
+        case QXmlStreamReader::EndElement: open.pop_back(); break;
+        case QXmlStreamReader::Characters:
+            if (!xml.isWhitespace())
+                Fail(path, xml.lineNumber(), xml.columnNumber(),
+                     QStringLiteral("text inside an element is not kept in a package; use an attribute"));
+            break;
+        default: break;
+        }
+    }
+    if (xml.hasError()) Fail(path, xml.lineNumber(), xml.columnNumber(), xml.errorString());
+    if (root.children.empty()) Fail(path, 1, 1, QStringLiteral("the manifest has no top element"));
+    return root;
+}
+
+}  // namespace kobold::kosp

@@ -1,0 +1,66 @@
+// kosp: builds, lists, checks and runs installer packages for package authors.
+#include <QCoreApplication>
+#include <QStringList>
+#include <iostream>
+
+#include "tools/kosp/Commands.h"
+
+namespace {
+
+const char* const Help = R"(Usage: kosp COMMAND ...
+
+  kosp build MANIFEST.xml -o NAME.kosp
+      Builds a package. The manifest's top element (<xml>) becomes the root's
+      child; every element becomes an element node and every attribute an
+      attribute node, in document order. An attribute written NAME-file="path"
+      holds the bytes of that file (path relative to the manifest); the script
+      (text-file= of <program>) is stored as Windows-1252 with CR LF line ends.
+
+  kosp list NAME.kosp
+      Prints the package tree, one node a line, attributes marked @, with the
+      size of every value.
+
+  kosp check NAME.kosp|SCRIPT
+      Tokenizes, parses and checks the script against the installer's own
+      functions; errors go to standard error as FILE:LINE:COLUMN: message.
+      Exit code 0 when the script is fine, 1 otherwise.
+
+  kosp run NAME.kosp|SCRIPT
+      Runs the script's main on the console: messageBox prints
+      "[Messagebox] text", askYesNo reads y/n from standard input, other
+      messages are printed with their caption; functions that need the
+      installer's windows say so on standard error. Exit code 1 after a
+      run-time error.
+
+A SCRIPT is a UTF-8 text file; a package ends in .kosp.
+Exit code 2: the command line was wrong.
+)";
+
+int Usage(const std::string& problem)
+{
+    std::cerr << "kosp: " << problem << "\nTry 'kosp --help' for more information.\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) return Usage("no command");
+    const QString command = args[0];
+    if (command == QStringLiteral("--help") || command == QStringLiteral("-h") || command == QStringLiteral("help")) {
+        std::cout << Help;
+        return 0;
+    }
+    if (command == QStringLiteral("build")) {
+        if (args.size() != 4 || args[2] != QStringLiteral("-o")) return Usage("build needs MANIFEST.xml -o NAME.kosp");
+        return kobold::kosp::Build(args[1], args[3]);
+    }
+    if (args.size() != 2) return Usage(command.toStdString() + " needs one file");
+    if (command == QStringLiteral("list")) return kobold::kosp::List(args[1]);
+    if (command == QStringLiteral("check")) return kobold::kosp::Check(args[1]);
+    if (command == QStringLiteral("run")) return kobold::kosp::Run(args[1]);
+    return Usage("unknown command '" + command.toStdString() + "'");
+}
