@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "installer/host/PackageName.h"
+#include "installer/host/ScriptText.h"
+#include "installer/host/UninstallData.h"
+#include "installer/host/ValueFunctions.h"
+
+using namespace kobold::host;
+using ::testing::ElementsAre;
+
+namespace {
+
+TEST(PackageName, FirstDotOfTheProgramsOwnName)
+{
+    const struct {
+        const char* program;
+        const char* package;
+    } cases[] = {
+        {"/opt/app/setup.exe", "/opt/app/setup.kosp"},
+        {"/opt/app/my.setup.exe", "/opt/app/my.kosp"},
+        {"/opt/app/setup", "/opt/app/setup.kosp"},
+        {"/opt/my.app/setup", "/opt/my.app/setup.kosp"},
+        {"/opt/app/.hidden", "/opt/app/.kosp"},
+        {"setup", "setup.kosp"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PackagePath(c.program), c.package) << c.program;
+}
+
+TEST(ValueFunctions, RandomIsTheSameSequenceInEveryRun)
+{
+    LinearRandom ten;
+    std::vector<int> got;
+    for (int i = 0; i < 6; ++i) got.push_back(ten.Next(10));
+    EXPECT_THAT(got, ElementsAre(0, 0, 8, 2, 2, 6));
+    LinearRandom hundred;
+    got.clear();
+    for (int i = 0; i < 6; ++i) got.push_back(hundred.Next(100));
+    EXPECT_THAT(got, ElementsAre(0, 3, 86, 20, 27, 67));
+    LinearRandom zero;
+    EXPECT_EQ(zero.Next(0), 0);
+}
+
+TEST(ValueFunctions, ReplaceAll)
+{
+    const struct {
+        const char* text;
+        const char* find;
+        const char* with;
+        const char* result;
+    } cases[] = {
+        {"abab", "a", "", "bb"},
+        {"abc", "", "x", "abc"},
+        {"aab", "ab", "b", "b"},            // a replacement forms a new occurrence: replaced too
+        {"aXbXc", "X", "--", "a--b--c"},
+        {"aa", "a", "aa", "aaaa"},          // the replacement holds the search text: one pass
+        {"xyz", "q", "r", "xyz"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReplaceAll(c.text, c.find, c.with), c.result) << c.text;
+    // A search that keeps forming new matches stops after a bounded number of rounds.
+    EXPECT_FALSE(ReplaceAll(std::string(200, 'b') + "a", "ba", "ab").empty());
+}
+
+TEST(ValueFunctions, ChrAndIntToStr)
+{
+    EXPECT_EQ(Chr(321), "A");
+    EXPECT_EQ(Chr(13), "\r");
+    EXPECT_EQ(Chr(-1), "\xFF");
+    EXPECT_EQ(Chr(0), std::string(1, '\0'));
+    EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
+}
+
+TEST(ScriptText, LinesEndAtAnyLineBreakAndTheTextAtNul)
+{
+    EXPECT_THAT(SplitScriptLines("a\r\nb\rc\nd"), ElementsAre("a", "b", "c", "d"));
+    EXPECT_THAT(SplitScriptLines(std::string("a\nb\0c\nd", 7)), ElementsAre("a", "b"));
+    EXPECT_THAT(SplitScriptLines(""), ElementsAre(""));
+    EXPECT_THAT(SplitScriptLines("x\n\ny"), ElementsAre("x", "", "y"));
+}
+
+TEST(UninstallData, NewestEntryFirstSectionsInOrderOfFirstUse)
+{
+    UninstallData data;
+    data.AddUninstallEntry("neu", "one");
+    data.AddUninstallEntry("dateien", "a");
+    data.AddUninstallEntry("neu", "two");
+    EXPECT_THAT(data.Lines(), ElementsAre("// Informationen zur Deinstallation",
+                                          "// Automatisch erzeugt von Kobold-Setup 2.0", "", "[neu]", "two", "one",
+                                          "[dateien]", "a"));
+}
+
+}  // namespace

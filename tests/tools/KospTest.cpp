@@ -1,0 +1,187 @@
+// The package tool, run as a package author would run it.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString KospPath = QStringLiteral(KOSP_PATH);
+
+struct Result {
+    int exitCode = -1;
+    QString out, err;
+};
+
+Result Kosp(const QStringList& args, const QByteArray& input = {}, const QString& folder = {})
+{
+    QProcess p;
+    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
+    p.start(KospPath, args);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+class KospTool : public ::testing::Test {
+protected:
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    // A script run with `kosp run`; its standard output.
+    Result RunScript(const QByteArray& script, const QByteArray& input = {})
+    {
+        return Kosp({QStringLiteral("run"), Write(QStringLiteral("s.ks"), script)}, input);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(KospTool, BuildsAndListsAPackage)
+{
+    Write(QStringLiteral("setup.ks"), "void main() {\n  messageBox(\"Grüße\");\n}\n");
+    Write(QStringLiteral("files/logo.bin"), QByteArray("\x00\x01\x02", 3));
+    const QString manifest = Write(QStringLiteral("manifest.xml"), R"(<xml version="1">
+  <program text-file="setup.ks"/>
+  <binfiles>
+    <file id="logo" bin-file="files/logo.bin"/>
+    <other/>
+    <file id="Größe" bin="inline"/>
+  </binfiles>
+</xml>)");
+    const QString package = dir.filePath(QStringLiteral("setup.kosp"));
+    const Result build = Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package});
+    ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
+    const Result list = Kosp({QStringLiteral("list"), package});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.out, QStringLiteral("(root)\n"
+                                       "  xml\n"
+                                       "    @version  1 bytes  \"1\"\n"
+                                       "    program\n"
+                                       "      @text  42 bytes\n"
+                                       "    binfiles\n"
+                                       "      file\n"
+                                       "        @id  4 bytes  \"logo\"\n"
+                                       "        @bin  3 bytes\n"
+                                       "      other\n"
+                                       "      file\n"
+                                       "        @id  5 bytes  \"Größe\"\n"
+                                       "        @bin  6 bytes  \"inline\"\n"))
+        << list.out.toStdString();
+    const Result run = Kosp({QStringLiteral("run"), package});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QStringLiteral("[Messagebox] Grüße\n"));
+}
+
+TEST_F(KospTool, BuildErrorsSayWhatAndWhere)
+{
+    const struct {
+        const char* manifest;
+        const char* script;
+        const char* says;
+    } cases[] = {
+        {"<xml><program text-file=\"missing.ks\"/></xml>", nullptr, "cannot read the file"},
+        {"<xml><program text-file=\"s.ks\"/>", "void main() { }", "manifest.xml:1:"},
+        {"<xml><program text-file=\"s.ks\"/></xml>", "void main() {\n  x = \"\xE2\x86\x92\";\n}", "s.ks:2:8: the character"},
+        {"<xml>text</xml>", nullptr, "text inside an element"},
+        {"<xml a=\"\xE2\x86\x92\"/>", nullptr, "has no Windows-1252 code"},
+    };
+    for (const auto& c : cases) {
+        if (c.script) Write(QStringLiteral("s.ks"), c.script);
+        const QString manifest = Write(QStringLiteral("manifest.xml"), c.manifest);
+        const QString out = dir.filePath(QStringLiteral("out.kosp"));
+        const Result r = Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), out});
+        EXPECT_EQ(r.exitCode, 1) << c.manifest;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.says))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out)) << "nothing half-written";
+    }
+}
+
+TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
+{
+    const struct {
+        const char* script;
+        int exitCode;
+        const char* err;
+    } cases[] = {
+        {"void main() { messageBox(inttostr(random(3))); }", 0, ""},
+        {"int x = 5;", 1, "s.ks:1:7: Semikolon erwartet\n"},
+        {"void main() {\n  foo(1);\n  bar();\n}", 1, "s.ks:2:4: Funktion foo nicht gefunden!\ns.ks:3:4: Funktion bar nicht gefunden!\n"},
+        {"void start() { }", 0, "s.ks: warning: no function main, the installer would end at once\n"},
+        {"void main() { s = #xyz; }", 1, "s.ks:1:23: Ung\xC3\xBCltiger Zeichencode '#xyz'\n"},
+    };
+    for (const auto& c : cases) {
+        const QString script = Write(QStringLiteral("s.ks"), c.script);
+        const Result r = Kosp({QStringLiteral("check"), QStringLiteral("s.ks")}, {}, dir.path());
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.script;
+        EXPECT_EQ(r.err.toStdString(), c.err) << c.script;
+    }
+}
+
+TEST_F(KospTool, ValueFunctions)
+{
+    const struct {
+        const char* body;
+        const char* out;
+    } cases[] = {
+        {"messageBox(inttostr(0 - 5) + chr(321) + inttostr($80000000));", "[Messagebox] -5A-2147483648\n"},
+        {"messageBox(MD5(\"\") + \" \" + MD5(\"abc\"));",
+         "[Messagebox] D41D8CD98F00B204E9800998ECF8427E 900150983CD24FB0D6963F7D28E17F72\n"},
+        {"messageBox(replace(\"abab\", \"a\", \"\") + replace(\"abc\", \"\", \"x\") + replace(\"aa\", \"a\", \"aa\"));",
+         "[Messagebox] bbabcaaaa\n"},
+        {"int k; string s; for (k = 0; k < 6; k++) s += inttostr(random(10)); messageBox(s);", "[Messagebox] 008226\n"},
+        {"int t; t = gettickcount(); sleep(120); if ((gettickcount() - t) >= 120) messageBox(\"waited\");",
+         "[Messagebox] waited\n"},
+        {"messageBox(chr(vk_tab) + inttostr(alBottom));", "[Messagebox] \t5\n"},
+        {"setArraySize(\"nope\", 3);", "[setarraysize] Variable nope nicht gefunden!\n[Dump] varStack-Dump\n\nname (Wert: nope)\narraysize (Wert: 3)\n\n"
+         "[Dump] varStack-Dump\n\nalTop (Wert: 1)\n"},
+        {"messageBox(getStringFromXML(\"xml.a\") + inttostr(getTokenNumber(\"xml.f\")) + inttostr(getFileSizeFromXML(\"xml.b\")));",
+         "[Messagebox] 0-1\n"},
+    };
+    for (const auto& c : cases) {
+        const Result r = RunScript(QByteArray("void main() {\n") + c.body + "\n}\n");
+        EXPECT_EQ(r.exitCode, 0) << c.body << r.err.toStdString();
+        EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(c.out))) << c.body << "\n" << r.out.toStdString();
+    }
+}
+
+TEST_F(KospTool, QuestionsErrorsAndWindowFunctions)
+{
+    const QByteArray ask = "void main() { if (askYesNo(\"Weiter?\")) messageBox(\"ja\"); else messageBox(\"nein\"); }";
+    EXPECT_EQ(RunScript(ask, "y\n").out, QStringLiteral("[Frage] Weiter? (y/n) [Messagebox] ja\n"));
+    EXPECT_EQ(RunScript(ask, "n\n").out, QStringLiteral("[Frage] Weiter? (y/n) [Messagebox] nein\n"));
+    EXPECT_EQ(RunScript(ask, "").out, QStringLiteral("[Frage] Weiter? (y/n) [Messagebox] nein\n"));
+
+    const Result error = RunScript("void main() { int x; x = 1 / 0; }");
+    EXPECT_EQ(error.exitCode, 1);
+    EXPECT_EQ(error.out, QStringLiteral("[Fehler] Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 1, Spalte 28).\n"));
+
+    const Result window = RunScript("void main() { createForm(\"f\", 0, 0, 100, 100, \"x\"); createForm(\"g\", 0, 0, 1, 1, \"y\"); }");
+    EXPECT_EQ(window.exitCode, 0);
+    EXPECT_EQ(window.err.count(QStringLiteral("createForm")), 1) << "said once";
+}
+
+TEST(KospCommandLine, HelpAndUsage)
+{
+    EXPECT_EQ(Kosp({QStringLiteral("--help")}).exitCode, 0);
+    EXPECT_TRUE(Kosp({QStringLiteral("--help")}).out.contains(QStringLiteral("kosp build")));
+    for (const QStringList& args : {QStringList{}, QStringList{QStringLiteral("frob")},
+                                    QStringList{QStringLiteral("build"), QStringLiteral("m.xml")},
+                                    QStringList{QStringLiteral("list")}}) {
+        const Result r = Kosp(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QStringLiteral("kosp --help")));
+    }
+    const Result missing = Kosp({QStringLiteral("list"), QStringLiteral("/nonexistent.kosp")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot read package")));
+}
+
+}  // namespace
