@@ -1,0 +1,130 @@
+// The installer's start-up and run in-process (off-screen): the message boxes
+// are read and answered as they come.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <fstream>
+#include <gtest/gtest.h>
+
+#include "installer/host/TForm1.h"
+#include "tests/installer/host/PackageBytes.h"
+
+using namespace kobold::host;
+using namespace kobold::host::test;
+
+namespace {
+
+using Box = std::pair<std::string, std::string>;  // caption, text
+
+// Answers every message box with its default button and records it.
+class BoxAnswerer {
+public:
+    BoxAnswerer()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            boxes.emplace_back(box->windowTitle().toStdString(), box->text().toStdString());
+            box->done(box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::Ok);
+        });
+        timer_.start(10);
+    }
+    std::vector<Box> boxes;
+
+private:
+    QTimer timer_;
+};
+
+class Startup : public ::testing::Test {
+protected:
+    std::string Program() const { return folder.filePath(QStringLiteral("setup")).toStdString(); }
+    void WritePackage(const std::string& bytes) const
+    {
+        std::ofstream(folder.filePath(QStringLiteral("setup.kosp")).toStdString(), std::ios::binary) << bytes;
+    }
+    void WriteScript(const std::string& script) const
+    {
+        RawNode root;
+        root.hasName = false;
+        root.children = {Element("xml", {}, {Element("program", {Attribute("text", script)})})};
+        WritePackage(Serialise(root));
+    }
+    // Start-up and, when it succeeds, the run; the exit code.
+    int StartAndRun()
+    {
+        TForm1 form(Program());
+        if (!form.FormCreate()) return form.exitCode();
+        form.show();
+        return QApplication::exec();
+    }
+    QTemporaryDir folder;
+    BoxAnswerer answers;
+};
+
+TEST_F(Startup, MissingPackage)
+{
+    EXPECT_EQ(StartAndRun(), TForm1::StartFailed);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0],
+              Box("Kritischer Fehler", "Install Script " + folder.filePath(QStringLiteral("setup.kosp")).toStdString() +
+                                           " nicht gefunden."));
+}
+
+TEST_F(Startup, DamagedPackage)
+{
+    WritePackage(std::string(41, '\0'));
+    EXPECT_EQ(StartAndRun(), TForm1::StartFailed);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0].first, "Kritischer Fehler");
+    EXPECT_NE(answers.boxes[0].second.find("package damaged"), std::string::npos) << answers.boxes[0].second;
+}
+
+TEST_F(Startup, ScriptThatDoesNotParse)
+{
+    WriteScript("int x = 5;\r\nvoid main() { }");
+    EXPECT_EQ(StartAndRun(), TForm1::StartFailed);
+    ASSERT_EQ(answers.boxes.size(), 2u);
+    EXPECT_EQ(answers.boxes[0], Box("Fehler", "Es ist ein Fehler aufgetreten:\n\nSemikolon erwartet\nZeile: 1, Spalte: 7"));
+    EXPECT_EQ(answers.boxes[1], Box("Fatal Error", "Parsing failed"));
+}
+
+TEST_F(Startup, UnknownFunction)
+{
+    WriteScript("void main() { foo(); }");
+    EXPECT_EQ(StartAndRun(), TForm1::StartFailed);
+    ASSERT_EQ(answers.boxes.size(), 2u);
+    EXPECT_EQ(answers.boxes[0], Box("Vorpr\xC3\xBC" "fung", "Funktion foo nicht gefunden!"));
+    EXPECT_EQ(answers.boxes[1], Box("Fatal Error", "PreCheck failed"));
+}
+
+TEST_F(Startup, MainRunsAfterThePreparingBoxAndTheProgramEnds)
+{
+    WriteScript("void main() { messageBox(\"Gr\xFC\xDF" "e\" + chr(vk_return) + inttostr(getTokenNumber(\"xml.program\"))); }");
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(StartAndRun(), TForm1::Finished);
+    EXPECT_GE(clock.elapsed(), 600) << "main runs from the 600 ms timer";
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0], Box("Messagebox", "Gr\xC3\xBC\xC3\x9F" "e\n1"));
+}
+
+TEST_F(Startup, WithoutMainTheProgramSimplyEnds)
+{
+    WriteScript("int x;");
+    EXPECT_EQ(StartAndRun(), TForm1::Finished);
+    EXPECT_TRUE(answers.boxes.empty());
+}
+
+TEST_F(Startup, RunTimeErrorIsShownAndEndsTheProgram)
+{
+    WriteScript("void main() {\r\n  int x;\r\n  x = 1 / 0;\r\n  messageBox(\"not reached\");\r\n}");
+    EXPECT_EQ(StartAndRun(), TForm1::RunFailed);
+    ASSERT_EQ(answers.boxes.size(), 1u);
+    EXPECT_EQ(answers.boxes[0],
+              Box("Fehler", "Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 3, Spalte 7)."));
+}
+
+}  // namespace
