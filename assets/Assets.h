@@ -2,7 +2,7 @@
 
 namespace klunker {
 
-// Makes the pictures drawn at build time available under ":/stones/".
+// Makes the pictures drawn at build time available under ":/stones/" and ":/flags/".
 void InitAssets();
 
 }  // namespace klunker

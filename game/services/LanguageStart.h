@@ -1,0 +1,22 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+namespace klunker {
+
+// The start of the language: the stored "sprache"; when it is empty (or holds
+// anything but 1 or 2) the player is asked and the answer is stored.
+int StartLanguage(const std::function<int()>& askLanguage);
+
+// A click on "Deutsch" or "English" in the menu: the language is used and stored.
+bool SwitchLanguage(int language);
+
+// Which text every control of the main window shows, in the order they are set.
+struct LanguageCaption {
+    const char* control;
+    int text;
+};
+const std::array<LanguageCaption, 27>& ApplyLanguageTexts();
+
+}  // namespace klunker

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+namespace kobold::platform {
+
+// The stand-in for the registry: named text values under a root and a
+// backslash key path, one INI file per root. HKEY_CURRENT_USER lives in
+// $XDG_CONFIG_HOME/kobold/registry, HKEY_LOCAL_MACHINE in /etc/kobold/registry;
+// KOBOLD_REGISTRY_DIR moves both. Values are Windows-1252 bytes.
+enum class RegistryRoot { CurrentUser, LocalMachine };
+
+class Registry {
+public:
+    // The file that holds `root`.
+    static std::string StoreFile(RegistryRoot root);
+
+    // Opens (creating when needed) the key; false when the store cannot be written.
+    static bool CreateKey(RegistryRoot root, const std::string& keyPath);
+    // The value, or false when the key or value does not exist.
+    static bool ReadString(RegistryRoot root, const std::string& keyPath, const std::string& name, std::string& value);
+    // False when the value could not be stored (no rights, no folder).
+    static bool WriteString(RegistryRoot root, const std::string& keyPath, const std::string& name,
+                            const std::string& value);
+};
+
+}  // namespace kobold::platform
