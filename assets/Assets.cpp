@@ -4,6 +4,7 @@
 
 static void initStoneResources() { Q_INIT_RESOURCE(stones); }
 static void initFlagResources() { Q_INIT_RESOURCE(flags); }
+static void initWidgetResources() { Q_INIT_RESOURCE(widgetpictures); }
 
 namespace klunker {
 
@@ -11,6 +12,7 @@ void InitAssets()
 {
     initStoneResources();
     initFlagResources();
+    initWidgetResources();
 }
 
 }  // namespace klunker

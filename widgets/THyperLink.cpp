@@ -1,0 +1,72 @@
+#include "widgets/THyperLink.h"
+
+#include <QCursor>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "assets/Assets.h"
+#include "platform/MessageBox.h"
+#include "platform/ShellOpen.h"
+
+namespace kobold::widgets {
+
+namespace {
+QCursor LinkCursor()
+{
+    klunker::InitAssets();
+    const QPixmap picture(QStringLiteral(":/cursors/link.png"));
+    return picture.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(picture, 9, 1);
+}
+}  // namespace
+
+THyperLink::THyperLink(QWidget* parent) : QLabel(parent), opener([](const QString& url) { return platform::ShellOpen(url); })
+{
+    QFont f = font();
+    f.setBold(true);
+    f.setUnderline(true);
+    QLabel::setFont(f);
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, Qt::blue);
+    setPalette(colours);
+    setAutoFillBackground(false);  // transparent
+    setCursor(LinkCursor());
+}
+
+void THyperLink::SetItalic(bool italic)
+{
+    QFont f = font();
+    f.setItalic(italic);
+    QLabel::setFont(f);
+}
+
+void THyperLink::enterEvent(QEnterEvent* event)
+{
+    SetItalic(true);
+    QLabel::enterEvent(event);
+}
+
+void THyperLink::leaveEvent(QEvent* event)
+{
+    SetItalic(false);
+    QLabel::leaveEvent(event);
+}
+
+void THyperLink::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLabel::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    if (url_.isEmpty()) {
+        if (isSignalConnected(QMetaMethod::fromSignal(&THyperLink::OnClick)))
+            emit OnClick();
+        else
+            platform::ShowMessage(this, QStringLiteral("Fehler"), QStringLiteral("Keine URL angegeben!"),
+                                  platform::MessageIcon::Error);
+        return;
+    }
+    if (!opener(url_))
+        platform::ShowMessage(this, QStringLiteral("Fehler!"), QStringLiteral("Konnte keinen Internet-Browser finden!"),
+                              platform::MessageIcon::Error);
+}
+
+}  // namespace kobold::widgets

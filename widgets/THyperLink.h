@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+namespace kobold::widgets {
+
+// A label that opens a web address when clicked: blue, bold, underlined,
+// italic while the mouse is over it, with its own hand cursor.
+class THyperLink : public QLabel {
+    Q_OBJECT
+public:
+    explicit THyperLink(QWidget* parent = nullptr);
+
+    QString URL() const { return url_; }
+    void setURL(const QString& url) { url_ = url; }
+
+    // How an address is opened; the platform's "open" unless a test says otherwise.
+    std::function<bool(const QString&)> opener;
+
+signals:
+    // Runs for a click when no URL is set.
+    void OnClick();
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void SetItalic(bool italic);
+
+    QString url_;
+};
+
+}  // namespace kobold::widgets
