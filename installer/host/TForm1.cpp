@@ -62,6 +62,7 @@ TForm1::TForm1(const std::string& programPath) : programPath_(programPath)
         move(screen->availableGeometry().center() - rect().center());
 
     Timer1.setInterval(TimerInterval);
+    Timer1.setTimerType(Qt::PreciseTimer);
     Timer1.setSingleShot(true);
     connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }

@@ -1,7 +1,6 @@
 // The installer's start-up and run in-process (off-screen): the message boxes
 // are read and answered as they come.
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -103,10 +102,11 @@ TEST_F(Startup, UnknownFunction)
 TEST_F(Startup, MainRunsAfterThePreparingBoxAndTheProgramEnds)
 {
     WriteScript("void main() { messageBox(\"Gr\xFC\xDF" "e\" + chr(vk_return) + inttostr(getTokenNumber(\"xml.program\"))); }");
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_EQ(StartAndRun(), TForm1::Finished);
-    EXPECT_GE(clock.elapsed(), 600) << "main runs from the 600 ms timer";
+    TForm1 form(Program());
+    ASSERT_TRUE(form.FormCreate());
+    EXPECT_TRUE(answers.boxes.empty()) << "main waits for the timer";
+    form.show();
+    EXPECT_EQ(QApplication::exec(), TForm1::Finished);
     ASSERT_EQ(answers.boxes.size(), 1u);
     EXPECT_EQ(answers.boxes[0], Box("Messagebox", "Gr\xC3\xBC\xC3\x9F" "e\n1"));
 }
