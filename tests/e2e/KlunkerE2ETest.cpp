@@ -108,7 +108,7 @@ TEST(KlunkerPremium, ClickedGroupDisappearsAndTheStonesAboveFall)
 
 TEST(KlunkerPrograms, CommandLineOfBothEditions)
 {
-    for (const QString program : {QStringLiteral("klunker"), QStringLiteral("klunker-premium")}) {
+    for (const QString& program : {QStringLiteral("klunker"), QStringLiteral("klunker-premium")}) {
         const Finished bad = RunToEnd(program, {QStringLiteral("--seed"), QStringLiteral("twelve")});
         EXPECT_EQ(bad.exitCode, 2) << program.toStdString();
         EXPECT_TRUE(bad.err.contains(QStringLiteral("whole number"))) << bad.err.toStdString();

@@ -24,10 +24,14 @@ struct QuietSink : MessageSink {
     void ShowMessage(const std::string&, const std::string&) override {}
 };
 
-// The script of a package (its "xml.program.text") or of a UTF-8 text file.
+// The script of a package (its "xml.program.text") or of a UTF-8 text file,
+// tokenized and parsed.
 struct LoadedScript {
     host::TXML package;  // empty for a text file
     std::vector<std::string> lines;
+    TokenList tokens;
+    SyntaxTree tree;
+    TNode* root = nullptr;
 };
 
 bool Load(const QString& source, LoadedScript& loaded)
@@ -63,44 +67,41 @@ void Report(const QString& source, int line, int column, const std::string& mess
 }
 
 // Tokens and tree; false (with the reason printed) when the script does not parse.
-bool Parse(const QString& source, const LoadedScript& script, TokenList& tokens, SyntaxTree& tree, TNode*& root)
+bool Parse(const QString& source, LoadedScript& script)
 {
     try {
-        tokens = Tokenize(script.lines);
+        script.tokens = Tokenize(script.lines);
     } catch (const ScanError& e) {
         Report(source, e.line, e.column, e.what());
         return false;
     }
     QuietSink quiet;
-    Parser parser(tokens, tree, quiet);
-    root = parser.ProgramRoot();
+    Parser parser(script.tokens, script.tree, quiet);
     if (parser.ParseProgram()) {
-        root = parser.ProgramRoot();
+        script.root = parser.ProgramRoot();
         return true;
     }
-    const TToken& at = tokens[static_cast<std::size_t>(std::max(0L, parser.ErrorPos()))];
+    const TToken& at = script.tokens[static_cast<std::size_t>(std::max(0L, parser.ErrorPos()))];
     const std::string& text = parser.ErrorText();
     Report(source, at.line, at.column, text.substr(0, text.find('\r')));
     return false;
 }
+
+bool LoadAndParse(const QString& source, LoadedScript& script) { return Load(source, script) && Parse(source, script); }
 
 }  // namespace
 
 int Check(const QString& source)
 {
     LoadedScript script;
-    if (!Load(source, script)) return 1;
-    TokenList tokens;
-    SyntaxTree tree;
-    TNode* root = nullptr;
-    if (!Parse(source, script, tokens, tree, root)) return 1;
+    if (!LoadAndParse(source, script)) return 1;
     QuietSink quiet;
     TCInterpreterEx interpreter(quiet);
     interpreter.OnInitialize = [](TCInterpreterEx& sender) { host::DeclareHostFunctions(sender); };
-    interpreter.PrepareProgram(root);
+    interpreter.PrepareProgram(script.root);
     // Every unknown call, with its place (the installer stops at the first).
     int unknown = 0;
-    std::vector<const TNode*> pending{root};
+    std::vector<const TNode*> pending{script.root};
     while (!pending.empty()) {
         const TNode* node = pending.back();
         pending.pop_back();
@@ -120,16 +121,12 @@ int Check(const QString& source)
 int Run(const QString& source)
 {
     LoadedScript script;
-    if (!Load(source, script)) return 1;
-    TokenList tokens;
-    SyntaxTree tree;
-    TNode* root = nullptr;
-    if (!Parse(source, script, tokens, tree, root)) return 1;
+    if (!LoadAndParse(source, script)) return 1;
     ConsoleHost console;
     TCInterpreterEx interpreter(console);
     host::InstallerHost installer(script.package, console);
     installer.Attach(interpreter);
-    interpreter.PrepareProgram(root);
+    interpreter.PrepareProgram(script.root);
     if (!interpreter.PreCheck()) return 1;
     const TNode* main = interpreter.FindFunctionNode("main");
     if (!main) return 0;

@@ -103,7 +103,9 @@ TEST(TformMain, KeyWPushesWithSlideAndDropInFrames)
         const QImage old = form.BoardImage();
 
         QTest::keyClick(&form, Qt::Key_W);
-        ASSERT_GE(form.waits.size(), 43u);
+        // This seed drops no random stone after the push, so the board image
+        // is the one the drop-in showed.
+        ASSERT_EQ(form.waits.size(), 43u);
         const std::vector<int> slideWaits(form.waits.begin(), form.waits.begin() + 30);
         EXPECT_EQ(slideWaits, std::vector<int>(30, 10));
         const std::vector<int> dropWaits(form.waits.begin() + 30, form.waits.begin() + 43);
@@ -127,8 +129,7 @@ TEST(TformMain, KeyWPushesWithSlideAndDropInFrames)
             const int top = j * 25 - 250;
             const QImage shown = frame.copy(0, std::max(0, top), width, old.height() - std::max(0, top));
             const QImage wanted = form.BoardImage().copy(0, std::max(0, -top), width, old.height() - std::max(0, top));
-            if (form.waits.size() == 43)  // no random drop changed the board afterwards
-                EXPECT_EQ(shown, wanted) << "drop-in frame " << j;
+            EXPECT_EQ(shown, wanted) << "drop-in frame " << j;
         }
         for (int c = 2; c <= 4; ++c) EXPECT_FALSE(form.board().IsColumnEmpty(c));
     }
@@ -158,7 +159,9 @@ TEST(TformMain, DroppedStoneFallsThroughEveryRowThenTheColumnBounces)
         const QImage frame = form.frames[9 + j];
         const QRgb shown = frame.pixel(left + 15, CellTop(9) + dips[j] + 16);
         EXPECT_EQ(shown, pictures.Picture(StoneRed).pixel(20, 19)) << "bounce frame " << j + 1;
-        if (dips[j] > 0) EXPECT_EQ(frame.pixel(left + 15, CellTop(9)) & 0xFFFFFF, 0u) << "opened gap above, frame " << j + 1;
+        if (dips[j] > 0) {
+            EXPECT_EQ(frame.pixel(left + 15, CellTop(9)) & 0xFFFFFF, 0u) << "opened gap above, frame " << j + 1;
+        }
     }
     EXPECT_EQ(form.board().Stone(7, 9), StoneRed);
 }
