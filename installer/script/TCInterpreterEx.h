@@ -149,7 +149,7 @@ private:
     // allocation once the depth was reached before.
     std::vector<std::unique_ptr<VarList>> framePool_;
     std::size_t framesInUse_ = 0;
-    std::vector<TFuncEntry> functions_;
+    std::deque<TFuncEntry> functions_;  // entries never move: a call holds on to its entry
     std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
     int depth_ = 0;
 };
