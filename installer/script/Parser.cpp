@@ -65,6 +65,7 @@ bool Parser::ParseProgram()
 {
     errorPos_ = -1;
     errorFlag_ = false;
+    primaryFailed_.clear();
     nesting_ = 0;
     nestingExceeded_ = false;
     programRoot_ = tree_.NewNode(tkProgram);
@@ -74,6 +75,7 @@ bool Parser::ParseProgram()
         if (TNode* function = FunctionDeclaration()) {
             items.Add(function);
             errorFlag_ = false;
+            primaryFailed_.clear();  // a new item: its failures must file their reports again
             continue;
         }
         if (Aborted()) break;
@@ -82,6 +84,7 @@ bool Parser::ParseProgram()
                 Take();
                 items.Add(declaration);
                 errorFlag_ = false;
+                primaryFailed_.clear();
                 continue;
             }
             ReportError("Semikolon erwartet", Current());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 #include "installer/script/MessageSink.h"
 #include "installer/script/SyntaxTree.h"
@@ -68,6 +69,7 @@ private:
     TNode* AndOperand();
     TNode* Comparison();
     TNode* Primary();
+    TNode* ParsePrimary();
     bool Index(TNode* ident);
 
     template <typename Operand>
@@ -90,6 +92,10 @@ private:
     bool errorFlag_ = false;
     int nesting_ = 0;
     bool nestingExceeded_ = false;
+    // Where a primary failed. Backtracking asks again for the same operand at
+    // the same token (once per enclosing "!" or parenthesis); a failure there
+    // is certain and its reports are filed already, so the answer is known.
+    std::unordered_set<TokenList::Position> primaryFailed_;
 };
 
 }  // namespace kobold::script

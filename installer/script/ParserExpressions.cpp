@@ -52,7 +52,15 @@ TNode* Parser::Comparison()
 TNode* Parser::Primary()
 {
     const auto start = tokens_.SavePosition();
-    if (Aborted()) return nullptr;
+    if (Aborted() || primaryFailed_.count(start)) return nullptr;
+    TNode* primary = ParsePrimary();
+    if (!primary) primaryFailed_.insert(start);
+    return primary;
+}
+
+TNode* Parser::ParsePrimary()
+{
+    const auto start = tokens_.SavePosition();
     const TToken& token = Current();
     switch (token.kind) {
     case tkNumber:

@@ -39,6 +39,18 @@ TEST(ParserRobustness, DeepNestingIsASyntaxError)
     }
 }
 
+TEST(ParserRobustness, RepeatedOperandsAreNotParsedAgainAndAgain)
+{
+    // Every "!" takes a whole expression: when the operand after "!=" fails,
+    // each enclosing "!" meets the same operand once more. With that operand
+    // holding the pattern again, the work used to grow as 20 to the 6th.
+    const std::string group = Repeat("!", 20) + "x != f(";
+    Parsed p;
+    ParseSource("void g() { y = " + Repeat(group, 6) + "; }", p);
+    EXPECT_FALSE(p.ok);
+    EXPECT_EQ(p.report.rfind("Klammer zu erwartet nach funktionsaufruf", 0), 0u) << p.report;
+}
+
 TEST(ParserRobustness, NestingBelowTheLimitIsAccepted)
 {
     const int n = Parser::MaxNesting / 2 - 5;
