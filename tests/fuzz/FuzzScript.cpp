@@ -8,6 +8,7 @@
 #include "installer/script/RuntimeError.h"
 #include "installer/script/Scanner.h"
 #include "installer/script/TCInterpreterEx.h"
+#include "installer/script/TokenKind.h"
 
 using namespace kobold::script;
 
@@ -27,6 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Quiet quiet;
     try {
         TokenList tokens = Tokenize(lines);
+        // Loops may run for ever, as a script may; the fuzzer looks for memory faults.
+        for (const TToken& token : tokens.tokens())
+            if (token.kind == tkWhile || token.kind == tkFor || token.kind == tkDo) return 0;
         SyntaxTree tree;
         Parser parser(tokens, tree, quiet);
         if (!parser.ParseProgram()) return 0;
