@@ -44,6 +44,13 @@ void Parser::ReportError(const std::string& message, const TToken& token)
     }
 }
 
+bool Parser::Expect(std::int32_t kind, const char* message)
+{
+    if (At(kind)) return true;
+    ReportError(message, Current());
+    return false;
+}
+
 TNode* Parser::Node(std::int32_t kind, const TToken& at, std::string text)
 {
     return tree_.NewNode(kind, std::move(text), at.line, at.column);
@@ -105,10 +112,7 @@ TNode* Parser::FunctionDeclaration()
     }
     const TToken& resultToken = Take();
     TNode* resultType = Node(resultToken.kind, resultToken);
-    if (!At(tkFuncName)) {
-        ReportError("Funktionsbezeichner erwartet", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkFuncName, "Funktionsbezeichner erwartet")) return Fail(start);
     const TToken& name = Take();
     TNode* parameters = nullptr;
     if (!ParameterList(parameters)) return Fail(start);
@@ -126,10 +130,7 @@ bool Parser::ParameterList(TNode*& list)
 {
     const auto start = tokens_.SavePosition();
     list = nullptr;
-    if (!At(tkLParen)) {
-        ReportError("Klammer auf erwartet", Current());
-        return Reject(start);
-    }
+    if (!Expect(tkLParen, "Klammer auf erwartet")) return Reject(start);
     Take();
     TNode* parameter = Parameter();
     if (!parameter) {
@@ -164,10 +165,7 @@ TNode* Parser::Parameter()
     }
     const TToken& typeToken = Take();
     TNode* type = Node(typeToken.kind, typeToken);
-    if (!At(tkIdent)) {
-        ReportError("Bezeichner erwaret", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkIdent, "Bezeichner erwaret")) return Fail(start);
     const TToken& name = Take();
     TNode* declaration = tree_.NewNode(tkDecl);
     ChildAppender children(declaration);

@@ -105,17 +105,11 @@ TNode* Parser::IfStatement()
     const auto start = tokens_.SavePosition();
     if (Aborted() || !At(tkIf)) return nullptr;
     Take();
-    if (!At(tkLParen)) {
-        ReportError("Klammer auf erwartet", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkLParen, "Klammer auf erwartet")) return Fail(start);
     Take();
     TNode* condition = Expression();
     if (!condition) return Fail(start);
-    if (!At(tkRParen)) {
-        ReportError("Klammer zu erwartet nach if-cond", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkRParen, "Klammer zu erwartet nach if-cond")) return Fail(start);
     Take();
     TNode* thenBlock = Block();
     if (!thenBlock) return Fail(start);
@@ -147,10 +141,7 @@ TNode* Parser::Call()
         Take();
     }
     if (Aborted()) return Fail(start);
-    if (!At(tkRParen)) {
-        ReportError("Klammer zu erwartet nach funktionsaufruf", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkRParen, "Klammer zu erwartet nach funktionsaufruf")) return Fail(start);
     Take();
     return call;
 }
@@ -165,10 +156,7 @@ TNode* Parser::ReturnStatement()
         ReportError("Ausdruck erwartet", keyword);
         return Fail(start);
     }
-    if (!At(tkSemicolon)) {
-        ReportError("Semikolon erwartet", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkSemicolon, "Semikolon erwartet")) return Fail(start);
     Take();
     TNode* statement = Node(tkReturn, keyword);
     statement->child = value;
@@ -180,17 +168,11 @@ TNode* Parser::WhileStatement()
     const auto start = tokens_.SavePosition();
     if (Aborted() || !At(tkWhile)) return nullptr;
     Take();
-    if (!At(tkLParen)) {
-        ReportError("Klammer Auf erwartet", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkLParen, "Klammer Auf erwartet")) return Fail(start);
     Take();
     TNode* condition = Expression();
     if (!condition) return Fail(start);
-    if (!At(tkRParen)) {
-        ReportError("Klammer zu erwartet nach prewhile", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkRParen, "Klammer zu erwartet nach prewhile")) return Fail(start);
     Take();
     TNode* body = Block();
     if (!body) return Fail(start);
@@ -210,10 +192,7 @@ TNode* Parser::DoWhileStatement()
         ReportError("Anweisung(en) erwartet", keyword);
         return Fail(start);
     }
-    if (!At(tkWhile)) {
-        ReportError("\"while\" erwartet", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkWhile, "\"while\" erwartet")) return Fail(start);
     const TToken& whileToken = Take();
     if (!At(tkLParen)) {
         ReportError("Klammer Auf erwartet", whileToken);
@@ -225,10 +204,7 @@ TNode* Parser::DoWhileStatement()
         ReportError("Bedingung erwartet", paren);
         return Fail(start);
     }
-    if (!At(tkRParen)) {
-        ReportError("Klammer zu erwartet nach postwhile cond", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkRParen, "Klammer zu erwartet nach postwhile cond")) return Fail(start);
     Take();
     TNode* statement = tree_.NewNode(tkDo);
     statement->child = body;
@@ -241,40 +217,28 @@ TNode* Parser::ForStatement()
     const auto start = tokens_.SavePosition();
     if (Aborted() || !At(tkFor)) return nullptr;
     Take();
-    if (!At(tkLParen)) {
-        ReportError("Klammer auf erwartet", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkLParen, "Klammer auf erwartet")) return Fail(start);
     const TToken& paren = Take();
     TNode* initial = Assignment();
     if (!initial) {
         ReportError("Startbedingung erwartet", paren);
         return Fail(start);
     }
-    if (!At(tkSemicolon)) {
-        ReportError("Semikolon erwartet", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkSemicolon, "Semikolon erwartet")) return Fail(start);
     const TToken& firstSemicolon = Take();
     TNode* condition = Expression();
     if (!condition) {
         ReportError("Abbruchbedinung erwartet", firstSemicolon);
         return Fail(start);
     }
-    if (!At(tkSemicolon)) {
-        ReportError("Semikolon erwartet", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkSemicolon, "Semikolon erwartet")) return Fail(start);
     const TToken& secondSemicolon = Take();
     TNode* step = Assignment();
     if (!step) {
         ReportError("Schleifenz\xE4" "hl-Anweisung erwartet", secondSemicolon);
         return Fail(start);
     }
-    if (!At(tkRParen)) {
-        ReportError("Klammer zu erwartet nach for-dekl", Current());
-        return Fail(start);
-    }
+    if (!Expect(tkRParen, "Klammer zu erwartet nach for-dekl")) return Fail(start);
     const TToken& closing = Take();
     TNode* body = Block();
     if (!body) {
