@@ -156,15 +156,22 @@ bool Parser::ParameterList(TNode*& list)
     }
 }
 
+// int, bool or string (no void, no arrays here): the type node, taken.
+TNode* Parser::DataType()
+{
+    if (!IsType(Current().kind)) {
+        ReportError("Datentyp erwartet", Current());
+        return nullptr;
+    }
+    const TToken& typeToken = Take();
+    return Node(typeToken.kind, typeToken);
+}
+
 TNode* Parser::Parameter()
 {
     const auto start = tokens_.SavePosition();
-    if (!IsType(Current().kind)) {
-        ReportError("Datentyp erwartet", Current());
-        return Fail(start);
-    }
-    const TToken& typeToken = Take();
-    TNode* type = Node(typeToken.kind, typeToken);
+    TNode* type = DataType();
+    if (!type) return Fail(start);
     if (!Expect(tkIdent, "Bezeichner erwaret")) return Fail(start);
     const TToken& name = Take();
     TNode* declaration = tree_.NewNode(tkDecl);
@@ -177,12 +184,8 @@ TNode* Parser::Parameter()
 TNode* Parser::VariableDeclaration()
 {
     const auto start = tokens_.SavePosition();
-    if (!IsType(Current().kind)) {
-        ReportError("Datentyp erwartet", Current());
-        return Fail(start);
-    }
-    const TToken& typeToken = Take();
-    TNode* type = Node(typeToken.kind, typeToken);
+    TNode* type = DataType();
+    if (!type) return Fail(start);
     TNode* declaration = tree_.NewNode(tkDecl);
     ChildAppender children(declaration);
     children.Add(type);

@@ -49,6 +49,7 @@ private:
     TNode* FunctionDeclaration();
     bool ParameterList(TNode*& list);
     TNode* Parameter();
+    TNode* DataType();
     TNode* VariableDeclaration();
     // Statements
     TNode* Block();
