@@ -7,10 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/script/Parser.h"
-#include "installer/script/RuntimeError.h"
-#include "installer/script/Scanner.h"
-#include "installer/script/TCInterpreterEx.h"
+#include "installer/script/ScriptProgram.h"
 
 using namespace kobold::script;
 
@@ -40,22 +37,12 @@ int main(int argc, char** argv)
         lines.push_back(line);
     }
     ConsoleSink sink;
-    try {
-        TokenList tokens = Tokenize(lines);
-        SyntaxTree tree;
-        Parser parser(tokens, tree, sink);
-        if (!parser.ParseProgram()) return 1;
-        TCInterpreterEx interpreter(sink);
-        interpreter.PrepareProgram(parser.ProgramRoot());
-        if (!interpreter.PreCheck()) return 1;
-        const TNode* main = interpreter.FindFunctionNode("main");
-        if (!main) return 1;
-        VarList empty;
-        interpreter.CallFunction(*main, empty);
-        if (const TVar* result = FindVar(interpreter.Globals, "result")) std::cout << result->single.i << "\n";
-    } catch (const std::exception& e) {
-        std::cerr << e.what() << "\n";
+    ScriptProgram program(sink);
+    const ScriptResult result = program.Run(lines);
+    if (!result.ok()) {
+        if (!result.message.empty()) std::cerr << result.message << "\n";
         return 1;
     }
+    if (const TVar* value = FindVar(program.interpreter().Globals, "result")) std::cout << value->single.i << "\n";
     return 0;
 }

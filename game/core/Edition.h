@@ -1,17 +1,32 @@
 #pragma once
 
-// Everything that differs between the two editions of the game, in one place.
-// Both programs are built from the same sources; each picks its edition at start.
+// Everything that differs between the two editions of the game, in one table.
+// Both programs are built from the same sources; each picks its edition at
+// start, and no other file asks which edition it is.
 
 namespace klunker {
 
+// What the player sees first after the main window appears.
+enum class StartDialog { Splash, Notice };
+
+// The window's look: plain numbers and texts, so the rules stay free of the UI.
+struct EditionLook {
+    const char* Caption;
+    const char* Description;  // the one line of --help
+    int ClientWidth;
+    int ClientHeight;
+    int PaintBoxWidth;  // the play area right of the caption bar
+    int PaintBoxHeight;
+    StartDialog FirstDialog;
+};
+
 struct Edition {
     const char* ProgramName;
-    bool Premium;
     int BoardColumns;  // playable columns
     int BoardShiftX;   // pixels the cell grid is shifted left in the play area
     int StartColumns;  // columns filled at the start of a game or level
     int FirstTarget;   // columns to reach in the first level
+    EditionLook Look;
 
     constexpr int OverflowColumn() const { return BoardColumns + 1; }
     // Random drops never land in column 1 or in the last two columns.
@@ -21,7 +36,14 @@ struct Edition {
 inline constexpr int BoardRows = 10;
 inline constexpr int MaxBoardColumns = 32;
 
-inline constexpr Edition PremiumEdition{"klunker-premium", true, 32, 20, 20, 34};
-inline constexpr Edition StandardEdition{"klunker", false, 16, 0, 2, 18};
+// The premium window is 1024 x 479 with its frame, caption and menu; its play
+// area spans the client width less the caption bar (25) and a margin of 14.
+inline constexpr Edition PremiumEdition{
+    "klunker-premium", 32, 20, 20, 34,
+    {"Klunker 1.22    ||| Premium Edition |||", "Klunker, premium edition: a tile game.", 1018, 431, 979, 361,
+     StartDialog::Splash}};
+inline constexpr Edition StandardEdition{
+    "klunker", 16, 0, 2, 18,
+    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 537, 361, StartDialog::Notice}};
 
 }  // namespace klunker

@@ -10,18 +10,25 @@ namespace klunker {
 
 QtSoundOutput::QtSoundOutput() = default;
 
-QtSoundOutput::~QtSoundOutput()
+QtSoundOutput::~QtSoundOutput() = default;  // the effects are children of this object
+
+void QtSoundOutput::DeleteEffects()
 {
-    for (QSoundEffect* effect : effects_) delete effect;
+    for (QSoundEffect*& effect : effects_) {
+        delete effect;
+        effect = nullptr;
+    }
+    started_.fill(false);
 }
 
 bool QtSoundOutput::Open()
 {
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    DeleteEffects();  // a second opening starts afresh
     if (device.isNull()) return false;
     for (std::size_t i = 0; i < effects_.size(); ++i) {
         const int slot = static_cast<int>(i) + 1;
-        auto* effect = new QSoundEffect(device);
+        auto* effect = new QSoundEffect(device, this);
         effect->setVolume(1.0);
         // The end of a sound, or a file that turned out not to play, stops the slot.
         connect(effect, &QSoundEffect::playingChanged, this, [this, effect, slot, i] {

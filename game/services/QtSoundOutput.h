@@ -24,6 +24,8 @@ public:
     bool IsPlaying(int slot) const;
 
 private:
+    void DeleteEffects();
+
     std::array<QSoundEffect*, 16> effects_{};
     std::array<bool, 16> started_{};
 };

@@ -34,8 +34,7 @@ CommandLine ParseCommandLine(const QStringList& arguments, const Edition& editio
 {
     const std::string program = edition.ProgramName;
     QCommandLineParser parser;
-    parser.setApplicationDescription(edition.Premium ? QStringLiteral("Klunker, premium edition: a tile game.")
-                                                     : QStringLiteral("Klunker: a tile game."));
+    parser.setApplicationDescription(QString::fromUtf8(edition.Look.Description));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},

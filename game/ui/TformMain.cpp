@@ -2,57 +2,66 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QThread>
 
+#include "game/services/LanguageStart.h"
+#include "game/services/LanguageTable.h"
+#include "game/services/QtSoundOutput.h"
+#include "game/services/Settings.h"
+#include "game/services/TformsprachDialog.h"
 #include "game/ui/BoardGeometry.h"
+#include "platform/MessageBox.h"
 
 namespace klunker {
 
+namespace platform = kobold::platform;
+
 namespace {
 constexpr QColor WindowColour(82, 82, 82);
-const QString Caption = QStringLiteral("Klunker 1.22");
-const QString PremiumCaptionSuffix = QStringLiteral("    ||| Premium Edition |||");
-
-// Client area as designed, and the premium edition's widened one (its window
-// of 1024 x 479 less the frame, caption and menu of the original platform).
-constexpr QSize StandardClient(562, 518);
-constexpr QSize PremiumClient(1018, 431);
 constexpr QPoint PaintBoxPlace(32, 8);
-constexpr QSize StandardPaintBox(537, 361);
-constexpr int CaptionBarWidth = 25;  // the vertical caption bar left of the play area
-constexpr int PaintBoxRightMargin = 14;
+constexpr int QuestionCaption = 42;
 
-QSize PaintBoxSize(const Edition& e)
+std::unique_ptr<SoundOutput> OrQtSound(std::unique_ptr<SoundOutput> output)
 {
-    if (!e.Premium) return StandardPaintBox;
-    return {PremiumClient.width() - CaptionBarWidth - PaintBoxRightMargin, StandardPaintBox.height()};
+    return output ? std::move(output) : std::make_unique<QtSoundOutput>();
 }
+
+int AskWithDialog(QWidget* owner)
+{
+    TformsprachDialog dialog(owner);
+    return dialog.AskLanguage();
+}
+
+QString Text(int number) { return QString::fromUtf8(LangText(number)); }
 }  // namespace
 
-TformMain::TformMain(const Edition& edition, std::uint64_t seed)
+TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices services)
     : edition_(edition),
-      seed_(seed),
-      random_(seed),
-      board_(edition, random_, *this),
-      renderer_(edition, pictures_)
+      game_(edition, *this, seed),
+      renderer_(edition, pictures_),
+      soundPlayer_(OrQtSound(std::move(services.soundOutput))),
+      gameSound_(soundPlayer_, QCoreApplication::applicationDirPath().toStdString()),
+      askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog)
 {
-    setWindowTitle(edition.Premium ? Caption + PremiumCaptionSuffix : Caption);
-    setFixedSize(edition.Premium ? PremiumClient : StandardClient);
+    const EditionLook& look = edition.Look;
+    setWindowTitle(QString::fromUtf8(look.Caption));
+    setFixedSize(look.ClientWidth, look.ClientHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, WindowColour);
     setPalette(palette);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    paintBox1_ = new PaintBox(this, PaintBoxSize(edition));
+    paintBox1_ = new PaintBox(this, QSize(look.PaintBoxWidth, look.PaintBoxHeight));
     paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
     paintBox1_->move(PaintBoxPlace);
     connect(paintBox1_, &PaintBox::MouseDown, this, &TformMain::PaintBox1MouseDown);
     animator_ = std::make_unique<BoardAnimator>(*paintBox1_, renderer_, [this](int ms) { Wait(ms); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    gameSound_.OpenAndReport(this);
 }
 
 TformMain::~TformMain() = default;
@@ -65,24 +74,15 @@ void TformMain::showEvent(QShowEvent* event)
     FirstShow();
 }
 
-// The start screen: a board full of random columns.
+// Settings first, then the start screen, then the language of the first start.
 void TformMain::FirstShow()
 {
-    random_.Seed(seed_);
+    gameSound_.soundOn = SoundSetting(ReadSetting("sound"));
     boardImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
-    board_.ClearBoard();
-    for (int c = 1; c <= edition_.BoardColumns; ++c) board_.GenerateColumn(c);
-    RebuildBoardImage();
     pauseImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
     pauseImage_.fill(Qt::black);
-    pushBusy_ = false;
-    PaintBox1Paint();
-}
-
-void TformMain::SetPaused(bool paused)
-{
-    paused_ = paused;
-    PaintBox1Paint();
+    game_.ShowStartScreen();
+    StartLanguage([this] { return askLanguage_(this); });
 }
 
 void TformMain::DrawEffects(QImage& /*frame*/, bool /*advanceAges*/)
@@ -92,7 +92,7 @@ void TformMain::DrawEffects(QImage& /*frame*/, bool /*advanceAges*/)
 
 void TformMain::ComposeFrame(bool advanceAges)
 {
-    if (paused_) return;
+    if (game_.Paused()) return;
     QImage frame = boardImage_;  // shares the pixels until an effect draws
     DrawEffects(frame, advanceAges);
     paintBox1_->Show(frame);
@@ -100,35 +100,20 @@ void TformMain::ComposeFrame(bool advanceAges)
 
 void TformMain::PaintBox1Paint()
 {
-    if (paused_) paintBox1_->Show(pauseImage_);
+    if (game_.Paused()) paintBox1_->Show(pauseImage_);
     ComposeFrame(false);
 }
 
 void TformMain::PaintBox1MouseDown(int x, int y)
 {
-    if (paused_ || pushBusy_) return;
     const BoardHit hit = HitTest(edition_, x, y);
-    if (!hit.valid || board_.Stone(hit.column, hit.row) == StoneEmpty) return;
-    if (board_.CountGroup(hit.column, hit.row) >= 2) board_.RemoveGroup(hit.column, hit.row);
-}
-
-// A new column comes in from the left, then perhaps a stone drops.
-void TformMain::Advance()
-{
-    if (paused_) return;
-    pushBusy_ = true;
-    board_.PushColumn();
-    RebuildBoardImage();
-    QCoreApplication::processEvents();
-    pushBusy_ = false;
-    board_.RandomDrop();
-    PaintBox1Paint();
+    game_.PaintBox1MouseDown(hit.valid ? hit.column : 0, hit.valid ? hit.row : 0);
 }
 
 void TformMain::keyPressEvent(QKeyEvent* event)
 {
     if (event->text().compare(QStringLiteral("w"), Qt::CaseInsensitive) == 0) {
-        Advance();
+        game_.Advance();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -150,35 +135,47 @@ void TformMain::BoardSettled()
     ComposeFrame(false);
 }
 
-void TformMain::RebuildBoardImage() { renderer_.RebuildBoardImage(boardImage_, board_); }
+void TformMain::RebuildBoardImage() { renderer_.RebuildBoardImage(boardImage_, game_.board()); }
 
 void TformMain::PushSlideAnimation(int firstEmpty) { animator_->PushSlide(boardImage_, firstEmpty); }
 
 void TformMain::PushDropInAnimation()
 {
     QImage newBoard(boardImage_.size(), QImage::Format_RGB32);
-    renderer_.RebuildBoardImage(newBoard, board_);
+    renderer_.RebuildBoardImage(newBoard, game_.board());
     animator_->PushDropIn(newBoard);
     boardImage_ = newBoard;
 }
 
 void TformMain::FallAnimation(int column, int row, int colour) { animator_->Fall(boardImage_, column, row, colour); }
 
-void TformMain::BounceAnimation(int column, int row) { animator_->Bounce(board_, column, row); }
+void TformMain::BounceAnimation(int column, int row) { animator_->Bounce(game_.board(), column, row); }
 
 void TformMain::StoneLanded(int /*column*/, int /*row*/)
 {
     // The landing frame joins the on-board effects.
 }
 
-void TformMain::PlayGameSound(int /*number*/)
-{
-    // Sound output joins the game with the sound player.
-}
+void TformMain::PlayGameSound(int number) { gameSound_.PlayGameSound(number); }
 
 void TformMain::ColumnGenerated(const std::array<int, BoardRows>& /*stones*/)
 {
     // The replay recording keeps every generated column.
 }
+
+void TformMain::ProcessPendingMessages() { QCoreApplication::processEvents(); }
+
+bool TformMain::AskQuestion(int text)
+{
+    return platform::ShowMessage(this, Text(QuestionCaption), Text(text), platform::MessageIcon::Question,
+                                 platform::MessageButtons::YesNo);
+}
+
+// The display bar joins the window with the complete main window; until then
+// the numbers have nowhere to show.
+void TformMain::ShowScore(int /*score*/) {}
+void TformMain::ShowColumnCount(int /*columns*/) {}
+void TformMain::ShowTargetColumns(int /*columns*/) {}
+void TformMain::ShowLevelLabel(const std::string& /*text*/) {}
 
 }  // namespace klunker

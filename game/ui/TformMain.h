@@ -5,38 +5,40 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/core/Board.h"
-#include "game/core/BoardHost.h"
-#include "game/core/GameRandom.h"
+#include "game/core/Game.h"
+#include "game/core/GameHost.h"
+#include "game/services/TKoDirectSound.h"
 #include "game/ui/BoardAnimator.h"
 #include "game/ui/BoardRenderer.h"
+#include "game/ui/GameServices.h"
 #include "game/ui/PaintBox.h"
 #include "game/ui/StonePictures.h"
 
 namespace klunker {
 
-// The game's main window. It owns the board, its pictures and the play area,
-// and carries out the redraws and animations the board operations ask for.
-class TformMain : public QWidget, public BoardHost {
+// The game's main window. It holds the widgets, the pictures and the play
+// area, forwards clicks and keys to the game and carries out the redraws,
+// animations, sounds and questions the game asks for.
+class TformMain : public QWidget, public GameHost {
     Q_OBJECT
 public:
-    TformMain(const Edition& edition, std::uint64_t seed);
+    TformMain(const Edition& edition, std::uint64_t seed, GameServices services = {});
     ~TformMain() override;
 
-    Board& board() { return board_; }
+    Game& game() { return game_; }
+    Board& board() { return game_.board(); }
     const QImage& BoardImage() const { return boardImage_; }
     const QImage& PauseImage() const { return pauseImage_; }
     PaintBox* PaintBox1() const { return paintBox1_; }
     const BoardRenderer& renderer() const { return renderer_; }
-    bool Paused() const { return paused_; }
-    void SetPaused(bool paused);
+    GameSound& gameSound() { return gameSound_; }
+    bool Paused() const { return game_.Paused(); }
+    void SetPaused(bool paused) { game_.SetPaused(paused); }
 
     void ComposeFrame(bool advanceAges);
-    void PaintBox1Paint();
     void PaintBox1MouseDown(int x, int y);
-    void Advance();
 
-    // BoardHost
+    // GameHost
     void ShowBoard() override;
     void Wait(int ms) override;
     void BoardSettled() override;
@@ -48,6 +50,13 @@ public:
     void StoneLanded(int column, int row) override;
     void PlayGameSound(int number) override;
     void ColumnGenerated(const std::array<int, BoardRows>& stones) override;
+    void PaintBox1Paint() override;
+    void ProcessPendingMessages() override;
+    bool AskQuestion(int text) override;
+    void ShowScore(int score) override;
+    void ShowColumnCount(int columns) override;
+    void ShowTargetColumns(int columns) override;
+    void ShowLevelLabel(const std::string& text) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -58,18 +67,17 @@ private:
     void DrawEffects(QImage& frame, bool advanceAges);
 
     const Edition& edition_;
-    std::uint64_t seed_;
-    GameRandom random_;
-    Board board_;
+    Game game_;
     StonePictures pictures_;
     BoardRenderer renderer_;
     PaintBox* paintBox1_ = nullptr;
     std::unique_ptr<BoardAnimator> animator_;
+    TKoDirectSound soundPlayer_;
+    GameSound gameSound_;
+    std::function<int(QWidget*)> askLanguage_;
     QImage boardImage_;
     QImage pauseImage_;
     bool shown_ = false;
-    bool paused_ = false;
-    bool pushBusy_ = false;
 };
 
 }  // namespace klunker

@@ -5,11 +5,8 @@
 #include "game/ui/TformMain.h"
 
 namespace {
-#ifdef KLUNKER_PREMIUM
-constexpr const klunker::Edition& ThisEdition = klunker::PremiumEdition;
-#else
-constexpr const klunker::Edition& ThisEdition = klunker::StandardEdition;
-#endif
+// The build names this program's row of the edition table.
+constexpr const klunker::Edition& ThisEdition = klunker::KLUNKER_EDITION;
 
 QStringList Arguments(int argc, char** argv)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
+#include <initializer_list>
 #include <optional>
-#include <string>
-#include <unordered_map>
 
+#include "installer/host/HostFamilies.h"
+#include "installer/host/HostFunctionSet.h"
 #include "installer/host/HostUi.h"
 #include "installer/host/TXML.h"
 #include "installer/host/UninstallData.h"
@@ -15,32 +15,33 @@
 namespace kobold::host {
 
 // Declares the installer's constants and host functions to a script and
-// carries out the calls, by exact name.
+// carries out the calls, found by the number the interpreter gives.
 class InstallerHost {
 public:
-    InstallerHost(const TXML& package, HostUi& ui);
+    InstallerHost(const TXML& package, HostUi& ui,
+                  std::initializer_list<HostFamily> families = {HostFamily::Values, HostFamily::Package,
+                                                                HostFamily::Windows, HostFamily::System});
+    InstallerHost(const InstallerHost&) = delete;
+    InstallerHost& operator=(const InstallerHost&) = delete;
 
     // The interpreter's two events.
     void Initialize(script::TCInterpreterEx& interpreter);
-    std::optional<script::TVar> Execute(script::TCInterpreterEx& interpreter, const std::string& name,
+    std::optional<script::TVar> Execute(script::TCInterpreterEx& interpreter, int hostNumber,
                                         script::VarList& localstack);
     // Connects both events of `interpreter` to this host.
     void Attach(script::TCInterpreterEx& interpreter);
 
+    const HostFunctionSet& functions() const { return functions_; }
     UninstallData& uninstallData() { return uninstallData_; }
     script::ControlTable& controls() { return controls_; }
 
 private:
-    using Function = std::function<std::optional<script::TVar>(script::TCInterpreterEx&, script::VarList&)>;
-    void AddValueFunctions();
-    void AddPackageFunctions();
-
-    const TXML& package_;
     HostUi& ui_;
     UninstallData uninstallData_;
     script::ControlTable controls_;
     LinearRandom random_;
-    std::unordered_map<std::string, Function> functions_;
+    HostContext context_;
+    HostFunctionSet functions_;
 };
 
 }  // namespace kobold::host

@@ -10,9 +10,6 @@
 
 #include "installer/host/PackageName.h"
 #include "installer/host/ScriptText.h"
-#include "installer/script/Parser.h"
-#include "installer/script/RuntimeError.h"
-#include "installer/script/Scanner.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
 
@@ -81,32 +78,36 @@ bool TForm1::FormCreate()
               QStringLiteral("Install Script %1 nicht gefunden.").arg(QString::fromStdString(packagePath)));
         return false;
     }
+    std::vector<std::string> lines;
     try {
         XML1.LoadFromFile(packagePath);
-        tokens_ = script::Tokenize(SplitScriptLines(XML1.GetString(XML1.Root(), ScriptPath)));
+        lines = SplitScriptLines(XML1.GetString(XML1.Root(), ScriptPath));
     } catch (const PackageError& e) {
         Fatal(QStringLiteral("Kritischer Fehler"), QString::fromStdString(e.what()));
         return false;
-    } catch (const script::ScanError& e) {
-        Fatal(QStringLiteral("Fatal Error"), platform::FromWindows1252(e.what()) +
-                                                 QStringLiteral(" (Zeile %1, Spalte %2)").arg(e.line).arg(e.column));
-        return false;
     }
-    script::Parser parser(tokens_, tree_, ui_);
-    if (!parser.ParseProgram()) {
-        Fatal(QStringLiteral("Fatal Error"), QStringLiteral("Parsing failed"));
-        return false;
-    }
-    CInterpreterEx1 = std::make_unique<script::TCInterpreterEx>(ui_);
+    if (!ReportStartFailure(program_.Parse(lines))) return false;
     host_ = std::make_unique<InstallerHost>(XML1, ui_);  // holds UninstallData with its header
-    host_->Attach(*CInterpreterEx1);
-    CInterpreterEx1->PrepareProgram(parser.ProgramRoot());
-    if (!CInterpreterEx1->PreCheck()) {
-        Fatal(QStringLiteral("Fatal Error"), QStringLiteral("PreCheck failed"));
-        return false;
-    }
+    host_->Attach(program_.interpreter());
+    if (!ReportStartFailure(program_.Prepare())) return false;
     Timer1.start();
     return true;
+}
+
+// A script that cannot start is a fatal error; the parser and the pre-check
+// have shown their own message already. True when the script may go on.
+bool TForm1::ReportStartFailure(const script::ScriptResult& result)
+{
+    using script::ScriptOutcome;
+    switch (result.outcome) {
+    case ScriptOutcome::ScanError:
+        Fatal(QStringLiteral("Fatal Error"), platform::FromWindows1252(result.message) +
+                                                 QStringLiteral(" (Zeile %1, Spalte %2)").arg(result.line).arg(result.column));
+        return false;
+    case ScriptOutcome::SyntaxError: Fatal(QStringLiteral("Fatal Error"), QStringLiteral("Parsing failed")); return false;
+    case ScriptOutcome::PreCheckFailed: Fatal(QStringLiteral("Fatal Error"), QStringLiteral("PreCheck failed")); return false;
+    default: return true;
+    }
 }
 
 // Runs the script's main once, then ends the program. A run-time error is
@@ -116,17 +117,13 @@ void TForm1::Timer1Timer()
     Timer1.stop();
     hide();
     host_->controls().Clear();
-    if (const script::TNode* main = CInterpreterEx1->FindFunctionNode("main")) {
-        script::VarList noFrame;
-        try {
-            CInterpreterEx1->CallFunction(*main, noFrame);
-        } catch (const script::ScriptRuntimeError& e) {
-            platform::ShowMessage(nullptr, QStringLiteral("Fehler"), platform::FromWindows1252(e.what()),
-                                  platform::MessageIcon::Error);
-            exitCode_ = RunFailed;
-        }
+    const script::ScriptResult result = program_.RunMain();
+    if (result.outcome == script::ScriptOutcome::RuntimeError) {
+        platform::ShowMessage(nullptr, QStringLiteral("Fehler"), platform::FromWindows1252(result.message),
+                              platform::MessageIcon::Error);
+        exitCode_ = RunFailed;
     }
-    CInterpreterEx1->ReleaseGlobals();
+    program_.interpreter().ReleaseGlobals();
     QCoreApplication::exit(exitCode_);
 }
 

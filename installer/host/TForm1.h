@@ -7,9 +7,7 @@
 #include "installer/host/GuiHostUi.h"
 #include "installer/host/InstallerHost.h"
 #include "installer/host/TXML.h"
-#include "installer/script/SyntaxTree.h"
-#include "installer/script/TCInterpreterEx.h"
-#include "installer/script/TokenList.h"
+#include "installer/script/ScriptProgram.h"
 
 namespace kobold::host {
 
@@ -30,13 +28,12 @@ public:
 private:
     void Timer1Timer();
     void Fatal(const QString& caption, const QString& text);
+    bool ReportStartFailure(const script::ScriptResult& result);
 
     std::string programPath_;
     GuiHostUi ui_;
     TXML XML1;
-    script::TokenList tokens_;
-    script::SyntaxTree tree_;
-    std::unique_ptr<script::TCInterpreterEx> CInterpreterEx1;
+    script::ScriptProgram program_{ui_};
     std::unique_ptr<InstallerHost> host_;
     QTimer Timer1;
     int exitCode_ = Finished;

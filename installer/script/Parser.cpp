@@ -44,11 +44,11 @@ void Parser::ReportError(const std::string& message, const TToken& token)
     }
 }
 
-bool Parser::Expect(std::int32_t kind, const char* message)
+const TToken* Parser::Expect(std::int32_t kind, const char* message)
 {
-    if (At(kind)) return true;
+    if (At(kind)) return &Take();
     ReportError(message, Current());
-    return false;
+    return nullptr;
 }
 
 TNode* Parser::Node(std::int32_t kind, const TToken& at, std::string text)
@@ -68,6 +68,7 @@ bool Parser::Reject(TokenList::Position start)
     return false;
 }
 
+// program: { function-declaration | variable-declaration ";" }
 bool Parser::ParseProgram()
 {
     errorPos_ = -1;
@@ -103,6 +104,7 @@ bool Parser::ParseProgram()
     return false;
 }
 
+// function-declaration: (INT | BOOL | STRING | VOID) FUNCNAME parameter-list block
 TNode* Parser::FunctionDeclaration()
 {
     const auto start = tokens_.SavePosition();
@@ -112,13 +114,13 @@ TNode* Parser::FunctionDeclaration()
     }
     const TToken& resultToken = Take();
     TNode* resultType = Node(resultToken.kind, resultToken);
-    if (!Expect(tkFuncName, "Funktionsbezeichner erwartet")) return Fail(start);
-    const TToken& name = Take();
+    const TToken* name = Expect(tkFuncName, "Funktionsbezeichner erwartet");
+    if (!name) return Fail(start);
     TNode* parameters = nullptr;
     if (!ParameterList(parameters)) return Fail(start);
     TNode* body = Block();
     if (!body) return Fail(start);
-    TNode* function = Node(tkFunction, name, name.text);
+    TNode* function = Node(tkFunction, *name, name->text);
     ChildAppender children(function);
     children.Add(resultType);
     if (parameters) children.Add(parameters);
@@ -126,12 +128,12 @@ TNode* Parser::FunctionDeclaration()
     return function;
 }
 
+// parameter-list: "(" ")" | "(" parameter { "," parameter } ")"
 bool Parser::ParameterList(TNode*& list)
 {
     const auto start = tokens_.SavePosition();
     list = nullptr;
     if (!Expect(tkLParen, "Klammer auf erwartet")) return Reject(start);
-    Take();
     TNode* parameter = Parameter();
     if (!parameter) {
         if (!At(tkRParen)) return Reject(start);
@@ -167,20 +169,22 @@ TNode* Parser::DataType()
     return Node(typeToken.kind, typeToken);
 }
 
+// parameter: (INT | BOOL | STRING) IDENT
 TNode* Parser::Parameter()
 {
     const auto start = tokens_.SavePosition();
     TNode* type = DataType();
     if (!type) return Fail(start);
-    if (!Expect(tkIdent, "Bezeichner erwaret")) return Fail(start);
-    const TToken& name = Take();
+    const TToken* name = Expect(tkIdent, "Bezeichner erwaret");
+    if (!name) return Fail(start);
     TNode* declaration = tree_.NewNode(tkDecl);
     ChildAppender children(declaration);
     children.Add(type);
-    children.Add(Node(tkIdent, name, name.text));
+    children.Add(Node(tkIdent, *name, name->text));
     return declaration;
 }
 
+// variable-declaration: (INT | BOOL | STRING) IDENT [ "[]" ] { "," IDENT }
 TNode* Parser::VariableDeclaration()
 {
     const auto start = tokens_.SavePosition();

@@ -78,8 +78,9 @@ private:
 
     const TToken& Current() const { return tokens_.Current(); }
     bool At(std::int32_t kind) const { return Current().kind == kind; }
-    // True at a token of `kind`; otherwise files `message` at the current token.
-    bool Expect(std::int32_t kind, const char* message);
+    // Takes the current token when it is of `kind`; otherwise files `message`
+    // at it and gives nullptr.
+    const TToken* Expect(std::int32_t kind, const char* message);
     const TToken& Take() { return tokens_.NextToken(); }
     TNode* Node(std::int32_t kind, const TToken& at, std::string text = {});
     TNode* Fail(TokenList::Position start);

@@ -30,6 +30,7 @@ TNode* Parser::BinaryLevel(Operand operand, std::initializer_list<std::int32_t> 
     return left;
 }
 
+// expression: term { ("+" | "-") term }
 TNode* Parser::Expression()
 {
     const NestingGuard guard(*this);
@@ -37,18 +38,24 @@ TNode* Parser::Expression()
     return BinaryLevel(&Parser::Term, {tkPlus, tkMinus}, "T1 erwartet");
 }
 
+// term: or-operand { ("*" | "/" | "%") or-operand }
 TNode* Parser::Term() { return BinaryLevel(&Parser::OrOperand, {tkStar, tkSlash, tkPercent}, nullptr); }
 
+// or-operand: and-operand { "||" and-operand }
 TNode* Parser::OrOperand() { return BinaryLevel(&Parser::AndOperand, {tkOr}, nullptr); }
 
+// and-operand: comparison { "&&" comparison }
 TNode* Parser::AndOperand() { return BinaryLevel(&Parser::Comparison, {tkAnd}, nullptr); }
 
+// comparison: primary { ("<" | ">" | "!=" | "==" | "<=" | ">=") primary }
 TNode* Parser::Comparison()
 {
     return BinaryLevel(&Parser::Primary, {tkLess, tkGreater, tkNotEqual, tkEqual, tkLessEqual, tkGreaterEqual},
                        nullptr);
 }
 
+// primary: NUMBER | STRINGLIT | TRUE | FALSE | "(" expression ")" | "!" expression | call
+//          | IDENT [ "[" expression "]" ]
 TNode* Parser::Primary()
 {
     const auto start = tokens_.SavePosition();

@@ -11,6 +11,7 @@ bool IsAssignOperator(std::int32_t kind)
 }
 }  // namespace
 
+// block: statement | "{" { statement } "}"
 TNode* Parser::Block()
 {
     const auto start = tokens_.SavePosition();
@@ -29,6 +30,7 @@ TNode* Parser::Block()
     return block;
 }
 
+// statement: assignment ";" | if | call ";" | return | while | do-while | for | variable-declaration ";"
 TNode* Parser::Statement()
 {
     const NestingGuard guard(*this);
@@ -57,6 +59,7 @@ TNode* Parser::WithSemicolon(TNode* statement)
     return statement;
 }
 
+// assignment: IDENT [ "[" expression "]" ] ( op expression | "++" | "--" ), op one of = += -= *= /= %=
 TNode* Parser::Assignment()
 {
     const auto start = tokens_.SavePosition();
@@ -100,17 +103,16 @@ TNode* Parser::AssignmentTail(TNode* target, const TToken* bracket)
     return node;
 }
 
+// if: IF "(" expression ")" block [ ELSE block ]
 TNode* Parser::IfStatement()
 {
     const auto start = tokens_.SavePosition();
     if (Aborted() || !At(tkIf)) return nullptr;
     Take();
     if (!Expect(tkLParen, "Klammer auf erwartet")) return Fail(start);
-    Take();
     TNode* condition = Expression();
     if (!condition) return Fail(start);
     if (!Expect(tkRParen, "Klammer zu erwartet nach if-cond")) return Fail(start);
-    Take();
     TNode* thenBlock = Block();
     if (!thenBlock) return Fail(start);
     TNode* statement = tree_.NewNode(tkIfStatement);
@@ -126,6 +128,7 @@ TNode* Parser::IfStatement()
     return statement;
 }
 
+// call: FUNCNAME "(" [ expression { "," expression } ] ")"
 TNode* Parser::Call()
 {
     const auto start = tokens_.SavePosition();
@@ -142,10 +145,10 @@ TNode* Parser::Call()
     }
     if (Aborted()) return Fail(start);
     if (!Expect(tkRParen, "Klammer zu erwartet nach funktionsaufruf")) return Fail(start);
-    Take();
     return call;
 }
 
+// return: RETURN expression ";"
 TNode* Parser::ReturnStatement()
 {
     const auto start = tokens_.SavePosition();
@@ -157,23 +160,21 @@ TNode* Parser::ReturnStatement()
         return Fail(start);
     }
     if (!Expect(tkSemicolon, "Semikolon erwartet")) return Fail(start);
-    Take();
     TNode* statement = Node(tkReturn, keyword);
     statement->child = value;
     return statement;
 }
 
+// while: WHILE "(" expression ")" block
 TNode* Parser::WhileStatement()
 {
     const auto start = tokens_.SavePosition();
     if (Aborted() || !At(tkWhile)) return nullptr;
     Take();
     if (!Expect(tkLParen, "Klammer Auf erwartet")) return Fail(start);
-    Take();
     TNode* condition = Expression();
     if (!condition) return Fail(start);
     if (!Expect(tkRParen, "Klammer zu erwartet nach prewhile")) return Fail(start);
-    Take();
     TNode* body = Block();
     if (!body) return Fail(start);
     TNode* statement = tree_.NewNode(tkWhile);
@@ -182,6 +183,7 @@ TNode* Parser::WhileStatement()
     return statement;
 }
 
+// do-while: DO block WHILE "(" expression ")"
 TNode* Parser::DoWhileStatement()
 {
     const auto start = tokens_.SavePosition();
@@ -192,10 +194,10 @@ TNode* Parser::DoWhileStatement()
         ReportError("Anweisung(en) erwartet", keyword);
         return Fail(start);
     }
-    if (!Expect(tkWhile, "\"while\" erwartet")) return Fail(start);
-    const TToken& whileToken = Take();
+    const TToken* whileToken = Expect(tkWhile, "\"while\" erwartet");
+    if (!whileToken) return Fail(start);
     if (!At(tkLParen)) {
-        ReportError("Klammer Auf erwartet", whileToken);
+        ReportError("Klammer Auf erwartet", *whileToken);
         return Fail(start);
     }
     const TToken& paren = Take();
@@ -205,44 +207,44 @@ TNode* Parser::DoWhileStatement()
         return Fail(start);
     }
     if (!Expect(tkRParen, "Klammer zu erwartet nach postwhile cond")) return Fail(start);
-    Take();
     TNode* statement = tree_.NewNode(tkDo);
     statement->child = body;
     body->next = condition;
     return statement;
 }
 
+// for: FOR "(" assignment ";" expression ";" assignment ")" block
 TNode* Parser::ForStatement()
 {
     const auto start = tokens_.SavePosition();
     if (Aborted() || !At(tkFor)) return nullptr;
     Take();
-    if (!Expect(tkLParen, "Klammer auf erwartet")) return Fail(start);
-    const TToken& paren = Take();
+    const TToken* paren = Expect(tkLParen, "Klammer auf erwartet");
+    if (!paren) return Fail(start);
     TNode* initial = Assignment();
     if (!initial) {
-        ReportError("Startbedingung erwartet", paren);
+        ReportError("Startbedingung erwartet", *paren);
         return Fail(start);
     }
-    if (!Expect(tkSemicolon, "Semikolon erwartet")) return Fail(start);
-    const TToken& firstSemicolon = Take();
+    const TToken* firstSemicolon = Expect(tkSemicolon, "Semikolon erwartet");
+    if (!firstSemicolon) return Fail(start);
     TNode* condition = Expression();
     if (!condition) {
-        ReportError("Abbruchbedinung erwartet", firstSemicolon);
+        ReportError("Abbruchbedinung erwartet", *firstSemicolon);
         return Fail(start);
     }
-    if (!Expect(tkSemicolon, "Semikolon erwartet")) return Fail(start);
-    const TToken& secondSemicolon = Take();
+    const TToken* secondSemicolon = Expect(tkSemicolon, "Semikolon erwartet");
+    if (!secondSemicolon) return Fail(start);
     TNode* step = Assignment();
     if (!step) {
-        ReportError("Schleifenz\xE4" "hl-Anweisung erwartet", secondSemicolon);
+        ReportError("Schleifenz\xE4" "hl-Anweisung erwartet", *secondSemicolon);
         return Fail(start);
     }
-    if (!Expect(tkRParen, "Klammer zu erwartet nach for-dekl")) return Fail(start);
-    const TToken& closing = Take();
+    const TToken* closing = Expect(tkRParen, "Klammer zu erwartet nach for-dekl");
+    if (!closing) return Fail(start);
     TNode* body = Block();
     if (!body) {
-        ReportError("Anweisungsblock erwartet", closing);
+        ReportError("Anweisungsblock erwartet", *closing);
         return Fail(start);
     }
     TNode* statement = tree_.NewNode(tkFor);

@@ -43,6 +43,7 @@ void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
     Globals.clear();
     functions_.clear();
     functionNumbers_.clear();
+    hostFunctionCount_ = 0;
     tableGeneration_ = NewGeneration();
     for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next)
         if (item->kind == tkDecl) DeclareVars(Globals, item->child);
@@ -178,7 +179,14 @@ std::optional<Value> TCInterpreterEx::Call(const TNode& callNode, VarList& calle
     BindArguments(callNode, entry, callerFrame, lease.frame);
     if (entry && entry->body) return Eval(entry->body, lease.frame);
     if (!OnExecuteCustomFunction) return std::nullopt;
-    std::optional<TVar> result = OnExecuteCustomFunction(*this, callNode.text, lease.frame);
+    // An unknown name (an event handler, or a program that skipped the
+    // pre-check) reaches the host too, with no host number.
+    TFuncEntry unknown;
+    if (!entry) {
+        unknown.name = callNode.text;
+        entry = &unknown;
+    }
+    std::optional<TVar> result = OnExecuteCustomFunction(*this, *entry, lease.frame);
     if (!result) return std::nullopt;
     return Value::From(std::move(*result));
 }
@@ -235,6 +243,7 @@ bool TCInterpreterEx::RegisterHostFunction(const std::string& name, std::int32_t
     TFuncEntry entry;
     entry.name = name;
     entry.resultType = resultType;
+    entry.hostNumber = hostFunctionCount_++;
     for (const TParamDesc& desc : descriptors) {
         if (entry.paramCount >= MaxParams) break;
         entry.params[static_cast<std::size_t>(entry.paramCount++)] = desc;

@@ -28,6 +28,9 @@ struct TFuncEntry {
     std::int32_t paramCount = 0;
     std::array<TParamDesc, 20> params;
     std::int32_t resultType = tkVoid;
+    // Host functions are numbered 0, 1, ... in the order the host registered
+    // them, so the host finds its handler by index; -1 for a script function.
+    int hostNumber = -1;
 };
 
 // Runs a parsed script program node by node. The host registers its constants
@@ -42,7 +45,7 @@ public:
     static constexpr int MaxEvaluationDepth = 3000;
 
     using ExecuteHandler =
-        std::function<std::optional<TVar>(TCInterpreterEx& sender, const std::string& name, VarList& localstack)>;
+        std::function<std::optional<TVar>(TCInterpreterEx& sender, const TFuncEntry& function, VarList& localstack)>;
     using InitializeHandler = std::function<void(TCInterpreterEx& sender)>;
 
     ExecuteHandler OnExecuteCustomFunction;
@@ -152,6 +155,7 @@ private:
     std::deque<TFuncEntry> functions_;  // entries never move: a call holds on to its entry
     std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
     int depth_ = 0;
+    int hostFunctionCount_ = 0;  // registered so far, the next one's number
 };
 
 }  // namespace kobold::script

@@ -4,6 +4,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "game/services/Settings.h"
 #include "game/ui/BoardGeometry.h"
 #include "game/ui/BoardRenderer.h"
 #include "tests/game/core/BoardFixture.h"
@@ -91,6 +92,7 @@ TEST(KlunkerPremium, ClickedGroupDisappearsAndTheStonesAboveFall)
     QImage after(start.size(), QImage::Format_RGB32);
     renderer.RebuildBoardImage(after, expected.board);
 
+    WriteSetting("sprache", "1");  // no language question over the board
     QProcess game;
     game.start(BinDir + QStringLiteral("/klunker-premium"), {QStringLiteral("--seed"), QString::number(seed)});
     ASSERT_TRUE(game.waitForStarted());

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         TCInterpreterEx interpreter(quiet);
         int calls = 0;
         // Host functions: each returns its first argument; a budget keeps loops finite.
-        interpreter.OnExecuteCustomFunction = [&](TCInterpreterEx&, const std::string&, VarList& frame) -> std::optional<TVar> {
+        interpreter.OnExecuteCustomFunction = [&](TCInterpreterEx&, const TFuncEntry&, VarList& frame) -> std::optional<TVar> {
             if (++calls > 1000) throw ScriptRuntimeError("budget");
             if (frame.empty()) return std::nullopt;
             return frame.front();

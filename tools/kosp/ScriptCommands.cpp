@@ -5,9 +5,7 @@
 #include "installer/host/HostFunctionTable.h"
 #include "installer/host/InstallerHost.h"
 #include "installer/host/ScriptText.h"
-#include "installer/script/Parser.h"
-#include "installer/script/RuntimeError.h"
-#include "installer/script/Scanner.h"
+#include "installer/script/ScriptProgram.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
 #include "tools/kosp/Manifest.h"
@@ -24,14 +22,10 @@ struct QuietSink : MessageSink {
     void ShowMessage(const std::string&, const std::string&) override {}
 };
 
-// The script of a package (its "xml.program.text") or of a UTF-8 text file,
-// tokenized and parsed.
+// The script of a package (its "xml.program.text") or of a UTF-8 text file, as lines.
 struct LoadedScript {
     host::TXML package;  // empty for a text file
     std::vector<std::string> lines;
-    TokenList tokens;
-    SyntaxTree tree;
-    TNode* root = nullptr;
 };
 
 bool Load(const QString& source, LoadedScript& loaded)
@@ -67,53 +61,44 @@ void Report(const QString& source, int line, int column, const std::string& mess
 }
 
 // Tokens and tree; false (with the reason printed) when the script does not parse.
-bool Parse(const QString& source, LoadedScript& script)
+bool Parse(const QString& source, const LoadedScript& script, ScriptProgram& program)
 {
-    try {
-        script.tokens = Tokenize(script.lines);
-    } catch (const ScanError& e) {
-        Report(source, e.line, e.column, e.what());
-        return false;
-    }
-    QuietSink quiet;
-    Parser parser(script.tokens, script.tree, quiet);
-    if (parser.ParseProgram()) {
-        script.root = parser.ProgramRoot();
-        return true;
-    }
-    const TToken& at = script.tokens[static_cast<std::size_t>(std::max(0L, parser.ErrorPos()))];
-    const std::string& text = parser.ErrorText();
-    Report(source, at.line, at.column, text.substr(0, text.find('\r')));
+    const ScriptResult parsed = program.Parse(script.lines);
+    if (parsed.ok()) return true;
+    Report(source, parsed.line, parsed.column, parsed.message.substr(0, parsed.message.find('\r')));
     return false;
 }
 
-bool LoadAndParse(const QString& source, LoadedScript& script) { return Load(source, script) && Parse(source, script); }
-
-}  // namespace
-
-int Check(const QString& source)
+// Every call of an unknown function, with its place (the installer stops at the first).
+int ReportUnknownCalls(const QString& source, ScriptProgram& program)
 {
-    LoadedScript script;
-    if (!LoadAndParse(source, script)) return 1;
-    QuietSink quiet;
-    TCInterpreterEx interpreter(quiet);
-    interpreter.OnInitialize = [](TCInterpreterEx& sender) { host::DeclareHostFunctions(sender); };
-    interpreter.PrepareProgram(script.root);
-    // Every unknown call, with its place (the installer stops at the first).
     int unknown = 0;
-    std::vector<const TNode*> pending{script.root};
+    std::vector<const TNode*> pending{program.root()};
     while (!pending.empty()) {
         const TNode* node = pending.back();
         pending.pop_back();
-        if (node->kind == tkCall && interpreter.FindFunction(node->text) == 0) {
+        if (node->kind == tkCall && program.interpreter().FindFunction(node->text) == 0) {
             Report(source, node->line, node->column, "Funktion " + node->text + " nicht gefunden!");
             ++unknown;
         }
         if (node->next) pending.push_back(node->next);
         if (node->child) pending.push_back(node->child);
     }
-    if (unknown) return 1;
-    if (!interpreter.FindFunctionNode("main"))
+    return unknown;
+}
+
+}  // namespace
+
+int Check(const QString& source)
+{
+    LoadedScript script;
+    QuietSink quiet;
+    ScriptProgram program(quiet);
+    if (!Load(source, script) || !Parse(source, script, program)) return 1;
+    program.interpreter().OnInitialize = [](TCInterpreterEx& sender) { host::DeclareHostFunctions(sender); };
+    program.Prepare();  // its pre-check stops at the first unknown call; all of them are reported here
+    if (ReportUnknownCalls(source, program)) return 1;
+    if (!program.interpreter().FindFunctionNode("main"))
         std::cerr << source.toStdString() << ": warning: no function main, the installer would end at once" << std::endl;
     return 0;
 }
@@ -121,23 +106,20 @@ int Check(const QString& source)
 int Run(const QString& source)
 {
     LoadedScript script;
-    if (!LoadAndParse(source, script)) return 1;
     ConsoleHost console;
-    TCInterpreterEx interpreter(console);
-    host::InstallerHost installer(script.package, console);
-    installer.Attach(interpreter);
-    interpreter.PrepareProgram(script.root);
-    if (!interpreter.PreCheck()) return 1;
-    const TNode* main = interpreter.FindFunctionNode("main");
-    if (!main) return 0;
-    VarList noFrame;
-    try {
-        interpreter.CallFunction(*main, noFrame);
-    } catch (const ScriptRuntimeError& e) {
-        console.ShowMessage("Fehler", e.what());
+    ScriptProgram program(console);
+    if (!Load(source, script) || !Parse(source, script, program)) return 1;
+    host::InstallerHost installer(script.package, console,
+                                  {host::HostFamily::Values, host::HostFamily::Package, host::HostFamily::System});
+    installer.Attach(program.interpreter());
+    const ScriptResult result = program.Prepare();
+    if (result.outcome == ScriptOutcome::PreCheckFailed) return 1;
+    const ScriptResult run = program.RunMain();
+    if (run.outcome == ScriptOutcome::RuntimeError) {
+        console.ShowMessage("Fehler", run.message);
         return 1;
     }
-    interpreter.ReleaseGlobals();
+    program.interpreter().ReleaseGlobals();
     return 0;
 }
 

@@ -65,6 +65,24 @@ void FakeHost::StoneLanded(int c, int r)
     calls.push_back("Landed " + std::to_string(c) + "," + std::to_string(r));
 }
 
+void FakeHost::ProcessPendingMessages()
+{
+    calls.push_back("ProcessPendingMessages");
+    if (!pending) return;
+    auto run = std::move(pending);
+    pending = nullptr;
+    run();
+}
+
+bool FakeHost::AskQuestion(int text)
+{
+    calls.push_back("Question " + std::to_string(text));
+    if (answers.empty()) return false;
+    const bool answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+}
+
 BoardFixture::BoardFixture(const Edition& edition, std::uint64_t seed) : random(seed), board(edition, random, host)
 {
     host.board = &board;

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "game/core/Board.h"
+#include "game/core/GameHost.h"
 
 namespace klunker::test {
 
-// Records what the board asks of its window.
-struct FakeHost : BoardHost {
+// Records what the board and the game ask of their window.
+struct FakeHost : GameHost {
     const Board* board = nullptr;
     std::vector<std::string> calls;
     std::vector<int> waits;
@@ -27,6 +29,18 @@ struct FakeHost : BoardHost {
     void StoneLanded(int c, int r) override;
     void PlayGameSound(int n) override { calls.push_back("Sound " + std::to_string(n)); }
     void ColumnGenerated(const std::array<int, BoardRows>& stones) override { generated.push_back(stones); }
+
+    void PaintBox1Paint() override { calls.push_back("PaintBox1Paint"); }
+    // Runs `pending` once, as the window's loop would run what came in meanwhile.
+    void ProcessPendingMessages() override;
+    bool AskQuestion(int text) override;
+    void ShowScore(int score) override { calls.push_back("Score " + std::to_string(score)); }
+    void ShowColumnCount(int n) override { calls.push_back("ColumnCount " + std::to_string(n)); }
+    void ShowTargetColumns(int n) override { calls.push_back("TargetColumns " + std::to_string(n)); }
+    void ShowLevelLabel(const std::string& text) override { calls.push_back("Level " + text); }
+
+    std::function<void()> pending;
+    std::vector<bool> answers;  // given to the questions in order; No when none is left
 };
 
 // A board written as text rows, top row first, one character a column from

@@ -25,7 +25,7 @@ TEST(BoardRenderer, StonesLandOnTheirCellsAndUpperStonesOverlapLowerOnes)
             f.board.SetStone(column, 9, StoneRed);
             f.board.SetStone(column, 10, StoneBlue);
             f.board.SetStone(edition->OverflowColumn(), 10, StoneGold);  // never drawn
-            QImage image(edition->Premium ? 979 : 537, 361, QImage::Format_RGB32);
+            QImage image(edition == &PremiumEdition ? 979 : 537, 361, QImage::Format_RGB32);
             image.fill(Qt::white);
             renderer.RebuildBoardImage(image, f.board);
 

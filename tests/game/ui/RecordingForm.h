@@ -10,11 +10,27 @@
 
 namespace klunker::test {
 
+// A sound device that is always there and plays nothing; it keeps the files asked for.
+struct SilentOutput : SoundOutput {
+    std::vector<std::string>* started = nullptr;
+    bool Open() override { return true; }
+    bool Start(int, const std::string& file) override
+    {
+        if (started) started->push_back(file);
+        return true;
+    }
+    void Release(int) override {}
+};
+
 // The main window with its waits replaced: each wait records what the play
 // area shows at that moment (and may check the screen) instead of sleeping.
+// Its sounds go nowhere; the language question is answered with German.
 class RecordingForm : public TformMain {
 public:
-    using TformMain::TformMain;
+    RecordingForm(const Edition& edition, std::uint64_t seed) : TformMain(edition, seed, Services(this)) {}
+
+    std::vector<std::string> sounds;  // the files of the sounds played
+    int languageQuestions = 0;
 
     std::vector<int> waits;
     std::vector<QImage> frames;
@@ -25,6 +41,16 @@ public:
         waits.push_back(ms);
         frames.push_back(PaintBox1()->Surface().copy());
         if (onWait) onWait();
+    }
+
+    static GameServices Services(RecordingForm* form)
+    {
+        auto output = std::make_unique<SilentOutput>();
+        output->started = &form->sounds;
+        return {std::move(output), [form](QWidget*) {
+                    ++form->languageQuestions;
+                    return 1;
+                }};
     }
 
     void ClickCell(int column, int row)

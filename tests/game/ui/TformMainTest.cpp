@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/services/Settings.h"
 #include "tests/game/ui/RecordingForm.h"
 #include "tests/support/ScreenGrab.h"
 
@@ -23,7 +24,7 @@ TEST(TformMain, StartScreenIsAFullBoardReproducibleBySeed)
         a.show();
         b.show();
         c.show();
-        EXPECT_EQ(a.PaintBox1()->size(), edition->Premium ? QSize(979, 361) : QSize(537, 361));
+        EXPECT_EQ(a.PaintBox1()->size(), edition == &PremiumEdition ? QSize(979, 361) : QSize(537, 361));
         EXPECT_EQ(a.board().FreeColumnCount(), 0);
         EXPECT_TRUE(a.board().IsColumnEmpty(edition->OverflowColumn()));
         EXPECT_EQ(a.BoardImage(), b.BoardImage()) << "same seed, same board";
@@ -164,6 +165,32 @@ TEST(TformMain, DroppedStoneFallsThroughEveryRowThenTheColumnBounces)
         }
     }
     EXPECT_EQ(form.board().Stone(7, 9), StoneRed);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TformMain, FirstShowAsksTheLanguageOnlyWhileNoneIsStoredAndSoundFollowsTheSetting)
+{
+    WriteSetting("sprache", "");
+    WriteSetting("sound", "0");
+    {
+        RecordingForm form(StandardEdition, 1);
+        form.show();
+        EXPECT_EQ(form.languageQuestions, 1);
+        EXPECT_EQ(ReadSetting("sprache"), "1");
+        form.PlayGameSound(5);
+        EXPECT_TRUE(form.sounds.empty()) << "sound is switched off";
+    }
+    WriteSetting("sound", "1");
+    RecordingForm form(StandardEdition, 1);
+    form.show();
+    EXPECT_EQ(form.languageQuestions, 0);
+    form.PlayGameSound(5);
+    ASSERT_EQ(form.sounds.size(), 1u);
+    EXPECT_TRUE(QString::fromStdString(form.sounds[0]).endsWith(QStringLiteral("/sounds/nextlevel.wav")))
+        << form.sounds[0];
 }
 
 }  // namespace

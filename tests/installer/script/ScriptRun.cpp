@@ -13,11 +13,6 @@ TParamDesc Param(const std::string& name, std::int32_t type)
 
 ScriptRun::ScriptRun(const std::string& source, bool runMain)
 {
-    ParseSource(source, parsed);
-    if (!parsed.ok) {
-        error = "parse: " + parsed.report;
-        return;
-    }
     interpreter.OnInitialize = [](TCInterpreterEx& sender) {
         sender.RegisterConstant("KONST", 42);
         sender.RegisterHostFunction("hostEcho", tkString, {Param("s", tkString)});
@@ -26,8 +21,9 @@ ScriptRun::ScriptRun(const std::string& source, bool runMain)
         sender.RegisterHostFunction("noParams", tkVoid, {});
         sender.RegisterHostFunction("readGlobal", tkInt, {Param("name", tkString)});
     };
-    interpreter.OnExecuteCustomFunction = [this](TCInterpreterEx& sender, const std::string& name,
+    interpreter.OnExecuteCustomFunction = [this](TCInterpreterEx& sender, const TFuncEntry& function,
                                                  VarList& frame) -> std::optional<TVar> {
+        const std::string& name = function.name;
         hostCalls.push_back(name);
         if (name == "hostEcho") {
             std::string s;
@@ -42,17 +38,17 @@ ScriptRun::ScriptRun(const std::string& source, bool runMain)
         }
         return std::nullopt;
     };
-    interpreter.PrepareProgram(parsed.root);
-    prechecked = interpreter.PreCheck();
-    if (!prechecked || !runMain) return;
-    const TNode* main = interpreter.FindFunctionNode("main");
-    if (!main) return;
-    VarList empty;
-    try {
-        interpreter.CallFunction(*main, empty);
-    } catch (const ScriptRuntimeError& e) {
-        error = e.what();
+    const ScriptResult parsed = program.Parse(Lines(source));
+    if (!parsed.ok()) {
+        const std::string intro = "Es ist ein Fehler aufgetreten:\r\r";
+        const std::string shown = sink.messages.empty() ? parsed.message : sink.messages.back().second;
+        error = "parse: " + (shown.rfind(intro, 0) == 0 ? shown.substr(intro.size()) : shown);
+        return;
     }
+    prechecked = program.Prepare().ok();
+    if (!prechecked || !runMain) return;
+    const ScriptResult run = program.RunMain();
+    if (run.outcome == ScriptOutcome::RuntimeError) error = run.message;
 }
 
 std::vector<std::string> ScriptRun::Texts() const

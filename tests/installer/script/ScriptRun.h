@@ -5,6 +5,7 @@
 
 #include "installer/script/ControlTable.h"
 #include "installer/script/RuntimeError.h"
+#include "installer/script/ScriptProgram.h"
 #include "installer/script/TCInterpreterEx.h"
 #include "tests/installer/script/ScriptFixture.h"
 
@@ -28,8 +29,8 @@ struct ScriptRun {
     std::vector<std::string> Texts() const;  // message texts shown, in order
 
     RecordingSink sink;
-    Parsed parsed;
-    TCInterpreterEx interpreter{sink};
+    ScriptProgram program{sink};
+    TCInterpreterEx& interpreter = program.interpreter();
     bool prechecked = false;
     std::string error;  // run-time error text, "" when none
     std::vector<std::string> hostCalls;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "game/services/SoundOutput.h"
+
+class QWidget;
+
+namespace klunker {
+
+// The outside services the main window starts with. Empty members get the
+// real ones (Qt Multimedia, the language dialog); tests put in their own.
+struct GameServices {
+    std::unique_ptr<SoundOutput> soundOutput;
+    // Asks the player for the language on the first start: 1 German, 2 English.
+    std::function<int(QWidget* owner)> askLanguage;
+};
+
+}  // namespace klunker

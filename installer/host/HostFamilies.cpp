@@ -1,0 +1,30 @@
+#include "installer/host/HostFamilies.h"
+
+namespace kobold::host {
+
+void AddFamily(HostFamily family, HostFunctionSet& set, HostContext& context)
+{
+    switch (family) {
+    case HostFamily::Values: AddValueFunctions(set, context); break;
+    case HostFamily::Package: AddPackageFunctions(set, context); break;
+    case HostFamily::Windows: AddWindowFunctions(set, context); break;
+    case HostFamily::System: AddSystemFunctions(set, context); break;
+    }
+}
+
+HostFunctionSet::Handler NotYetAvailable(HostContext& context, const char* name)
+{
+    return [&context, name](script::TCInterpreterEx&, script::VarList&) -> std::optional<script::TVar> {
+        context.ui.NotAvailable(name);
+        return std::nullopt;
+    };
+}
+
+std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, const char* name)
+{
+    std::string value;
+    in.GetStringVar(frame, name, value);
+    return value;
+}
+
+}  // namespace kobold::host

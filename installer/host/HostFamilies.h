@@ -1,0 +1,43 @@
+#pragma once
+
+#include "installer/host/HostFunctionSet.h"
+#include "installer/host/HostUi.h"
+#include "installer/host/TXML.h"
+#include "installer/host/UninstallData.h"
+#include "installer/host/ValueFunctions.h"
+#include "installer/script/ControlTable.h"
+
+namespace kobold::host {
+
+// What the host functions work on; it lives as long as the host.
+struct HostContext {
+    const TXML& package;
+    HostUi& ui;
+    UninstallData& uninstallData;
+    script::ControlTable& controls;
+    LinearRandom& random;
+};
+
+// The host functions come in families, each in a file of its own, each adding
+// its handlers to the set.
+enum class HostFamily { Values, Package, Windows, System };
+
+// Plain values and messages: messageBox, askYesNo, inttostr, MD5, random ...
+void AddValueFunctions(HostFunctionSet& set, HostContext& context);
+// Queries of the package tree: getStringFromXML, getFileSizeFromXML, getTokenNumber.
+void AddPackageFunctions(HostFunctionSet& set, HostContext& context);
+// Windows and controls built by the script.
+void AddWindowFunctions(HostFunctionSet& set, HostContext& context);
+// Files, folders, settings, shortcuts, programs and the uninstall data.
+void AddSystemFunctions(HostFunctionSet& set, HostContext& context);
+
+void AddFamily(HostFamily family, HostFunctionSet& set, HostContext& context);
+
+// A handler for a function this build cannot carry out yet: the host's
+// interface says so, and the call returns no value.
+HostFunctionSet::Handler NotYetAvailable(HostContext& context, const char* name);
+
+// An argument of the call, read by its parameter name.
+std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, const char* name);
+
+}  // namespace kobold::host

@@ -1,0 +1,31 @@
+#include "installer/host/HostFunctionSet.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "installer/host/HostFunctionTable.h"
+
+namespace kobold::host {
+
+HostFunctionSet::HostFunctionSet() : handlers_(HostFunctions().size()) {}
+
+void HostFunctionSet::Add(std::string_view name, Handler handler)
+{
+    const auto& declared = HostFunctions();
+    for (std::size_t i = 0; i < declared.size(); ++i) {
+        if (name != declared[i].name) continue;
+        if (handlers_[i]) throw std::logic_error("host function " + std::string(name) + " has two handlers");
+        handlers_[i] = std::move(handler);
+        return;
+    }
+    throw std::logic_error("host function " + std::string(name) + " is not declared");
+}
+
+const HostFunctionSet::Handler* HostFunctionSet::Find(int index) const
+{
+    if (index < 0 || index >= size()) return nullptr;
+    const Handler& handler = handlers_[static_cast<std::size_t>(index)];
+    return handler ? &handler : nullptr;
+}
+
+}  // namespace kobold::host
