@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QThread>
+#include <QTimer>
 
 #include "game/services/LanguageStart.h"
 #include "game/services/LanguageTable.h"
@@ -74,7 +75,8 @@ void TformMain::showEvent(QShowEvent* event)
     FirstShow();
 }
 
-// Settings first, then the start screen, then the language of the first start.
+// Settings first, then the start screen, then the language of the first
+// start, asked once the window is on the screen behind the question.
 void TformMain::FirstShow()
 {
     gameSound_.soundOn = SoundSetting(ReadSetting("sound"));
@@ -82,7 +84,7 @@ void TformMain::FirstShow()
     pauseImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
     pauseImage_.fill(Qt::black);
     game_.ShowStartScreen();
-    StartLanguage([this] { return askLanguage_(this); });
+    QTimer::singleShot(0, this, [this] { StartLanguage([this] { return askLanguage_(this); }); });
 }
 
 void TformMain::DrawEffects(QImage& /*frame*/, bool /*advanceAges*/)

@@ -178,6 +178,8 @@ TEST(TformMain, FirstShowAsksTheLanguageOnlyWhileNoneIsStoredAndSoundFollowsTheS
     {
         RecordingForm form(StandardEdition, 1);
         form.show();
+        EXPECT_EQ(form.languageQuestions, 0) << "asked once the window is on the screen";
+        QCoreApplication::processEvents();
         EXPECT_EQ(form.languageQuestions, 1);
         EXPECT_EQ(ReadSetting("sprache"), "1");
         form.PlayGameSound(5);
@@ -186,6 +188,7 @@ TEST(TformMain, FirstShowAsksTheLanguageOnlyWhileNoneIsStoredAndSoundFollowsTheS
     WriteSetting("sound", "1");
     RecordingForm form(StandardEdition, 1);
     form.show();
+    QCoreApplication::processEvents();
     EXPECT_EQ(form.languageQuestions, 0);
     form.PlayGameSound(5);
     ASSERT_EQ(form.sounds.size(), 1u);
