@@ -36,14 +36,15 @@ struct Edition {
 inline constexpr int BoardRows = 10;
 inline constexpr int MaxBoardColumns = 32;
 
-// The premium window is 1024 x 479 with its frame, caption and menu; its play
-// area spans the client width less the caption bar (25) and a margin of 14.
+// The premium window is 1024 x 479 with its frame, caption and menu. In both
+// editions the play area spans the client width less the caption bar (25) and
+// a margin of 14.
 inline constexpr Edition PremiumEdition{
     "klunker-premium", 32, 20, 20, 34,
     {"Klunker 1.22    ||| Premium Edition |||", "Klunker, premium edition: a tile game.", 1018, 431, 979, 361,
      StartDialog::Splash}};
 inline constexpr Edition StandardEdition{
     "klunker", 16, 0, 2, 18,
-    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 537, 361, StartDialog::Notice}};
+    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 523, 361, StartDialog::Notice}};
 
 }  // namespace klunker

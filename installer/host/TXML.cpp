@@ -31,7 +31,8 @@ public:
 
     Read Node(TXMLNode* parent)
     {
-        Need(TXML::RecordSize, "the record of a node");
+        ++number_;  // counted once, before anything of it is read
+        Need(TXML::RecordSize, "record");
         const char* record = bytes_.data() + at_;
         at_ += TXML::RecordSize;
         TXMLNode& node = nodes_.emplace_back();
@@ -42,22 +43,26 @@ public:
     }
 
 private:
+    // "package damaged: the name of node 3 at byte 120 ...": nodes are numbered
+    // from 1 in file order, the root first.
+    std::string Damaged(const char* what, std::size_t at) const
+    {
+        return "package damaged: the " + std::string(what) + " of node " + std::to_string(number_) + " at byte " +
+               std::to_string(at);
+    }
+
     void Need(std::size_t count, const char* what)
     {
         if (bytes_.size() - at_ < count)
-            throw PackageError("package damaged: " + std::string(what) + " of node " + std::to_string(nodes_.size() + 1) +
-                               " at byte " + std::to_string(at_) + " runs past the end of the file (" +
-                               std::to_string(bytes_.size()) + " bytes)");
+            throw PackageError(Damaged(what, at_) + " runs past the end of the file (" + std::to_string(bytes_.size()) +
+                               " bytes)");
     }
 
     std::string_view Block(const char* what)
     {
         Need(BlockHeader, what);
         const std::int32_t length = ReadInt32(bytes_.data() + at_);
-        if (length < 0)
-            throw PackageError("package damaged: the " + std::string(what) + " of node " +
-                               std::to_string(nodes_.size()) + " at byte " + std::to_string(at_) +
-                               " has the negative length " + std::to_string(length));
+        if (length < 0) throw PackageError(Damaged(what, at_) + " has the negative length " + std::to_string(length));
         at_ += BlockHeader;
         Need(static_cast<std::size_t>(length), what);
         const std::string_view block = bytes_.substr(at_, static_cast<std::size_t>(length));
@@ -68,6 +73,7 @@ private:
     std::string_view bytes_;
     std::deque<TXMLNode>& nodes_;
     std::size_t at_ = 0;
+    std::size_t number_ = 0;
 };
 
 std::vector<std::string_view> SplitPath(std::string_view path)

@@ -4,11 +4,13 @@
 // that returns nothing, an empty block), it reads as the int 0 in operators,
 // indexes and arguments, and as false in conditions; an assignment or step of
 // a missing value stores nothing.
+#include <algorithm>
 #include <climits>
 
 #include "installer/script/Operators.h"
 #include "installer/script/RuntimeError.h"
 #include "installer/script/TCInterpreterEx.h"
+
 
 namespace kobold::script {
 
@@ -50,7 +52,10 @@ bool IsComparison(std::int32_t kind)
 void TCInterpreterEx::TooDeep(const TNode& node)
 {
     --depth_;  // the guard that found it is not constructed, so it will not count down
-    RaiseAt(runtime::TooDeep, node);
+    // Blocks and statements have no place of their own: then the call whose
+    // body went too deep tells where.
+    const bool placed = node.line > 0 || !callRunning_ || callRunning_->line == 0;
+    RaiseAt(runtime::TooDeep, placed ? node : *callRunning_);
 }
 
 std::int32_t TCInterpreterEx::NumberValue(const TNode& node)
@@ -60,11 +65,14 @@ std::int32_t TCInterpreterEx::NumberValue(const TNode& node)
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (negative) i = 1;
+    // The value decides, not the number of digits: leading zeros are fine.
+    // Past the range the value stays just beyond it, so it cannot overflow.
+    constexpr std::int64_t Beyond = std::int64_t{INT32_MAX} + 2;
     std::int64_t value = 0;
-    bool valid = i < text.size() && text.size() - i <= 10;
+    bool valid = i < text.size();
     for (; valid && i < text.size(); ++i) {
         if (text[i] < '0' || text[i] > '9') valid = false;
-        else value = value * 10 + (text[i] - '0');
+        else value = std::min(Beyond, value * 10 + (text[i] - '0'));
     }
     if (negative) value = -value;
     if (!valid || value < INT32_MIN || value > INT32_MAX) Raise("'" + text + "' ist keine g\xFC" "ltige Ganzzahl.");

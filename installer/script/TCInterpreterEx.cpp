@@ -174,8 +174,14 @@ std::optional<Value> TCInterpreterEx::Call(const TNode& callNode, VarList& calle
     struct FrameLease {
         TCInterpreterEx& owner;
         VarList& frame;
-        ~FrameLease() { owner.ReleaseFrame(); }
-    } lease{*this, AcquireFrame()};
+        const TNode* outerCall;
+        ~FrameLease()
+        {
+            owner.ReleaseFrame();
+            owner.callRunning_ = outerCall;
+        }
+    } lease{*this, AcquireFrame(), callRunning_};
+    callRunning_ = &callNode;
     BindArguments(callNode, entry, callerFrame, lease.frame);
     if (entry && entry->body) return Eval(entry->body, lease.frame);
     if (!OnExecuteCustomFunction) return std::nullopt;

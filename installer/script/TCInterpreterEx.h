@@ -155,6 +155,7 @@ private:
     std::deque<TFuncEntry> functions_;  // entries never move: a call holds on to its entry
     std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
     int depth_ = 0;
+    const TNode* callRunning_ = nullptr;  // the innermost call being evaluated, for the place of an error
     int hostFunctionCount_ = 0;  // registered so far, the next one's number
 };
 

@@ -80,6 +80,21 @@ TEST_F(KospTool, BuildsAndListsAPackage)
     EXPECT_EQ(run.out, QStringLiteral("[Messagebox] Grüße\n"));
 }
 
+TEST_F(KospTool, DeepPackagesListWithTheIndentationCappedAndTheDepthShown)
+{
+    QByteArray nested;
+    for (int k = 0; k < 40; ++k) nested += "<e>";
+    for (int k = 0; k < 40; ++k) nested += "</e>";
+    const QString manifest = Write(QStringLiteral("manifest.xml"), "<xml>" + nested + "</xml>");
+    const QString package = dir.filePath(QStringLiteral("deep.kosp"));
+    ASSERT_EQ(Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package}).exitCode, 0);
+    const QStringList lines = Kosp({QStringLiteral("list"), package}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 42);  // the root, xml and 40 levels of e
+    EXPECT_EQ(lines[32], QString(64, QLatin1Char(' ')) + QStringLiteral("e"));
+    EXPECT_EQ(lines[33], QString(64, QLatin1Char(' ')) + QStringLiteral("[33] e"));
+    EXPECT_EQ(lines[41], QString(64, QLatin1Char(' ')) + QStringLiteral("[41] e"));
+}
+
 TEST_F(KospTool, BuildErrorsSayWhatAndWhere)
 {
     const struct {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <iostream>
 #include <vector>
 
@@ -20,9 +21,14 @@ std::string Preview(std::string_view value)
     return "  \"" + ConsoleText(std::string(value)) + "\"";
 }
 
+// Deeper levels keep the indentation of this one and show their depth as a
+// number, so the listing stays as long as the package, however deep it is.
+constexpr std::size_t DeepestIndented = 32;
+
 void PrintNode(const TXMLNode& node, std::size_t depth, bool attribute)
 {
-    std::string line(depth * 2, ' ');
+    std::string line(std::min(depth, DeepestIndented) * 2, ' ');
+    if (depth > DeepestIndented) line += "[" + std::to_string(depth) + "] ";
     line += attribute ? "@" : "";
     line += node.Name.empty() && depth == 0 ? "(root)" : ConsoleText(std::string(node.Name));
     if (attribute || !node.Value.empty())

@@ -25,7 +25,7 @@ TEST(BoardRenderer, StonesLandOnTheirCellsAndUpperStonesOverlapLowerOnes)
             f.board.SetStone(column, 9, StoneRed);
             f.board.SetStone(column, 10, StoneBlue);
             f.board.SetStone(edition->OverflowColumn(), 10, StoneGold);  // never drawn
-            QImage image(edition == &PremiumEdition ? 979 : 537, 361, QImage::Format_RGB32);
+            QImage image(edition->Look.PaintBoxWidth, edition->Look.PaintBoxHeight, QImage::Format_RGB32);
             image.fill(Qt::white);
             renderer.RebuildBoardImage(image, f.board);
 
@@ -54,7 +54,7 @@ TEST(BoardRenderer, DrawStoneIgnoresCodesOutsideTheTwelvePictures)
 {
     const StonePictures pictures;
     const BoardRenderer renderer(StandardEdition, pictures);
-    QImage image(537, 361, QImage::Format_RGB32);
+    QImage image(523, 361, QImage::Format_RGB32);
     image.fill(Qt::black);
     const QImage before = image;
     for (const int code : {0, 13, -1, 1000}) renderer.DrawStone(image, code, 3, 3);

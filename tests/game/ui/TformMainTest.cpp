@@ -24,7 +24,8 @@ TEST(TformMain, StartScreenIsAFullBoardReproducibleBySeed)
         a.show();
         b.show();
         c.show();
-        EXPECT_EQ(a.PaintBox1()->size(), edition == &PremiumEdition ? QSize(979, 361) : QSize(537, 361));
+        EXPECT_EQ(a.PaintBox1()->size(), edition == &PremiumEdition ? QSize(979, 361) : QSize(523, 361));
+        EXPECT_EQ(a.width() - a.PaintBox1()->geometry().right() - 1, 7) << "the play area ends inside the window";
         EXPECT_EQ(a.board().FreeColumnCount(), 0);
         EXPECT_TRUE(a.board().IsColumnEmpty(edition->OverflowColumn()));
         EXPECT_EQ(a.BoardImage(), b.BoardImage()) << "same seed, same board";

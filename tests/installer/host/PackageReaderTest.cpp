@@ -102,24 +102,27 @@ TEST(PackageFile, DamagedFilesAreOneClearError)
         std::string bytes;
         const char* says;
     } cases[] = {
-        {"41 bytes", minimal.substr(0, 41), "runs past the end"},
-        {"empty file", "", "runs past the end"},
-        {"name block cut", Record(true, false, false, false, false) + "\x05\0\0\0", "runs past the end"},
+        {"41 bytes", minimal.substr(0, 41), "the record of node 1 at byte 0 runs past the end of the file (41 bytes)"},
+        {"empty file", "", "the record of node 1 at byte 0 runs past the end of the file (0 bytes)"},
+        {"name block cut", Record(true, false, false, false, false) + std::string("\x05\0\0\0", 4),
+         "the name of node 1 at byte 42 runs past the end of the file (46 bytes)"},
         {"value longer than the file", Record(false, true, false, false, false) + BlockOf("abc").substr(0, 8) + "ab",
-         "runs past the end"},
+         "the value of node 1 at byte 50 runs past the end of the file (52 bytes)"},
         {"negative length", Record(true, false, false, false, false) + std::string("\xFF\xFF\xFF\xFF\0\0\0\0", 8),
-         "negative length"},
-        {"child promised, none there", Record(false, false, false, true, false), "runs past the end"},
+         "the name of node 1 at byte 42 has the negative length -1"},
+        {"child promised, none there", Record(false, false, false, true, false),
+         "the record of node 2 at byte 42 runs past the end of the file (42 bytes)"},
+        {"second node's name cut", Record(false, false, false, true, false) + Record(true, false, false, false, false),
+         "the name of node 2 at byte 84 runs past the end of the file (84 bytes)"},
         {"huge length", Record(false, true, false, false, false) + std::string("\xFF\xFF\xFF\x7F\0\0\0\0", 8) + "x",
-         "runs past the end"},
+         "the value of node 1 at byte 50 runs past the end of the file (51 bytes)"},
     };
     for (const auto& c : cases) {
         try {
             xml.LoadFromFile(WriteTemp("damaged.kosp", c.bytes));
             ADD_FAILURE() << c.name << ": loaded";
         } catch (const PackageError& e) {
-            EXPECT_NE(std::string(e.what()).find("package damaged"), std::string::npos) << c.name << ": " << e.what();
-            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.name << ": " << e.what();
+            EXPECT_EQ(std::string(e.what()), std::string("package damaged: ") + c.says) << c.name;
         }
     }
     EXPECT_THROW(xml.LoadFromFile("/nonexistent/folder/x.kosp"), PackageError);

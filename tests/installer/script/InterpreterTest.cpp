@@ -33,6 +33,8 @@ TEST(Interpreter, IntegerArithmeticAndConditions)
         {"INT_MIN / -1 wraps", "r = $80000000 / (0 - 1);", INT32_MIN},
         {"INT_MIN % -1 is 0", "r = $80000000 % (0 - 1);", 0},
         {"leading zeros", "r = 007;", 7},
+        {"many leading zeros", "r = 00000000007;", 7},
+        {"leading zeros before the largest int", "r = 0000002147483647;", INT32_MAX},
         {"int 256 is false", "if (256) r = 1; else r = 2;", 2},
         {"int 257 is true", "if (257) r = 1; else r = 2;", 1},
         {"empty string is false", "if (\"\") r = 1; else r = 2;", 2},
@@ -79,6 +81,10 @@ TEST(Interpreter, RunTimeErrorsCarryTheOperatorsPlace)
         {"r = 1 / 0;", "Laufzeitfehler im C-Interpreter:\rDivision durch Null (Zeile 4, Spalte 7)."},
         {"r = 5; r %= 0;", "Laufzeitfehler im C-Interpreter:\rDivision durch Null (Zeile 4, Spalte 10)."},
         {"r = 99999999999;", "Laufzeitfehler im C-Interpreter:\r'99999999999' ist keine g\xFCltige Ganzzahl."},
+        {"r = 2147483648;", "Laufzeitfehler im C-Interpreter:\r'2147483648' ist keine g\xFCltige Ganzzahl."},
+        {"r = 000000000000000000000099999999999999999999;",
+         "Laufzeitfehler im C-Interpreter:\r'000000000000000000000099999999999999999999' ist keine g\xFCltige "
+         "Ganzzahl."},
         {"b = true + true;",
          "Laufzeitfehler im C-Interpreter:\rParameter in arithmetischer Anweisung nicht kompatibel (Zeile 4, Spalte "
          "10)."},
@@ -214,6 +220,8 @@ TEST(Interpreter, RecursionAndDeepExpressionsEndInARunTimeError)
     EXPECT_EQ(recursion.error.rfind("Laufzeitfehler im C-Interpreter:\rZu tiefe Verschachtelung oder Rekursion", 0),
               0u)
         << recursion.error;
+    EXPECT_EQ(recursion.error.find("(Zeile 0"), std::string::npos) << "the place of the call: " << recursion.error;
+    EXPECT_NE(recursion.error.find("(Zeile "), std::string::npos) << recursion.error;
 
     std::string chain = "r = 0";
     for (int k = 0; k < 20000; ++k) chain += " + 1";
