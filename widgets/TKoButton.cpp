@@ -29,6 +29,25 @@ QPainterPath Capsule(int w, int h, int inset)
     return path;
 }
 
+// `picture` inside `shape` with smooth edges: the shape's antialiased
+// coverage becomes the picture's alpha (a clip path would cut stair steps).
+QImage CutOut(const QImage& picture, const QPainterPath& shape)
+{
+    QImage cut = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage coverage(cut.size(), QImage::Format_ARGB32_Premultiplied);
+    coverage.setDevicePixelRatio(picture.devicePixelRatio());
+    coverage.fill(Qt::transparent);
+    {
+        QPainter p(&coverage);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(shape, Qt::black);
+    }
+    QPainter p(&cut);
+    p.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    p.drawImage(0, 0, coverage);
+    return cut;
+}
+
 // One pass of the 3 x 3 box blur from `a` into `b`; rows beyond the edges
 // repeat the edge rows, columns 0 and W-1 of `b` are left as they are.
 void BlurPass(const QImage& a, QImage& b)
@@ -341,6 +360,7 @@ void TKoButton::DrawCapsule(QImage& out)
     QPainter(&a).fillRect(QRect(0, 0, w, h / 2), Qt::white);
     {
         QPainter g(&a);
+        g.setRenderHint(QPainter::Antialiasing);
         g.setClipPath(capsule);
         g.fillRect(a.rect(), isEnabled() ? color_ : Silver);
         g.setPen(QPen(Qt::black, 5));
@@ -363,8 +383,9 @@ void TKoButton::DrawCapsule(QImage& out)
     }
     b.setDevicePixelRatio(s);
     QPainter g(&out);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.drawImage(0, 0, CutOut(b, capsule));
     g.setClipPath(capsule);
-    g.drawImage(0, 0, b);
     const int shift = PressedLook() ? 2 : 0;
     g.setFont(font_);
     g.setPen(fontColor_);

@@ -56,12 +56,16 @@ void TLabel90::setAniniation(bool on)
     update();
 }
 
-// The turned text's cell height in pixels is the font's size in points (the
-// height of ascent plus descent), weight 800 when bold, else 200.
+// The turned text's cell height in pixels (ascent plus descent) is the font's
+// size in points.
+int TLabel90::CellHeight() const { return std::max(1, font_.pointSize() > 0 ? font_.pointSize() : font_.pixelSize()); }
+
+// A font of the cell height, weight 800 when bold, else 200. Its pixel size
+// is rounded, so its own metrics may fall a pixel short of the cell.
 QFont TLabel90::TurnedFont() const
 {
     QFont turned(font_.family());
-    const int cell = font_.pointSize() > 0 ? font_.pointSize() : font_.pixelSize();
+    const int cell = CellHeight();
     QFont probe(font_.family());
     probe.setPixelSize(100);
     const double cellPerPixel = QFontMetricsF(probe).height() / 100.0;
@@ -114,7 +118,7 @@ QImage TLabel90::Render(int screenDepth, qreal scale)
     return work;
 }
 
-int TLabel90::BarWidth() const { return std::max(1, RoundEven(QFontMetricsF(TurnedFont()).height())); }
+int TLabel90::BarWidth() const { return CellHeight(); }
 
 void TLabel90::paintEvent(QPaintEvent*)
 {

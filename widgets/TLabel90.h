@@ -29,7 +29,7 @@ public:
     bool Aniniation() const { return aniniation_; }
     void setAniniation(bool on);
 
-    // The bar is as wide as its text is high.
+    // The bar is as wide as its text is high: the turned font's cell height.
     int BarWidth() const;
     // The bar's picture for a screen of `screenDepth` bits per pixel.
     QImage Render(int screenDepth, qreal scale = 1.0);
@@ -43,6 +43,7 @@ protected:
 
 private:
     QFont TurnedFont() const;
+    int CellHeight() const;
     void Gradient(QImage& work) const;
 
     QString caption_;

@@ -84,6 +84,24 @@ TEST(TKoButton, CapsuleLookLightEdgeMovesDownWhilePressed)
     EXPECT_EQ(d.clicks, 2);
 }
 
+TEST(TKoButton, CapsuleEndsAreSmoothAtEveryScale)
+{
+    TKoButton b;
+    b.resize(120, 30);
+    b.setNewStyle(true);
+    for (const qreal scale : {1.0, 2.0}) {
+        const QImage image = b.Render(scale);
+        // Along the rounded left end, the edge pixels are partly covered.
+        int partial = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < static_cast<int>(8 * scale); ++x) {
+                const int alpha = image.pixelColor(x, y).alpha();
+                if (alpha > 0 && alpha < 255) ++partial;
+            }
+        EXPECT_GE(partial, image.height() / 2) << "scale " << scale;
+    }
+}
+
 TEST(TKoButton, DisabledFaceIsSilverAndDoesNotClick)
 {
     Dialog d;

@@ -31,6 +31,7 @@ TEST(TLabel90, GradientBandsTowardsBlack)
     bar.setStyle(TLabel90::tstil::sTop);
     const QImage image = bar.Render(24);
     EXPECT_EQ(image.width(), bar.BarWidth()) << "as wide as the text is high";
+    EXPECT_EQ(bar.BarWidth(), 24) << "the 24-point font's cell height";
     // 300 / 3 = 100 bands would be too many: 64, each 128 / 64 = 2 steps darker.
     for (const int i : {1, 2, 30, 63}) {
         const int top = static_cast<int>(std::nearbyint(300.0 / 64 * i));
