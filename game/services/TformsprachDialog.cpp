@@ -7,10 +7,25 @@
 
 #include "assets/Assets.h"
 #include "game/services/LanguageTable.h"
+#include "widgets/DesignFont.h"
 
 namespace klunker {
 
 namespace {
+constexpr int LabelLeft = 16;
+constexpr int TextPixels = 11;
+
+// A fixed text that ends inside the dialog, whatever the font stands in for.
+QLabel* FixedLabel(QWidget* parent, const QString& text, int y)
+{
+    auto* label = new QLabel(text, parent);
+    const int room = parent->width() - LabelLeft - 2;
+    label->setFont(kobold::widgets::FittingFont(kobold::widgets::DesignFont(TextPixels), text, room));
+    label->move(LabelLeft, y);
+    label->adjustSize();
+    return label;
+}
+
 QLabel* Flag(QWidget* parent, const QString& picture, QPoint at)
 {
     auto* flag = new QLabel(parent);
@@ -28,10 +43,8 @@ TformsprachDialog::TformsprachDialog(QWidget* parent) : QDialog(parent, Qt::Dial
     setFixedSize(154, 93);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
-    auto* german = new QLabel(QStringLiteral("Wählen Sie Ihre Sprache"), this);
-    german->move(16, 8);
-    auto* english = new QLabel(QStringLiteral("Choose your language"), this);
-    english->move(16, 24);
+    FixedLabel(this, QStringLiteral("Wählen Sie Ihre Sprache"), 8);
+    FixedLabel(this, QStringLiteral("Choose your language"), 24);
     image1_ = Flag(this, QStringLiteral(":/flags/flag_de.png"), {8, 48});
     image1_->setObjectName(QStringLiteral("Image1"));
     image2_ = Flag(this, QStringLiteral(":/flags/flag_en.png"), {88, 48});

@@ -12,6 +12,7 @@
 #include "installer/host/ScriptText.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
+#include "widgets/DesignFont.h"
 
 namespace kobold::host {
 
@@ -19,13 +20,7 @@ namespace {
 constexpr QSize ClientSize(314, 113);
 constexpr int TimerInterval = 600;
 
-QFont SansSerif(int pixelSize)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
+QFont SansSerif(int pixelSize) { return kobold::widgets::DesignFont(pixelSize, true); }
 }  // namespace
 
 TForm1::TForm1(const std::string& programPath) : programPath_(programPath)
