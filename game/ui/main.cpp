@@ -1,8 +1,11 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "game/services/LanguageTable.h"
 #include "game/ui/CommandLine.h"
 #include "game/ui/TformMain.h"
+#include "platform/GuardedApplication.h"
+#include "platform/MessageBox.h"
 
 namespace {
 // The build names this program's row of the edition table.
@@ -14,6 +17,15 @@ QStringList Arguments(int argc, char** argv)
     for (int i = 0; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
     return list;
 }
+
+// An error that escaped a handler is reported, and the game goes on.
+void ReportAndGoOn(const char* what)
+{
+    kobold::platform::ShowMessage(QApplication::activeWindow(), QString::fromUtf8(klunker::LangText(2)),
+                                  QString::fromLocal8Bit(what), kobold::platform::MessageIcon::Error);
+}
+
+constexpr int NoDisplay = 4;
 }  // namespace
 
 int main(int argc, char** argv)
@@ -23,7 +35,8 @@ int main(int argc, char** argv)
     std::fputs(options.error.c_str(), stderr);
     if (options.exit) return options.exitCode;
 
-    QApplication app(argc, argv);
+    kobold::platform::EndFatalErrorsWith(ThisEdition.ProgramName, NoDisplay);
+    kobold::platform::GuardedApplication app(argc, argv, ReportAndGoOn);
     QApplication::setApplicationName(QString::fromLatin1(ThisEdition.ProgramName));
     klunker::TformMain window(ThisEdition, options.seed.value_or(klunker::GameRandom::SeedFromClock()));
     window.show();

@@ -17,7 +17,7 @@ namespace kobold::host {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    enum ExitCode { Finished = 0, StartFailed = 1, RunFailed = 3 };
+    enum ExitCode { Finished = 0, StartFailed = 1, RunFailed = 3, NoDisplay = 4 };
 
     explicit TForm1(const std::string& programPath);
 

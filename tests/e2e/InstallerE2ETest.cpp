@@ -108,4 +108,16 @@ TEST_F(InstallerProgram, ScriptErrorsEndTheProgramWithAnErrorCode)
     EXPECT_EQ(ExitCode(), 1);
 }
 
+TEST_F(InstallerProgram, WithoutADisplayItEndsWithAMessageAndACode)
+{
+    BuildPackage("void main() { }\n");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4999"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    installer.setProcessEnvironment(environment);
+    Start();
+    EXPECT_EQ(ExitCode(), 4);
+    EXPECT_TRUE(installer.readAllStandardError().contains("installer: ")) << "one line says why";
+}
+
 }  // namespace
