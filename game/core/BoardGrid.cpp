@@ -41,17 +41,17 @@ void BoardGrid::ClearVisited()
 
 int BoardGrid::CountGroup(int column, int row)
 {
-    return FillGroup(column, row, Stone(column, row), [](Cell&) {});
+    return FillGroup(column, row, Stone(column, row), [](Cell&, int, int) {});
 }
 
 void BoardGrid::MarkGroup(int column, int row, int code)
 {
-    FillGroup(column, row, code, [](Cell& cell) { cell.stone += HighlightStep; });
+    FillGroup(column, row, code, [](Cell& cell, int, int) { cell.stone += HighlightStep; });
 }
 
 void BoardGrid::EraseGroup(int column, int row, int code)
 {
-    FillGroup(column, row, code, [](Cell& cell) { cell.stone = StoneEmpty; });
+    FillGroup(column, row, code, [](Cell& cell, int, int) { cell.stone = StoneEmpty; });
 }
 
 void BoardGrid::SettleStones()

@@ -45,10 +45,14 @@ public:
     void ClearVisited();
 
     // Flood fill over playable cells holding `code`, through left, right, up
-    // and down neighbours; `visit(cell)` for each cell reached, which is then
-    // marked visited. Clears the visited marks first; gives the count.
+    // and down neighbours; `visit(cell, column, row)` for each cell reached,
+    // which is then marked visited. Clears the visited marks first; gives the count.
     template <typename Visit>
     int FillGroup(int column, int row, int code, Visit visit);
+    // The same, keeping the marks of earlier fills: a cell already visited
+    // stops the fill, so a scan counts every group once.
+    template <typename Visit>
+    int FillUnvisited(int column, int row, int code, Visit visit);
 
     int CountGroup(int column, int row);
     void MarkGroup(int column, int row, int code);
@@ -75,6 +79,12 @@ template <typename Visit>
 int BoardGrid::FillGroup(int column, int row, int code, Visit visit)
 {
     ClearVisited();
+    return FillUnvisited(column, row, code, visit);
+}
+
+template <typename Visit>
+int BoardGrid::FillUnvisited(int column, int row, int code, Visit visit)
+{
     if (!IsPlayable(column, row)) return 0;
     // An explicit stack keeps it independent of the call depth.
     std::vector<std::pair<int, int>> pending{{column, row}};
@@ -87,7 +97,7 @@ int BoardGrid::FillGroup(int column, int row, int code, Visit visit)
         if (cell.visited || cell.stone != code) continue;
         cell.visited = true;
         ++reached;
-        visit(cell);
+        visit(cell, c, r);
         // Pushed in reverse so they are taken left, right, up, down.
         pending.push_back({c, r + 1});
         pending.push_back({c, r - 1});

@@ -1,44 +1,86 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
-#include "game/core/Board.h"
-#include "game/core/GameHost.h"
-#include "game/core/GameRandom.h"
+#include "game/core/CashIn.h"
+#include "game/core/GameContext.h"
+#include "game/core/GoldBlockWatch.h"
 
 namespace klunker {
 
-// The game's rules and state: the board, the one random generator and the
-// flags. The main window forwards its clicks, keys and timer ticks here and
-// carries out what the game asks of it through GameHost.
+// The game's rules and state: the flow from level to level, the moves and
+// the timers' handlers. The main window forwards its clicks, keys and timer
+// ticks here and carries out what the game asks of it through GameHost.
 class Game {
 public:
     Game(const Edition& edition, GameHost& host, std::uint64_t seed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    const Edition& edition() const { return board_.edition(); }
-    Board& board() { return board_; }
-    const Board& board() const { return board_; }
-    GameRandom& random() { return random_; }
-    bool Paused() const { return paused_; }
-    bool PushBusy() const { return pushBusy_; }
+    const Edition& edition() const { return g_.board.edition(); }
+    Board& board() { return g_.board; }
+    const Board& board() const { return g_.board; }
+    GameRandom& random() { return g_.random; }
+    const GameVariables& vars() const { return g_.vars; }
+    GameState State() const { return g_.vars.State; }
+    bool Paused() const { return g_.Paused; }
+    bool PushBusy() const { return g_.PushBusy; }
+    bool BossMode() const { return g_.BossMode; }
+    const EffectList& effects() const { return g_.effects; }
+    const CashIn& cashIn() const { return cashIn_; }
+    const GoldBlockWatch& goldBlock() const { return goldBlock_; }
 
     // The start screen: every playable column filled, drawn from the seed.
     void ShowStartScreen();
+
+    // Menu commands.
+    void StartGame(bool deathMatch);
+    void Abort();
     void SetPaused(bool paused);
-    // A mouse down on the play area; column and row 0 when it hit no cell.
-    void PaintBox1MouseDown(int column, int row);
-    // A new column comes in from the left, then perhaps a stone drops.
-    void Advance();
+    void TogglePause() { SetPaused(!g_.Paused); }
+    // True when the window may close: no game runs, or the player agrees.
+    bool ConfirmExit();
+    void BossKey();
+
+    // Input of the play area and the keyboard. A mouse down carries its
+    // pixel and the cell it hit (column and row 0 for none).
+    void PaintBox1MouseDown(int x, int y, int column, int row);
+    void ManualAdvanceKey();
+    // A key went down anywhere while the game hides; its hardware scan code.
+    void BossKeyDown(int scanCode);
+
+    // The timers.
+    void Timer1Timer() { Advance(false); }
+    void sequenztimerTimer();
+    void abkassiertimerTimer() { cashIn_.abkassiertimerTimer(g_); }
+    void goldblocktimerTimer() { goldBlock_.goldblocktimerTimer(g_); }
+
+    // A dropped stone landed: frames grow around it.
+    void StoneLanded(int column, int row) { g_.AddEffect({ekLandingFrame, column, row, 0, {}, 1}); }
+    // Adds an on-board effect and shows it at once.
+    void AddEffect(Effect effect) { g_.AddEffect(std::move(effect)); }
+
+    // For a frame: the effects to draw, the expired ones removed (the end of
+    // the level-complete message starts the cash-in); then the ageing.
+    const std::vector<Effect>& FrameEffects();
+    void AgeEffects() { g_.effects.AgeAll(); }
 
 private:
+    void Advance(bool manual);
+    void Push(bool manual);
+    void StartNextLevel();
+    void Move(int x, int y, int column, int row);
+    void GameOver(const std::string& text);
+    void NewBoard();
+    void ShowLevel();
+
+    GameContext g_;
+    CashIn cashIn_;
+    GoldBlockWatch goldBlock_;
     std::uint64_t seed_;
-    GameRandom random_;
-    GameHost& host_;
-    Board board_;
-    bool paused_ = false;
-    bool pushBusy_ = false;
+    std::array<int, 2> bossKeys_{};  // the two scan codes before the last
 };
 
 }  // namespace klunker

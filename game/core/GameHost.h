@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/BoardHost.h"
 
@@ -18,11 +20,38 @@ public:
     // A question box with caption text 42 and text `text`, Yes and No: true for Yes.
     virtual bool AskQuestion(int text) = 0;
 
+    // A frame of the play area: the board image with the effects drawn over
+    // it; `advanceAges` when it comes from the effect timer.
+    virtual void ComposeFrame(bool advanceAges) = 0;
+    // Text n of the language table in the language of this moment (UTF-8).
+    virtual std::string LangText(int n) = 0;
+
     // The display bar.
     virtual void ShowScore(int score) = 0;
     virtual void ShowColumnCount(int columns) = 0;
     virtual void ShowTargetColumns(int columns) = 0;
     virtual void ShowLevelLabel(const std::string& text) = 0;
+    // The best-pick and free-columns labels.
+    enum class Alert { None, Orange, Red };
+    virtual void ShowBestPick(const std::string& text) = 0;
+    virtual void ShowFreeColumns(const std::string& text, Alert colour) = 0;
+    // Writes the group's size on each of its cells in the board image.
+    virtual void LabelBestGroup(const std::vector<std::pair<int, int>>& cells, int size) = 0;
+
+    // The advance timer (7 s).
+    virtual void StartTimer1() = 0;
+    virtual void StopTimer1() = 0;
+
+    virtual void ChooseBanner() = 0;
+    // The end of a game: the score may enter the highscore table.
+    virtual void OfferHighscore(int points, int level) = 0;
+    // A new game: no entry of the table is this game's yet.
+    virtual void ClearLastEntry() = 0;
+
+    // The boss key: the program disappears from the screen and the task bar,
+    // and comes back.
+    virtual void HideForBoss() = 0;
+    virtual void RestoreFromBoss() = 0;
 };
 
 }  // namespace klunker

@@ -1,5 +1,6 @@
 #include "game/ui/TformMain.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -29,6 +30,19 @@ std::unique_ptr<SoundOutput> OrQtSound(std::unique_ptr<SoundOutput> output)
     return output ? std::move(output) : std::make_unique<QtSoundOutput>();
 }
 
+constexpr int LevelCompleteText = 33;
+
+// The hardware scan codes of the keys the boss key waits for.
+int ScanCodeOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Q: return 0x10;
+    case Qt::Key_W: return 0x11;
+    case Qt::Key_E: return 0x12;
+    default: return 0;
+    }
+}
+
 int AskWithDialog(QWidget* owner)
 {
     TformsprachDialog dialog(owner);
@@ -42,6 +56,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     : edition_(edition),
       game_(edition, *this, seed),
       renderer_(edition, pictures_),
+      effectPainter_(edition),
       soundPlayer_(OrQtSound(std::move(services.soundOutput))),
       gameSound_(soundPlayer_, QCoreApplication::applicationDirPath().toStdString()),
       askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog)
@@ -62,7 +77,54 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     animator_ = std::make_unique<BoardAnimator>(*paintBox1_, renderer_, [this](int ms) { Wait(ms); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    SetUpTimers();
+    AddShortcuts();
+    connect(&bossWatch_, &kobold::platform::RawKeyWatch::KeyDown, this, [this](int code) { game_.BossKeyDown(code); });
     gameSound_.OpenAndReport(this);
+}
+
+void TformMain::SetUpTimers()
+{
+    const struct {
+        QTimer& timer;
+        int interval;
+        void (Game::*tick)();
+    } timers[] = {
+        {Timer1, AdvanceInterval, &Game::Timer1Timer},
+        {sequenztimer, 30, &Game::sequenztimerTimer},
+        {abkassiertimer, 300, &Game::abkassiertimerTimer},
+        {goldblocktimer, 100, &Game::goldblocktimerTimer},
+    };
+    for (const auto& t : timers) {
+        t.timer.setInterval(t.interval);
+        t.timer.setTimerType(Qt::PreciseTimer);
+        connect(&t.timer, &QTimer::timeout, this, [this, tick = t.tick] { (game_.*tick)(); });
+    }
+}
+
+void TformMain::StopAllTimers()
+{
+    for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer}) timer->stop();
+}
+
+// The commands the menu will carry, by their keys.
+void TformMain::AddShortcuts()
+{
+    const struct {
+        QKeySequence key;
+        std::function<void()> command;
+    } commands[] = {
+        {QKeySequence(Qt::Key_F2), [this] { game_.StartGame(false); }},
+        {QKeySequence(Qt::Key_F10), [this] { game_.TogglePause(); }},
+        {QKeySequence(Qt::Key_Escape), [this] { game_.BossKey(); }},
+    };
+    for (const auto& c : commands) {
+        auto* action = new QAction(this);
+        action->setShortcut(c.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, c.command);
+        addAction(action);
+    }
 }
 
 TformMain::~TformMain() = default;
@@ -84,19 +146,16 @@ void TformMain::FirstShow()
     pauseImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
     pauseImage_.fill(Qt::black);
     game_.ShowStartScreen();
+    for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer}) timer->start();
     QTimer::singleShot(0, this, [this] { StartLanguage([this] { return askLanguage_(this); }); });
-}
-
-void TformMain::DrawEffects(QImage& /*frame*/, bool /*advanceAges*/)
-{
-    // The on-board effects are drawn here over the board picture.
 }
 
 void TformMain::ComposeFrame(bool advanceAges)
 {
     if (game_.Paused()) return;
     QImage frame = boardImage_;  // shares the pixels until an effect draws
-    DrawEffects(frame, advanceAges);
+    effectPainter_.DrawEffects(frame, game_.FrameEffects(), Text(LevelCompleteText));
+    if (advanceAges) game_.AgeEffects();
     paintBox1_->Show(frame);
 }
 
@@ -109,13 +168,17 @@ void TformMain::PaintBox1Paint()
 void TformMain::PaintBox1MouseDown(int x, int y)
 {
     const BoardHit hit = HitTest(edition_, x, y);
-    game_.PaintBox1MouseDown(hit.valid ? hit.column : 0, hit.valid ? hit.row : 0);
+    game_.PaintBox1MouseDown(x, y, hit.valid ? hit.column : 0, hit.valid ? hit.row : 0);
 }
 
 void TformMain::keyPressEvent(QKeyEvent* event)
 {
+    if (game_.BossMode()) {  // no watch of the whole display: the window itself waits for Q, W, E
+        game_.BossKeyDown(ScanCodeOf(event->key()));
+        return;
+    }
     if (event->text().compare(QStringLiteral("w"), Qt::CaseInsensitive) == 0) {
-        game_.Advance();
+        game_.ManualAdvanceKey();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -153,10 +216,7 @@ void TformMain::FallAnimation(int column, int row, int colour) { animator_->Fall
 
 void TformMain::BounceAnimation(int column, int row) { animator_->Bounce(game_.board(), column, row); }
 
-void TformMain::StoneLanded(int /*column*/, int /*row*/)
-{
-    // The landing frame joins the on-board effects.
-}
+void TformMain::StoneLanded(int column, int row) { game_.StoneLanded(column, row); }
 
 void TformMain::PlayGameSound(int number) { gameSound_.PlayGameSound(number); }
 
@@ -173,11 +233,57 @@ bool TformMain::AskQuestion(int text)
                                  platform::MessageButtons::YesNo);
 }
 
-// The display bar joins the window with the complete main window; until then
-// the numbers have nowhere to show.
-void TformMain::ShowScore(int /*score*/) {}
-void TformMain::ShowColumnCount(int /*columns*/) {}
-void TformMain::ShowTargetColumns(int /*columns*/) {}
-void TformMain::ShowLevelLabel(const std::string& /*text*/) {}
+std::string TformMain::LangText(int n) { return std::string(klunker::LangText(n)); }
+
+void TformMain::ShowScore(int score) { displays_.score = score; }
+void TformMain::ShowColumnCount(int columns) { displays_.columnCount = columns; }
+void TformMain::ShowTargetColumns(int columns) { displays_.targetColumns = columns; }
+void TformMain::ShowLevelLabel(const std::string& text) { displays_.level = text; }
+void TformMain::ShowBestPick(const std::string& text) { displays_.bestPick = text; }
+
+void TformMain::ShowFreeColumns(const std::string& text, Alert colour)
+{
+    displays_.freeColumns = text;
+    displays_.freeColumnsColour = colour;
+}
+
+void TformMain::LabelBestGroup(const std::vector<std::pair<int, int>>& cells, int size)
+{
+    effectPainter_.LabelGroup(boardImage_, cells, size);
+}
+
+void TformMain::StartTimer1() { Timer1.start(); }
+void TformMain::StopTimer1() { Timer1.stop(); }
+
+void TformMain::ChooseBanner()
+{
+    // The banners join the window with the dialogs of the maker.
+}
+
+void TformMain::OfferHighscore(int /*points*/, int /*level*/)
+{
+    // The highscore table joins the game with its dialogs.
+}
+
+void TformMain::ClearLastEntry() {}
+
+// Gone from the screen and the task bar while the whole display is watched
+// for Q, W, E; without such a watch the window only minimises and keeps
+// the keys itself.
+void TformMain::HideForBoss()
+{
+    if (bossWatch_.Start())
+        hide();
+    else
+        showMinimized();
+}
+
+void TformMain::RestoreFromBoss()
+{
+    bossWatch_.Stop();
+    showNormal();
+    raise();
+    activateWindow();
+}
 
 }  // namespace klunker

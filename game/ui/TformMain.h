@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -10,15 +11,17 @@
 #include "game/services/TKoDirectSound.h"
 #include "game/ui/BoardAnimator.h"
 #include "game/ui/BoardRenderer.h"
+#include "game/ui/EffectPainter.h"
 #include "game/ui/GameServices.h"
 #include "game/ui/PaintBox.h"
 #include "game/ui/StonePictures.h"
+#include "platform/RawKeyWatch.h"
 
 namespace klunker {
 
-// The game's main window. It holds the widgets, the pictures and the play
-// area, forwards clicks and keys to the game and carries out the redraws,
-// animations, sounds and questions the game asks for.
+// The game's main window. It holds the widgets, the timers, the pictures and
+// the play area, forwards clicks, keys and ticks to the game and carries out
+// the redraws, animations, sounds and questions the game asks for.
 class TformMain : public QWidget, public GameHost {
     Q_OBJECT
 public:
@@ -35,7 +38,21 @@ public:
     bool Paused() const { return game_.Paused(); }
     void SetPaused(bool paused) { game_.SetPaused(paused); }
 
-    void ComposeFrame(bool advanceAges);
+    // The timers of the window, named as the game knows them.
+    QTimer Timer1;
+    QTimer sequenztimer;
+    QTimer abkassiertimer;
+    QTimer goldblocktimer;
+    void StopAllTimers();
+
+    // What the display bar shows (the bar itself joins with the complete window).
+    struct Displays {
+        int score = 0, columnCount = 0, targetColumns = 0;
+        std::string level, bestPick, freeColumns;
+        Alert freeColumnsColour = Alert::None;
+    };
+    const Displays& displays() const { return displays_; }
+
     void PaintBox1MouseDown(int x, int y);
 
     // GameHost
@@ -53,10 +70,22 @@ public:
     void PaintBox1Paint() override;
     void ProcessPendingMessages() override;
     bool AskQuestion(int text) override;
+    void ComposeFrame(bool advanceAges) override;
+    std::string LangText(int n) override;
     void ShowScore(int score) override;
     void ShowColumnCount(int columns) override;
     void ShowTargetColumns(int columns) override;
     void ShowLevelLabel(const std::string& text) override;
+    void ShowBestPick(const std::string& text) override;
+    void ShowFreeColumns(const std::string& text, Alert colour) override;
+    void LabelBestGroup(const std::vector<std::pair<int, int>>& cells, int size) override;
+    void StartTimer1() override;
+    void StopTimer1() override;
+    void ChooseBanner() override;
+    void OfferHighscore(int points, int level) override;
+    void ClearLastEntry() override;
+    void HideForBoss() override;
+    void RestoreFromBoss() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -64,19 +93,23 @@ protected:
 
 private:
     void FirstShow();
-    void DrawEffects(QImage& frame, bool advanceAges);
+    void SetUpTimers();
+    void AddShortcuts();
 
     const Edition& edition_;
     Game game_;
     StonePictures pictures_;
     BoardRenderer renderer_;
+    EffectPainter effectPainter_;
     PaintBox* paintBox1_ = nullptr;
     std::unique_ptr<BoardAnimator> animator_;
     TKoDirectSound soundPlayer_;
     GameSound gameSound_;
     std::function<int(QWidget*)> askLanguage_;
+    kobold::platform::RawKeyWatch bossWatch_;
     QImage boardImage_;
     QImage pauseImage_;
+    Displays displays_;
     bool shown_ = false;
 };
 

@@ -6,7 +6,9 @@
 
 #include "game/services/Settings.h"
 #include "game/ui/BoardGeometry.h"
+#include "game/core/Game.h"
 #include "game/ui/BoardRenderer.h"
+#include "game/ui/EffectPainter.h"
 #include "tests/game/core/BoardFixture.h"
 #include "tests/game/ui/RecordingForm.h"
 #include "tests/support/ScreenGrab.h"
@@ -76,33 +78,107 @@ std::string WaitForPlayArea(const QImage& wanted, QRect* area = nullptr, int tim
     return difference.toStdString();
 }
 
-TEST(KlunkerPremium, ClickedGroupDisappearsAndTheStonesAboveFall)
+// The game the program plays, worked out beside it with the same seed: its
+// play area as the program draws it (stones and the best group's labels).
+struct ShadowGame {
+    explicit ShadowGame(std::uint64_t seed) : game(PremiumEdition, host, seed), renderer(PremiumEdition, pictures)
+    {
+        host.board = &game.board();
+        host.onFrame = [this](bool advance) {
+            game.FrameEffects();
+            if (advance) game.AgeEffects();
+        };
+    }
+    QImage PlayArea()
+    {
+        game.goldblocktimerTimer();
+        QImage image(PremiumEdition.Look.PaintBoxWidth, PremiumEdition.Look.PaintBoxHeight, QImage::Format_RGB32);
+        renderer.RebuildBoardImage(image, game.board());
+        EffectPainter(PremiumEdition).LabelGroup(image, host.labelledCells, host.labelledSize);
+        return image;
+    }
+
+    FakeHost host;
+    Game game;
+    const StonePictures pictures;
+    const BoardRenderer renderer;
+};
+
+void Key(const char* key)
+{
+    const QByteArray id = RunCommand(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--sync"),
+                                                                 QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                                                 QStringLiteral("Premium Edition")})
+                              .trimmed()
+                              .split('\n')
+                              .first();
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(id)});
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(key)});
+}
+
+bool WindowVisible(const QString& title, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        const QByteArray found = RunCommand(QStringLiteral("xdotool"),
+                                            {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                             QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+        if (!found.trimmed().isEmpty()) return true;
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+TEST(KlunkerPremium, NewGameThenAClickedGroupDisappearsAndTheStonesAboveFall)
 {
     constexpr std::uint64_t seed = 1234;
-    // The start board the seed gives, worked out without the program.
-    BoardFixture expected(PremiumEdition, seed);
-    for (int c = 1; c <= PremiumEdition.BoardColumns; ++c) expected.board.GenerateColumn(c);
-    const StonePictures pictures;
-    const BoardRenderer renderer(PremiumEdition, pictures);
-    QImage start(979, 361, QImage::Format_RGB32);
-    renderer.RebuildBoardImage(start, expected.board);
-    const auto [column, row] = FindGroupWithStonesAbove(expected.board);
-    ASSERT_NE(column, 0);
-    expected.board.RemoveGroup(column, row);
-    QImage after(start.size(), QImage::Format_RGB32);
-    renderer.RebuildBoardImage(after, expected.board);
+    ShadowGame shadow(seed);
+    shadow.game.ShowStartScreen();
+    const QImage start = shadow.PlayArea();
 
     WriteSetting("sprache", "1");  // no language question over the board
     QProcess game;
     game.start(BinDir + QStringLiteral("/klunker-premium"), {QStringLiteral("--seed"), QString::number(seed)});
     ASSERT_TRUE(game.waitForStarted());
     QRect playArea;
-    ASSERT_EQ(WaitForPlayArea(start, &playArea), "same") << "start board";
+    ASSERT_EQ(WaitForPlayArea(start, &playArea), "same") << "start screen";
 
-    const QPoint click = playArea.topLeft() + QPoint(CellLeft(PremiumEdition, column) + 15, CellTop(row) + 14);
+    shadow.game.StartGame(false);
+    const QImage newGame = shadow.PlayArea();
+    Key("F2");
+    ASSERT_EQ(WaitForPlayArea(newGame), "same") << "F2 starts a game";
+
+    const auto [column, row] = FindGroupWithStonesAbove(shadow.game.board());
+    ASSERT_NE(column, 0);
+    const QPoint at(CellLeft(PremiumEdition, column) + 15, CellTop(row) + 14);
+    shadow.game.PaintBox1MouseDown(at.x(), at.y(), column, row);
+    const QImage after = shadow.PlayArea();
+    const QPoint click = playArea.topLeft() + at;
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(click.x()),
                                            QString::number(click.y()), QStringLiteral("click"), QStringLiteral("1")});
     EXPECT_EQ(WaitForPlayArea(after), "same") << "after the click on " << column << "," << row;
+
+    game.terminate();
+    game.waitForFinished(5000);
+}
+
+TEST(KlunkerPremium, BossKeyHidesTheGameUntilQWEIsTyped)
+{
+    WriteSetting("sprache", "1");
+    QProcess game;
+    game.start(BinDir + QStringLiteral("/klunker-premium"), {QStringLiteral("--seed"), QStringLiteral("5")});
+    ASSERT_TRUE(game.waitForStarted());
+    ASSERT_TRUE(WindowVisible(PremiumTitle, 10000));
+    Key("F2");
+    Key("Escape");
+    QTest::qWait(300);
+    EXPECT_FALSE(WindowVisible(PremiumTitle, 500)) << "gone from the screen";
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q"), QStringLiteral("x"),
+                                           QStringLiteral("w"), QStringLiteral("e")});
+    EXPECT_FALSE(WindowVisible(PremiumTitle, 500)) << "another key between them";
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q"), QStringLiteral("w"), QStringLiteral("e")});
+    EXPECT_TRUE(WindowVisible(PremiumTitle, 5000)) << "back after q, w, e";
 
     game.terminate();
     game.waitForFinished(5000);

@@ -1,5 +1,6 @@
 #include "tests/game/core/BoardFixture.h"
 
+#include <map>
 #include <stdexcept>
 
 namespace klunker::test {
@@ -72,6 +73,27 @@ void FakeHost::ProcessPendingMessages()
     auto run = std::move(pending);
     pending = nullptr;
     run();
+}
+
+// The texts the game core asks for, in German; a number the tests do not
+// know comes back as "text N".
+std::string FakeHost::LangText(int n)
+{
+    static const std::map<int, std::string> texts = {
+        {27, "Stufe"},
+        {29, "Gr\xC3\xB6\xC3\x9F" "ter Block: %u (%s Punkte)"},
+        {31, "Freie Spalten: %u"},
+        {32, "Aufr\xC3\xA4umen!"},
+        {34, "Aufpassen!"},
+        {35, "AUFPASSEN!"},
+        {36, "Spiel beendet!"},
+        {37, "Klicken Sie mit der Maus,"},
+        {38, "um zur n\xC3\xA4" "chsten Stufe zu gelangen..."},
+        {39, "Auf Leben und Tod"},
+        {40, "Zeitbonus: %4.0f Punkte"},
+    };
+    const auto found = texts.find(n);
+    return found != texts.end() ? found->second : "text " + std::to_string(n);
 }
 
 bool FakeHost::AskQuestion(int text)

@@ -39,8 +39,40 @@ struct FakeHost : GameHost {
     void ShowTargetColumns(int n) override { calls.push_back("TargetColumns " + std::to_string(n)); }
     void ShowLevelLabel(const std::string& text) override { calls.push_back("Level " + text); }
 
+    void ComposeFrame(bool advanceAges) override
+    {
+        if (onFrame) onFrame(advanceAges);
+    }
+    std::string LangText(int n) override;
+    void ShowBestPick(const std::string& text) override { bestPick = text; }
+    void ShowFreeColumns(const std::string& text, Alert colour) override
+    {
+        freeColumns = text;
+        freeColumnsColour = colour;
+    }
+    void LabelBestGroup(const std::vector<std::pair<int, int>>& cells, int size) override
+    {
+        labelledCells = cells;
+        labelledSize = size;
+    }
+    void StartTimer1() override { calls.push_back("StartTimer1"); }
+    void StopTimer1() override { calls.push_back("StopTimer1"); }
+    void ChooseBanner() override { calls.push_back("ChooseBanner"); }
+    void OfferHighscore(int points, int level) override
+    {
+        calls.push_back("OfferHighscore " + std::to_string(points) + " " + std::to_string(level));
+    }
+    void ClearLastEntry() override { calls.push_back("ClearLastEntry"); }
+    void HideForBoss() override { calls.push_back("HideForBoss"); }
+    void RestoreFromBoss() override { calls.push_back("RestoreFromBoss"); }
+
     std::function<void()> pending;
+    std::function<void(bool advanceAges)> onFrame;  // what the window does with a frame
     std::vector<bool> answers;  // given to the questions in order; No when none is left
+    std::string bestPick, freeColumns;
+    Alert freeColumnsColour = Alert::None;
+    std::vector<std::pair<int, int>> labelledCells;
+    int labelledSize = 0;
 };
 
 // A board written as text rows, top row first, one character a column from

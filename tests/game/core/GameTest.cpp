@@ -1,98 +1,410 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/core/Game.h"
+#include "game/core/Scoring.h"
 #include "tests/game/core/BoardFixture.h"
 
 using namespace klunker;
 using namespace klunker::test;
 using ::testing::Contains;
+using ::testing::Not;
 
 namespace {
 
+// A game on the standard edition with a fake window that composes frames as
+// the real one does (expired effects out, then ageing).
 struct GameFixture {
-    explicit GameFixture(std::uint64_t seed = 7) : game(StandardEdition, host, seed) { host.board = &game.board(); }
+    explicit GameFixture(std::uint64_t seed = 7, const Edition& edition = StandardEdition)
+        : game(edition, host, seed)
+    {
+        host.board = &game.board();
+        host.onFrame = [this](bool advance) {
+            game.FrameEffects();
+            if (advance) game.AgeEffects();
+        };
+    }
 
     // Puts the text rows of a board on the game's board.
     void Load(const std::vector<std::string>& rows)
     {
-        BoardFixture f(StandardEdition);
+        BoardFixture f(game.edition());
         f.Load(rows);
         for (int c = 1; c <= game.board().OverflowColumn(); ++c)
             for (int r = 1; r <= BoardRows; ++r) game.board().SetStone(c, r, f.board.Stone(c, r));
+    }
+    void Start(bool deathMatch = false)
+    {
+        game.StartGame(deathMatch);
+        game.board().ClearBoard();
+        Clear();
+    }
+    void Clear()
+    {
         host.calls.clear();
         host.waits.clear();
+    }
+    bool Called(const std::string& call) const
+    {
+        return std::find(host.calls.begin(), host.calls.end(), call) != host.calls.end();
+    }
+    // Pushes by the timer, emptying the board after each push so the game
+    // never ends, until `count` pushes were made.
+    void PushEmptied(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            game.Timer1Timer();
+            game.board().ClearBoard();
+        }
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const Effect& e : game.effects().effects()) texts.push_back(e.text);
+        return texts;
     }
 
     FakeHost host;
     Game game;
 };
 
-TEST(Game, AClickRemovesOnlyGroupsOfTwoOrMoreAndNothingWhilePaused)
+TEST(Scoring, GroupScoreAndPointsAsShown)
+{
+    const struct {
+        int b, points;
+        const char* shown;
+    } cases[] = {
+        {0, 0, "0"}, {2, 40, "40"}, {10, 1000, "1.000"}, {11, 2420, "2.420"}, {20, 8000, "8.000"},
+        {21, 13230, "13.230"}, {30, 27000, "27.000"}, {31, 38440, "38.440"}, {320, 4096000, "4.096.000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GroupScore(c.b), c.points) << c.b;
+        EXPECT_EQ(FormatPoints(c.points), c.shown) << c.b;
+    }
+    EXPECT_EQ(TimeBonus(14000, 3), 126.0) << "w pressed twice in level 3";
+    EXPECT_EQ(FillTimeBonus("Zeitbonus: %4.0f Punkte", 126.0), "Zeitbonus:  126 Punkte");
+    EXPECT_EQ(FillBestPick("Best pick: %u (%s Points)", 10, "1.000"), "Best pick: 10 (1.000 Points)");
+    EXPECT_EQ(FillUnsigned("%u%%", 3), "3%%") << "only the place holder is replaced";
+}
+
+TEST(Game, MovesScoreGoldPayOthersCostOneNeverBelowZero)
 {
     struct Case {
         const char* name;
         int column, row;
         bool paused;
+        int score;       // after the move, from 0
         bool removes;
+        const char* sound;  // the first sound of the move, "" for none
     };
     const Case cases[] = {
-        {"pair of blue", 1, 10, false, true},
-        {"lone red", 2, 9, false, false},
-        {"empty cell", 5, 10, false, false},
-        {"no cell hit", 0, 0, false, false},
-        {"pair of blue, paused", 1, 10, true, false},
+        {"pair of blue", 1, 10, false, 0, true, "Sound 2"},
+        {"gold pair", 3, 10, false, 40, true, "Sound 2"},
+        {"lone red", 2, 9, false, 0, false, ""},
+        {"empty cell", 5, 10, false, 0, false, "Sound 7"},
+        {"no cell hit", 0, 0, false, 0, false, "Sound 7"},
+        {"pair of blue, paused", 1, 10, true, 0, false, ""},
     };
     for (const Case& c : cases) {
         GameFixture f;
-        f.Load({".b.", "brb", "bxx"});
+        f.Start();
+        f.Load({"b..", "brg", "bxg"});
         if (c.paused) f.game.SetPaused(true);
-        f.game.PaintBox1MouseDown(c.column, c.row);
+        f.Clear();
+        f.game.PaintBox1MouseDown(100, 200, c.column, c.row);
+        EXPECT_EQ(f.game.vars().Score, c.score) << c.name;
         EXPECT_EQ(!f.host.waits.empty(), c.removes) << c.name;
-        EXPECT_EQ(f.game.board().Stone(1, 10) == StoneEmpty, c.removes) << c.name;
+        const auto firstSound = std::find_if(f.host.calls.begin(), f.host.calls.end(),
+                                             [](const std::string& s) { return s.rfind("Sound", 0) == 0; });
+        EXPECT_EQ(firstSound == f.host.calls.end() ? "" : *firstSound, c.sound) << c.name;
+    }
+    GameFixture gold;
+    gold.Start();
+    gold.Load({"gg"});
+    gold.game.PaintBox1MouseDown(44, 290, 1, 10);
+    ASSERT_EQ(gold.game.effects().size(), 1);
+    const Effect& popup = gold.game.effects().effects()[0];
+    EXPECT_EQ(std::make_tuple(popup.kind, popup.x, popup.y, popup.points), std::make_tuple(1, 44, 290, 40));
+    EXPECT_TRUE(gold.Called("Sound 3"));
+}
+
+TEST(Game, ALevelEndsOnTheTickAfterTheTargetAndCashesInColumnByColumn)
+{
+    GameFixture f;
+    f.Start();
+    EXPECT_EQ(f.game.vars().TargetColumns, 18);
+    f.PushEmptied(15);
+    EXPECT_EQ(f.game.vars().ColumnCount, 17);
+    EXPECT_THAT(f.Messages(), Not(Contains("Aufr\xC3\xA4umen!")));
+    f.Clear();
+    f.PushEmptied(1);
+    EXPECT_TRUE(f.Called("Sound 11"));
+    EXPECT_THAT(f.Messages(), Contains("Aufr\xC3\xA4umen!")) << "the push that reaches the target";
+
+    f.Clear();
+    f.game.Timer1Timer();
+    EXPECT_EQ(f.game.State(), gsLevelComplete);
+    EXPECT_TRUE(f.Called("ChooseBanner"));
+    EXPECT_TRUE(f.Called("Sound 5"));
+    EXPECT_FALSE(f.Called("Sound 1")) << "no push";
+    EXPECT_EQ(f.game.vars().ColumnCount, 18);
+
+    for (int tick = 1; tick <= 79; ++tick) f.game.sequenztimerTimer();
+    EXPECT_EQ(f.game.State(), gsLevelComplete);
+    f.game.sequenztimerTimer();
+    EXPECT_EQ(f.game.State(), gsCashIn) << "the level-complete message ended on the 80th frame";
+
+    // Columns 1..13 full, 14..16 empty: three ticks, one column each.
+    f.Load({std::string(13, 'x')});
+    const int before = f.game.vars().Score;
+    for (int tick = 1; tick <= 2; ++tick) {
+        f.game.abkassiertimerTimer();
+        EXPECT_EQ(f.game.vars().Score, before + tick * 100) << "tick " << tick;
+        EXPECT_EQ(f.game.State(), gsCashIn);
+    }
+    f.game.abkassiertimerTimer();
+    EXPECT_EQ(f.game.vars().Score, before + 300);
+    EXPECT_EQ(f.game.State(), gsWaitNextLevel) << "no w pressed: no time bonus, the prompt at once";
+    EXPECT_THAT(f.Messages(), Contains("Klicken Sie mit der Maus,"));
+
+    f.Clear();
+    f.game.PaintBox1MouseDown(5, 5, 0, 0);  // anywhere on the play area
+    EXPECT_EQ(f.game.State(), gsPlaying);
+    EXPECT_EQ(f.game.vars().CurrentLevel, 2);
+    EXPECT_EQ(f.game.vars().TargetColumns, 22);
+    EXPECT_EQ(f.game.vars().ColumnCount, 2);
+    EXPECT_EQ(f.game.vars().Score, before + 300) << "the score carries over";
+    EXPECT_THAT(f.Messages(), Not(Contains("Klicken Sie mit der Maus,")));
+    EXPECT_TRUE(f.Called("Level Stufe 2"));
+    EXPECT_EQ(f.host.calls.back(), "StartTimer1");
+}
+
+TEST(Game, ManualAdvanceGivesABonusAndTheLevelATimeBonus)
+{
+    GameFixture f;
+    f.Start();
+    f.game.ManualAdvanceKey();
+    f.game.board().ClearBoard();
+    EXPECT_EQ(f.game.vars().Score, 100);
+    EXPECT_EQ(f.game.vars().SavedTime, 7000);
+    f.PushEmptied(15);
+    f.game.Timer1Timer();  // level complete
+    for (int tick = 0; tick < 80; ++tick) f.game.sequenztimerTimer();
+    f.game.ManualAdvanceKey();  // not gsPlaying: only the saved time grows
+    EXPECT_EQ(f.game.vars().Score, 100);
+    EXPECT_EQ(f.game.vars().SavedTime, 14000);
+
+    for (int tick = 1; tick <= 16; ++tick) f.game.abkassiertimerTimer();  // 16 empty columns, 100 each
+    EXPECT_EQ(f.game.State(), gsBonusShown);
+    EXPECT_EQ(f.game.vars().Score, 100 + 1600 + 14);
+    EXPECT_THAT(f.Messages(), Contains("Zeitbonus:   14 Punkte"));
+    for (int tick = 1; tick <= 5; ++tick) f.game.abkassiertimerTimer();
+    EXPECT_EQ(f.game.State(), gsBonusShown);
+    f.game.abkassiertimerTimer();
+    EXPECT_EQ(f.game.State(), gsWaitNextLevel) << "on the sixth tick";
+    EXPECT_EQ(f.game.cashIn().BonusWait, 0);
+
+    GameFixture idle;
+    idle.game.ManualAdvanceKey();
+    EXPECT_EQ(idle.game.vars().SavedTime, 0) << "nothing without a game";
+}
+
+TEST(Game, APushWithNoEmptyColumnEndsTheGameTheLastFreeColumnDoesNot)
+{
+    GameFixture f;
+    f.Start();
+    f.Load({std::string(15, 'x')});  // only column 16 is empty
+    f.game.Timer1Timer();
+    EXPECT_EQ(f.game.State(), gsPlaying);
+    EXPECT_TRUE(f.game.board().IsColumnEmpty(f.game.board().OverflowColumn()));
+    f.Clear();
+    f.game.Timer1Timer();
+    EXPECT_EQ(f.game.State(), gsIdle);
+    EXPECT_THAT(f.Messages(), Contains("Spiel beendet!"));
+    EXPECT_TRUE(f.Called("Sound 6"));
+    EXPECT_TRUE(f.Called("OfferHighscore 0 1"));
+    const auto offer = std::find(f.host.calls.begin(), f.host.calls.end(), "OfferHighscore 0 1");
+    EXPECT_NE(std::find(offer, f.host.calls.end(), "ProcessPendingMessages"), f.host.calls.end())
+        << "the push finishes after the offer";
+}
+
+TEST(Game, PauseBlocksClicksAndPushesButNotTheLevelEnd)
+{
+    GameFixture f;
+    f.Start();
+    f.Load({"bb"});
+    f.game.SetPaused(true);
+    f.game.Timer1Timer();
+    f.game.ManualAdvanceKey();
+    f.game.PaintBox1MouseDown(40, 300, 1, 10);
+    EXPECT_EQ(f.game.vars().ColumnCount, 2);
+    EXPECT_EQ(f.game.board().Stone(1, 10), StoneBlue);
+    f.game.SetPaused(false);
+    f.PushEmptied(16);
+    f.game.SetPaused(true);
+    f.game.Timer1Timer();
+    EXPECT_EQ(f.game.State(), gsLevelComplete) << "the level-complete test still runs";
+}
+
+TEST(Game, AbortAndNewGameAskFirst)
+{
+    GameFixture f;
+    f.Start();
+    f.host.answers = {false};
+    f.game.Abort();
+    EXPECT_EQ(f.game.State(), gsPlaying);
+    EXPECT_TRUE(f.Called("Question 44"));
+    f.host.answers = {true};
+    f.game.Abort();
+    EXPECT_EQ(f.game.State(), gsIdle);
+    EXPECT_THAT(f.Messages(), Contains("Spiel beendet!"));
+    EXPECT_TRUE(f.Called("OfferHighscore 0 1"));
+    f.Clear();
+    f.game.Abort();
+    EXPECT_TRUE(f.host.calls.empty()) << "nothing to abort";
+
+    GameFixture g;
+    g.Start();
+    g.host.answers = {false};
+    g.game.StartGame(false);
+    EXPECT_EQ(g.host.calls, std::vector<std::string>{"Question 41"});
+    g.Clear();
+    g.host.answers = {true};
+    g.game.StartGame(false);
+    EXPECT_TRUE(g.Called("Sound 1")) << "the old game gets one last push";
+    EXPECT_TRUE(g.Called("Score 100"));
+    EXPECT_EQ(g.game.vars().Score, 0);
+    EXPECT_EQ(g.game.vars().ColumnCount, 2);
+    EXPECT_TRUE(g.game.effects().effects().empty());
+
+    GameFixture exit;
+    EXPECT_TRUE(exit.game.ConfirmExit()) << "no game: no question";
+    exit.Start();
+    exit.host.answers = {false};
+    EXPECT_FALSE(exit.game.ConfirmExit());
+    EXPECT_TRUE(exit.Called("Question 43"));
+}
+
+TEST(Game, DeathMatchHasAnUnreachableTarget)
+{
+    GameFixture f;
+    f.game.StartGame(true);
+    EXPECT_EQ(f.game.vars().TargetColumns, 888);
+    EXPECT_TRUE(f.Called("Level Auf Leben und Tod"));
+    EXPECT_TRUE(f.Called("TargetColumns 888"));
+}
+
+TEST(Game, BestPickFreeColumnsAndTheirWarnings)
+{
+    GameFixture f;
+    f.Start();
+    // Two gold groups of three: the one in column 1 comes first.
+    f.Load({"g..g", "g..g", "g..g"});
+    f.game.goldblocktimerTimer();
+    EXPECT_EQ(f.host.bestPick, "Gr\xC3\xB6\xC3\x9F" "ter Block: 3 (90 Punkte)");
+    EXPECT_EQ(f.host.labelledSize, 3);
+    EXPECT_EQ(f.host.labelledCells.front().first, 1);
+    EXPECT_EQ(f.host.freeColumns, "Freie Spalten: 14");
+    EXPECT_EQ(f.host.freeColumnsColour, GameHost::Alert::None);
+
+    f.Load({std::string(13, 'x')});
+    f.game.goldblocktimerTimer();
+    EXPECT_EQ(f.host.bestPick, "Gr\xC3\xB6\xC3\x9F" "ter Block: 0 (0 Punkte)");
+    EXPECT_EQ(f.host.freeColumnsColour, GameHost::Alert::Orange);
+
+    f.Load({std::string(15, 'x')});
+    f.Clear();
+    f.game.goldblocktimerTimer();
+    f.game.goldblocktimerTimer();
+    EXPECT_EQ(f.host.freeColumnsColour, GameHost::Alert::Red);
+    EXPECT_EQ(std::count(f.host.calls.begin(), f.host.calls.end(), "Sound 9"), 1) << "once";
+    EXPECT_THAT(f.Messages(), Contains("Aufpassen!"));
+    f.Load({std::string(14, 'x')});
+    f.game.goldblocktimerTimer();  // two free: armed again
+    f.Load({std::string(15, 'x')});
+    f.Clear();
+    f.game.goldblocktimerTimer();
+    EXPECT_TRUE(f.Called("Sound 9"));
+
+    f.Load({std::string(16, 'x')});
+    f.Clear();
+    f.game.goldblocktimerTimer();
+    EXPECT_TRUE(f.Called("Sound 10"));
+    EXPECT_THAT(f.Messages(), Contains("AUFPASSEN!"));
+
+    GameFixture before;
+    before.Load({std::string(16, 'x')});
+    before.game.goldblocktimerTimer();
+    EXPECT_FALSE(before.Called("Sound 10")) << "no warnings before the first game";
+}
+
+TEST(Game, BossKeyHidesUntilQWEInARow)
+{
+    const struct {
+        std::vector<int> keys;
+        bool back;
+    } cases[] = {
+        {{0x10, 0x11, 0x12}, true},
+        {{0x10, 0x10, 0x11, 0x12}, true},
+        {{0x10, 0x11, 0x1E, 0x12}, false},
+        {{0x11, 0x12}, false},
+        {{0x10010, 0x11, 0x12}, true},  // only the low 16 bits count
+    };
+    for (const auto& c : cases) {
+        GameFixture f;
+        f.Start();
+        f.game.BossKey();
+        EXPECT_TRUE(f.game.Paused());
+        EXPECT_TRUE(f.Called("HideForBoss"));
+        for (const int key : c.keys) f.game.BossKeyDown(key);
+        EXPECT_EQ(f.Called("RestoreFromBoss"), c.back);
+        EXPECT_EQ(f.game.Paused(), !c.back) << "a paused game runs again after the restore";
+        EXPECT_EQ(f.game.BossMode(), !c.back);
     }
 }
 
-TEST(Game, ClicksDuringThePushAreIgnoredTheNextOneCounts)
+TEST(Game, ClicksDuringThePushAreIgnored)
 {
     GameFixture f;
+    f.Start();
     f.Load({"bb"});
-    f.host.pending = [&] { f.game.PaintBox1MouseDown(3, 10); };  // the pushed pair is at columns 2 and 3 now
-    f.game.Advance();
-    EXPECT_THAT(f.host.calls, Contains("ProcessPendingMessages"));
+    f.host.pending = [&] { f.game.PaintBox1MouseDown(100, 300, 3, 10); };  // the pushed pair is at 2 and 3 now
+    f.game.Timer1Timer();
     EXPECT_FALSE(f.game.PushBusy());
     EXPECT_EQ(f.game.board().Stone(3, 10), StoneBlue) << "the click inside the push was ignored";
     EXPECT_EQ(f.host.calls.back(), "PaintBox1Paint");
-
-    f.game.PaintBox1MouseDown(3, 10);
-    EXPECT_EQ(f.game.board().Stone(3, 10), StoneEmpty);
 }
 
-TEST(Game, PausedAdvancePushesNothing)
+TEST(Effects, AgeExpireAndTheLevelCompleteMessageMovesOn)
 {
-    GameFixture f;
-    f.Load({"bb"});
-    f.game.SetPaused(true);
-    f.host.calls.clear();
-    f.game.Advance();
-    EXPECT_TRUE(f.host.calls.empty());
-    EXPECT_EQ(f.game.board().Stone(1, 10), StoneBlue);
-}
+    EffectList list;
+    list.Add({ekScorePopup, 0, 0, 40, {}, 1});
+    list.Add({ekFadingMessage, 0, -20, 0, "a", 1});
+    list.Add({ekStaticMessage, 0, 0, 0, "b", 1});
+    for (int tick = 1; tick <= 14; ++tick) {
+        EXPECT_FALSE(list.Sweep());
+        list.AgeAll();
+    }
+    list.Sweep();
+    EXPECT_EQ(list.size(), 2) << "the pop-up lives 14 frames";
+    EXPECT_EQ(list.effects()[0].kind, ekFadingMessage) << "the next one moved up";
 
-TEST(Game, TheStartScreenIsTheSameForTheSameSeedEveryTime)
-{
-    GameFixture f(99);
-    f.game.ShowStartScreen();
-    std::vector<int> stones;
-    for (int c = 1; c <= 16; ++c)
-        for (int r = 1; r <= BoardRows; ++r) stones.push_back(f.game.board().Stone(c, r));
-    f.game.Advance();
-    f.game.ShowStartScreen();
-    std::vector<int> again;
-    for (int c = 1; c <= 16; ++c)
-        for (int r = 1; r <= BoardRows; ++r) again.push_back(f.game.board().Stone(c, r));
-    EXPECT_EQ(stones, again);
-    EXPECT_EQ(f.game.board().FreeColumnCount(), 0);
+    const struct {
+        int kind, age, size;
+    } sizes[] = {
+        {ekScorePopup, 1, 9}, {ekScorePopup, 14, 48}, {ekLevelComplete, 30, 26}, {ekStaticMessage, 5, 5},
+        {ekStaticMessage, 40, 18}, {ekFadingMessage, 10, 10}, {ekFadingMessage, 30, 15}, {ekFadingMessage, 54, 1},
+    };
+    for (const auto& s : sizes) EXPECT_EQ(EffectFontSize({s.kind, 0, 0, 0, {}, s.age}), s.size) << s.kind << "/" << s.age;
+
+    EffectList full;
+    full.Add({ekLevelComplete, 0, 0, 0, {}, 1});
+    for (int i = 0; i < 150; ++i) full.Add({ekScorePopup, i, 0, i, {}, 1});
+    EXPECT_EQ(full.size(), EffectList::Capacity);
+    EXPECT_EQ(full.effects().front().kind, ekLevelComplete) << "the message that carries the game stays";
+    EXPECT_EQ(full.effects().back().points, 149) << "the newest pop-up is kept, the oldest gave way";
 }
 
 TEST(BoardGridCopy, ACopyIsIndependentAndFillsTheSameGroups)
@@ -102,7 +414,7 @@ TEST(BoardGridCopy, ACopyIsIndependentAndFillsTheSameGroups)
     BoardGrid copy = f.board.grid();
     EXPECT_EQ(copy.CountGroup(1, 10), 3);
     int visited = 0;
-    EXPECT_EQ(copy.FillGroup(2, 10, StoneBlue, [&](Cell& cell) {
+    EXPECT_EQ(copy.FillGroup(2, 10, StoneBlue, [&](Cell& cell, int, int) {
         ++visited;
         cell.stone = StoneEmpty;
     }), 2);

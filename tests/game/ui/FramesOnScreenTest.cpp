@@ -18,6 +18,7 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb")) << "this test needs an X server";
         form.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        form.StartPlaying();
         QTest::qWait(200);
         form.onWait = [this] { CheckScreen(); };
     }

@@ -31,6 +31,17 @@ public:
 
     std::vector<std::string> sounds;  // the files of the sounds played
     int languageQuestions = 0;
+    int timer1Starts = 0;
+
+    // The tests tick the timers themselves.
+    void StartTimer1() override { ++timer1Starts; }
+    void showEvent(QShowEvent* event) override
+    {
+        TformMain::showEvent(event);
+        StopAllTimers();
+    }
+    // A new game on the board the seed gives after the start screen.
+    void StartPlaying() { game().StartGame(false); }
 
     std::vector<int> waits;
     std::vector<QImage> frames;
@@ -67,13 +78,14 @@ inline void CopyStones(const Board& from, Board& to)
         for (int r = 1; r <= BoardRows; ++r) to.SetStone(c, r, from.Stone(c, r));
 }
 
-// A cell whose group has at least two stones and some stone above it in its
-// column, so a removal shows stones falling; column 0 when there is none.
+// A cell whose group has at least two stones, not gold (gold adds a score
+// pop-up), and some stone above it in its column, so a removal shows stones
+// falling; column 0 when there is none.
 inline std::pair<int, int> FindGroupWithStonesAbove(Board& board)
 {
     for (int r = BoardRows; r >= 2; --r)
         for (int c = 1; c <= board.BoardColumns(); ++c)
-            if (board.Stone(c, r) != StoneEmpty && board.CountGroup(c, r) >= 2) {
+            if (board.Stone(c, r) > StoneGold && board.CountGroup(c, r) >= 2) {
                 // Some stone above the group must stay, so something falls.
                 board.CountGroup(c, r);
                 for (int cc = 1; cc <= board.BoardColumns(); ++cc)

@@ -40,6 +40,7 @@ TEST(TformMain, ClickOnAGroupShowsTwoHighlightStagesThenTheSettledBoard)
     for (const Edition* edition : {&PremiumEdition, &StandardEdition}) {
         RecordingForm form(*edition, 11);
         form.show();
+        form.StartPlaying();
         const auto [column, row] = FindGroupWithStonesAbove(form.board());
         ASSERT_NE(column, 0);
 
@@ -69,6 +70,7 @@ TEST(TformMain, ClicksOnSingleStonesOutsideTheBoardOrWhilePausedDoNothing)
 {
     RecordingForm form(StandardEdition, 3);
     form.show();
+    form.StartPlaying();
     BoardFixture f(StandardEdition);
     // A lone stone: a red one surrounded by blue.
     f.Load({".b.", "brb", "bbb"});
@@ -98,6 +100,8 @@ TEST(TformMain, KeyWPushesWithSlideAndDropInFrames)
     for (const Edition* edition : {&PremiumEdition, &StandardEdition}) {
         RecordingForm form(*edition, 21);
         form.show();
+        form.StartPlaying();
+        for (int c = 1; c <= edition->BoardColumns; ++c) form.board().GenerateColumn(c);
         // Column 4 empty: columns 1..3 slide.
         for (int r = 1; r <= BoardRows; ++r) form.board().SetStone(4, r, StoneEmpty);
         form.RebuildBoardImage();
@@ -105,9 +109,9 @@ TEST(TformMain, KeyWPushesWithSlideAndDropInFrames)
         const QImage old = form.BoardImage();
 
         QTest::keyClick(&form, Qt::Key_W);
-        // This seed drops no random stone after the push, so the board image
-        // is the one the drop-in showed.
-        ASSERT_EQ(form.waits.size(), 43u);
+        // A random stone may drop after the push, but never into column 1, so
+        // the strip of column 1 in the board image is the one the drop-in showed.
+        ASSERT_GE(form.waits.size(), 43u);
         const std::vector<int> slideWaits(form.waits.begin(), form.waits.begin() + 30);
         EXPECT_EQ(slideWaits, std::vector<int>(30, 10));
         const std::vector<int> dropWaits(form.waits.begin() + 30, form.waits.begin() + 43);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/core/Board.h"
+#include "game/core/EffectList.h"
+#include "game/core/GameHost.h"
+#include "game/core/GameRandom.h"
+#include "game/core/GameState.h"
+
+namespace klunker {
+
+// Sounds of the game, by number.
+enum GameSoundNumber : int {
+    SoundPush = 1,
+    SoundMove = 2,
+    SoundPoints = 3,
+    SoundLevelComplete = 5,
+    SoundGameOver = 6,
+    SoundMissed = 7,
+    SoundCaution = 9,
+    SoundAlarm = 10,
+    SoundCleanUp = 11,
+};
+
+// What the parts of a game share: its numbers and flags, the generator, the
+// board, the effects and the window.
+struct GameContext {
+    GameContext(const Edition& edition, GameHost& host, std::uint64_t seed);
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    // Adds the effect and shows it at once, without ageing anything.
+    void AddEffect(Effect effect);
+    // A centred message of `kind` with the text of the language table.
+    void AddMessage(int kind, int text, int offset);
+    // Adds `delta` (never below 0) and shows the score.
+    void ChangeScore(int delta);
+    // "Hit the mouse button / to enter the next level...".
+    void ShowClickPrompt();
+    void PlaySound(int number) { host.PlayGameSound(number); }
+
+    GameVariables vars;
+    GameRandom random;
+    GameHost& host;
+    Board board;
+    EffectList effects;
+    bool Paused = false;
+    bool PushBusy = false;  // an advance is running; clicks are ignored
+    bool BossMode = false;
+};
+
+}  // namespace klunker
