@@ -12,11 +12,19 @@ using namespace klunker;
 
 namespace {
 
+// No sound device and no language question: the benchmark draws only.
+struct NoSound : SoundOutput {
+    bool Open() override { return true; }
+    bool Start(int, const std::string&) override { return true; }
+    void Release(int) override {}
+};
+
 TformMain& Form()
 {
     static TformMain* form = [] {
-        auto* f = new TformMain(PremiumEdition, 77);
+        auto* f = new TformMain(PremiumEdition, 77, {std::make_unique<NoSound>(), [](QWidget*) { return 1; }});
         f->show();
+        f->StopAllTimers();
         // Frames only reach an exposed window; wait until it is.
         QElapsedTimer clock;
         clock.start();
@@ -54,9 +62,32 @@ void BM_ComposeFrame(benchmark::State& state)
     for (auto _ : state) form.ComposeFrame(true);
 }
 
+// The same frame with ten effects alive, as in a busy moment of a level:
+// four score numbers, three landing frames and three messages.
+void BM_ComposeFrameTenEffects(benchmark::State& state)
+{
+    TformMain& form = Form();
+    Game& game = form.game();
+    const std::vector<Effect> effects = {
+        {ekScorePopup, 200, 150, 1000, {}, 1},   {ekScorePopup, 400, 200, 8000, {}, 1},
+        {ekScorePopup, 600, 250, 40, {}, 1},     {ekScorePopup, 800, 100, 27000, {}, 1},
+        {ekLandingFrame, 5, 9, 0, {}, 1},        {ekLandingFrame, 17, 10, 0, {}, 1},
+        {ekLandingFrame, 28, 8, 0, {}, 1},       {ekLevelComplete, 0, 0, 0, {}, 1},
+        {ekStaticMessage, 0, 0, 0, "Spiel beendet!", 1}, {ekFadingMessage, 0, -20, 0, "Aufpassen!", 1},
+    };
+    static const bool added = [&] {
+        for (const Effect& e : effects) game.AddEffect(e);
+        for (int i = 0; i < 10; ++i) game.AgeEffects();  // grown, none expired yet
+        return true;
+    }();
+    for (auto _ : state) form.ComposeFrame(false);
+    state.counters["effects"] = static_cast<double>(game.effects().size());
+}
+
 BENCHMARK(BM_PlainImageCopy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RebuildBoardImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ComposeFrameTenEffects)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
+#include <array>
 
 #include "game/ui/BoardGeometry.h"
 
@@ -11,76 +13,85 @@ namespace {
 const QString EffectFamily = QStringLiteral("Verdana");  // fontconfig finds the stand-in
 const QString LabelFamily = QStringLiteral("Arial");
 constexpr int LabelPointSize = 12;
-constexpr QColor Shadow(255, 0, 0);
 
-QFont EffectFont(int pointSize)
+// A frame may draw ten texts at as many sizes; the fonts are made once.
+const QFont& EffectFont(int pointSize)
 {
-    QFont font(EffectFamily);
-    font.setPointSize(std::max(1, pointSize));
-    return font;
-}
-
-// Red one pixel right and down, then white: a shadowed text with its top-left at `at`.
-void DrawShadowed(QPainter& p, QPoint at, const QString& text)
-{
-    const int ascent = p.fontMetrics().ascent();
-    p.setPen(Shadow);
-    p.drawText(at + QPoint(1, 1 + ascent), text);
-    p.setPen(Qt::white);
-    p.drawText(at + QPoint(0, ascent), text);
+    static std::array<QFont, 64> fonts;
+    static std::array<bool, 64> made{};
+    const std::size_t size = static_cast<std::size_t>(std::clamp(pointSize, 1, 63));
+    if (!made[size]) {
+        fonts[size] = QFont(EffectFamily);
+        fonts[size].setPointSize(static_cast<int>(size));
+        made[size] = true;
+    }
+    return fonts[size];
 }
 }  // namespace
 
-void EffectPainter::DrawEffects(QImage& frame, const std::vector<Effect>& effects, const QString& levelComplete) const
+QRegion EffectPainter::DrawEffects(QPainter& p, const std::vector<Effect>& effects, const QString& levelComplete) const
 {
-    if (effects.empty()) return;
-    QPainter p(&frame);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    QRegion painted;
     for (const Effect& e : effects) {
         switch (e.kind) {
-        case ekScorePopup: DrawScorePopup(p, e); break;
-        case ekLandingFrame: DrawLandingFrame(p, e); break;
-        case ekLevelComplete: DrawMessage(p, levelComplete, EffectFontSize(e), 0); break;
+        case ekScorePopup: painted += DrawScorePopup(p, e); break;
+        case ekLandingFrame: painted += DrawLandingFrame(p, e); break;
+        case ekLevelComplete: painted += DrawMessage(p, levelComplete, EffectFontSize(e), 0); break;
         case ekStaticMessage:
-        case ekFadingMessage: DrawMessage(p, QString::fromStdString(e.text), EffectFontSize(e), e.y); break;
+        case ekFadingMessage: painted += DrawMessage(p, QString::fromStdString(e.text), EffectFontSize(e), e.y); break;
         default: break;
         }
     }
+    return painted;
 }
 
-void EffectPainter::DrawScorePopup(QPainter& p, const Effect& e) const
+QRect EffectPainter::DrawScorePopup(QPainter& p, const Effect& e) const
 {
-    p.setFont(EffectFont(EffectFontSize(e)));
+    const QFont& font = EffectFont(EffectFontSize(e));
     const QString text = QString::number(e.points);
-    const QFontMetrics metrics = p.fontMetrics();
-    p.setPen(Qt::white);
-    p.drawText(e.x - metrics.horizontalAdvance(text) / 2, e.y - metrics.height() / 2 + metrics.ascent(), text);
+    const QFontMetrics metrics(font);
+    const QImage& sprite = sprites_.Sprite(text, font, false);
+    const QPoint at(e.x - metrics.horizontalAdvance(text) / 2, e.y - metrics.height() / 2);
+    p.drawImage(at, sprite);
+    return QRect(at, sprite.size());
 }
 
 // An inner and an outer outline around the cell, growing with the age, and
-// the four lines that join their corners. An outline from (l, t) to (r, b)
-// covers the pixels l..r-1 and t..b-1.
-void EffectPainter::DrawLandingFrame(QPainter& p, const Effect& e) const
+// the four lines that join their corners. The outline from (l, t) to (r, b)
+// covers the pixels l..r-1 and t..b-1, so its last column is l + 29 + d.
+QRect EffectPainter::DrawLandingFrame(QPainter& p, const Effect& e) const
 {
     const int l = CellLeft(edition_, e.x), t = CellTop(e.y), a = e.age;
-    const auto outline = [&](int d) { return QRect(l - d, t - d, 29 + 2 * d, 28 + 2 * d); };
-    p.setPen(Qt::white);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(outline(a));
-    p.drawRect(outline(3 * a));
-    p.drawLine(l - a, t - a, l - 3 * a, t - 3 * a);
-    p.drawLine(l + 30 + a, t - a, l + 30 + 3 * a, t - 3 * a);
-    p.drawLine(l + 30 + a, t + 29 + a, l + 30 + 3 * a, t + 29 + 3 * a);
-    p.drawLine(l - a, t + 29 + a, l - 3 * a, t + 29 + 3 * a);
+    const auto outline = [&](int d) { return QRect(QPoint(l - d, t - d), QPoint(l + 29 + d, t + 28 + d)); };
+    const QRect inner = outline(a), outer = outline(3 * a);
+    // Solid one-pixel edges as filled strips: the cheapest way through the raster engine.
+    for (const QRect& r : {inner, outer}) {
+        p.fillRect(r.left(), r.top(), r.width(), 1, Qt::white);
+        p.fillRect(r.left(), r.bottom(), r.width(), 1, Qt::white);
+        p.fillRect(r.left(), r.top(), 1, r.height(), Qt::white);
+        p.fillRect(r.right(), r.top(), 1, r.height(), Qt::white);
+    }
+    p.setPen(QPen(Qt::white, 0));
+    const QLine corners[] = {
+        {inner.topLeft(), outer.topLeft()},
+        {inner.topRight(), outer.topRight()},
+        {inner.bottomRight(), outer.bottomRight()},
+        {inner.bottomLeft(), outer.bottomLeft()},
+    };
+    p.drawLines(corners, 4);
+    return outer;
 }
 
-void EffectPainter::DrawMessage(QPainter& p, const QString& text, int pointSize, int offset) const
+// Centred, shadowed: red one pixel right and down, then white.
+QRect EffectPainter::DrawMessage(QPainter& p, const QString& text, int pointSize, int offset) const
 {
-    p.setFont(EffectFont(pointSize));
-    const QFontMetrics metrics = p.fontMetrics();
+    const QFont& font = EffectFont(pointSize);
+    const QFontMetrics metrics(font);
     const int w = p.device()->width(), h = p.device()->height();
+    const QImage& sprite = sprites_.Sprite(text, font, true);
     const QPoint at((w - metrics.horizontalAdvance(text)) / 2, (h - metrics.height()) / 2 + offset);
-    DrawShadowed(p, at, text);
+    p.drawImage(at, sprite);
+    return QRect(at, sprite.size());
 }
 
 void EffectPainter::LabelGroup(QImage& boardImage, const std::vector<std::pair<int, int>>& cells, int size) const

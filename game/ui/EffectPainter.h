@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
+#include <QRegion>
 #include <QString>
 #include <utility>
 #include <vector>
 
 #include "game/core/Edition.h"
 #include "game/core/EffectList.h"
+#include "game/ui/TextSprites.h"
 
 namespace klunker {
 
@@ -16,16 +19,18 @@ class EffectPainter {
 public:
     explicit EffectPainter(const Edition& edition) : edition_(edition) {}
 
-    // `levelComplete` is the level-complete text in the language of this frame.
-    void DrawEffects(QImage& frame, const std::vector<Effect>& effects, const QString& levelComplete) const;
+    // `levelComplete` is the level-complete text in the language of this
+    // frame. Gives the area painted.
+    QRegion DrawEffects(QPainter& p, const std::vector<Effect>& effects, const QString& levelComplete) const;
     void LabelGroup(QImage& boardImage, const std::vector<std::pair<int, int>>& cells, int size) const;
 
 private:
-    void DrawScorePopup(QPainter& p, const Effect& e) const;
-    void DrawLandingFrame(QPainter& p, const Effect& e) const;
-    void DrawMessage(QPainter& p, const QString& text, int pointSize, int offset) const;
+    QRect DrawScorePopup(QPainter& p, const Effect& e) const;
+    QRect DrawLandingFrame(QPainter& p, const Effect& e) const;
+    QRect DrawMessage(QPainter& p, const QString& text, int pointSize, int offset) const;
 
     const Edition& edition_;
+    mutable TextSprites sprites_;  // a cache: drawing stays logically const
 };
 
 }  // namespace klunker

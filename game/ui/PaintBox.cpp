@@ -20,6 +20,7 @@ void PaintBox::Draw(const QImage& source, QPoint to)
 void PaintBox::Draw(const QImage& source, QPoint to, const QRect& from)
 {
     if (from.isEmpty()) return;
+    composedFrom_ = 0;
     {
         QPainter p(&surface_);
         p.drawImage(to, source, from);
@@ -29,11 +30,32 @@ void PaintBox::Draw(const QImage& source, QPoint to, const QRect& from)
 
 void PaintBox::Show(const QImage& frame)
 {
+    composedFrom_ = 0;
     if (frame.size() == surface_.size() && frame.format() == surface_.format())
         surface_ = frame;  // shared, no copy
     else
         QPainter(&surface_).drawImage(0, 0, frame);
     Present();
+}
+
+void PaintBox::ShowOver(const QImage& board, const std::function<QRegion(QPainter&)>& drawOver)
+{
+    QRegion changed;
+    if (composedFrom_ != board.cacheKey() || surface_.size() != board.size() || surface_.isDetached() == false) {
+        surface_ = board.copy();
+        changed = rect();
+    } else {
+        changed = overDrawn_;
+        QPainter p(&surface_);
+        for (const QRect& r : overDrawn_) p.drawImage(r.topLeft(), board, r);
+    }
+    {
+        QPainter p(&surface_);
+        overDrawn_ = drawOver(p) & rect();
+    }
+    changed += overDrawn_;
+    composedFrom_ = board.cacheKey();
+    if (isVisible() && !changed.isEmpty()) repaint(changed);
 }
 
 void PaintBox::Present()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
+#include <functional>
 
 namespace klunker {
 
@@ -18,6 +20,10 @@ public:
     void Draw(const QImage& source, QPoint to, const QRect& from);
     // Replaces the whole picture with `frame` (same size) and shows it.
     void Show(const QImage& frame);
+    // The picture `board` with what `drawOver` paints on top, which gives the
+    // area it painted. While `board` stays the same, only the areas painted
+    // over last time and this time are copied and shown again.
+    void ShowOver(const QImage& board, const std::function<QRegion(QPainter&)>& drawOver);
 
     const QImage& Surface() const { return surface_; }
 
@@ -32,6 +38,8 @@ private:
     void Present();
 
     QImage surface_;
+    qint64 composedFrom_ = 0;  // the board picture under the surface, while it is unchanged
+    QRegion overDrawn_;        // what was painted over it
 };
 
 }  // namespace klunker

@@ -153,10 +153,10 @@ void TformMain::FirstShow()
 void TformMain::ComposeFrame(bool advanceAges)
 {
     if (game_.Paused()) return;
-    QImage frame = boardImage_;  // shares the pixels until an effect draws
-    effectPainter_.DrawEffects(frame, game_.FrameEffects(), Text(LevelCompleteText));
+    const std::vector<Effect>& effects = game_.FrameEffects();
+    const QString levelComplete = Text(LevelCompleteText);
+    paintBox1_->ShowOver(boardImage_, [&](QPainter& p) { return effectPainter_.DrawEffects(p, effects, levelComplete); });
     if (advanceAges) game_.AgeEffects();
-    paintBox1_->Show(frame);
 }
 
 void TformMain::PaintBox1Paint()

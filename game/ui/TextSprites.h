@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+namespace klunker {
+
+// Texts drawn once into small transparent pictures and then only copied:
+// most effect texts keep their size for many frames, and a copy is far
+// cheaper than laying out and drawing the glyphs again.
+class TextSprites {
+public:
+    // The text in white, when `shadowed` over a red copy one pixel right and
+    // down; the picture's top-left is the text's top-left.
+    const QImage& Sprite(const QString& text, const QFont& font, bool shadowed);
+
+private:
+    static constexpr int MaxKept = 128;
+    QHash<QString, QImage> sprites_;
+};
+
+}  // namespace klunker
