@@ -20,10 +20,13 @@ QMessageBox::Icon ToQt(MessageIcon icon)
 bool ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon,
                  MessageButtons buttons)
 {
+    const bool yesNo = buttons != MessageButtons::Ok;
     QMessageBox box(ToQt(icon), caption, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                    buttons == MessageButtons::YesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
-    box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes : QMessageBox::Ok);
-    box.setEscapeButton(buttons == MessageButtons::YesNo ? QMessageBox::No : QMessageBox::Ok);
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+    box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes
+                         : yesNo                          ? QMessageBox::No
+                                                          : QMessageBox::Ok);
+    box.setEscapeButton(yesNo ? QMessageBox::No : QMessageBox::Ok);
     const int answer = box.exec();
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }

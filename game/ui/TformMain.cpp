@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -50,6 +51,14 @@ int AskWithDialog(QWidget* owner)
 }
 
 QString Text(int number) { return QString::fromUtf8(LangText(number)); }
+
+// The window goes on: its timers fire and it paints while the time passes.
+void WaitWithEvents(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 }  // namespace
 
 TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices services)
@@ -59,6 +68,8 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
       effectPainter_(edition),
       soundPlayer_(OrQtSound(std::move(services.soundOutput))),
       gameSound_(soundPlayer_, QCoreApplication::applicationDirPath().toStdString()),
+      highscore_(this, HighscoreFiles::ForThisProgram(),
+                 {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate}),
       askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog)
 {
     const EditionLook& look = edition.Look;
@@ -142,6 +153,7 @@ void TformMain::showEvent(QShowEvent* event)
 void TformMain::FirstShow()
 {
     gameSound_.soundOn = SoundSetting(ReadSetting("sound"));
+    highscore_.LoadHighscore();
     boardImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
     pauseImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
     pauseImage_.fill(Qt::black);
@@ -260,12 +272,15 @@ void TformMain::ChooseBanner()
     // The banners join the window with the dialogs of the maker.
 }
 
-void TformMain::OfferHighscore(int /*points*/, int /*level*/)
-{
-    // The highscore table joins the game with its dialogs.
-}
+void TformMain::OfferHighscore(int points, int level) { highscore_.OfferHighscore(points, level); }
 
-void TformMain::ClearLastEntry() {}
+void TformMain::ClearLastEntry() { highscore_.LastEntryPoints = 0; }
+
+void TformMain::closeEvent(QCloseEvent* event)
+{
+    highscore_.SaveHighscore();
+    QWidget::closeEvent(event);
+}
 
 // Gone from the screen and the task bar while the whole display is watched
 // for Q, W, E; without such a watch the window only minimises and keeps

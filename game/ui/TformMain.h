@@ -8,6 +8,7 @@
 
 #include "game/core/Game.h"
 #include "game/core/GameHost.h"
+#include "game/services/Highscore.h"
 #include "game/services/TKoDirectSound.h"
 #include "game/ui/BoardAnimator.h"
 #include "game/ui/BoardRenderer.h"
@@ -35,6 +36,7 @@ public:
     PaintBox* PaintBox1() const { return paintBox1_; }
     const BoardRenderer& renderer() const { return renderer_; }
     GameSound& gameSound() { return gameSound_; }
+    Highscore& highscore() { return highscore_; }
     bool Paused() const { return game_.Paused(); }
     void SetPaused(bool paused) { game_.SetPaused(paused); }
 
@@ -89,6 +91,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -105,6 +108,7 @@ private:
     std::unique_ptr<BoardAnimator> animator_;
     TKoDirectSound soundPlayer_;
     GameSound gameSound_;
+    Highscore highscore_;
     std::function<int(QWidget*)> askLanguage_;
     kobold::platform::RawKeyWatch bossWatch_;
     QImage boardImage_;

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "game/services/LanguageTable.h"
+#include "game/services/TformHigh.h"
+#include "game/services/TformName.h"
 #include "game/services/TformsprachDialog.h"
 #include "installer/host/TForm1.h"
 
@@ -32,6 +34,13 @@ TEST(DialogTexts, EveryLabelOfEveryDialogFitsInBothLanguages)
 {
     const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs = {
         {"language dialog", [] { return std::make_unique<TformsprachDialog>(); }},
+        {"name dialog", [] { return std::make_unique<TformName>(); }},
+        {"hall of fame",
+         [] {
+             auto high = std::make_unique<TformHigh>();
+             high->Fill(HighscoreTable::Default("16.12.2026"), 0);
+             return high;
+         }},
         {"installer start box", [] { return std::make_unique<kobold::host::TForm1>("/tmp/setup"); }},
     };
     for (const int language : {LanguageGerman, LanguageEnglish}) {

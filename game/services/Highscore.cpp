@@ -1,0 +1,86 @@
+#include "game/services/Highscore.h"
+
+#include <QFile>
+
+#include "game/services/LanguageTable.h"
+#include "platform/MessageBox.h"
+#include "platform/Text1252.h"
+
+namespace klunker {
+
+namespace platform = kobold::platform;
+
+namespace {
+constexpr int OfferWaitMs = 2000;
+constexpr int HighscoreSound = 8;
+QString Text(int n) { return QString::fromUtf8(LangText(n)); }
+}  // namespace
+
+Highscore::Highscore(QWidget* owner, HighscoreFiles files, Hooks hooks)
+    : owner_(owner),
+      files_(std::move(files)),
+      hooks_(std::move(hooks)),
+      formName_(std::make_unique<TformName>(owner)),
+      formHigh_(std::make_unique<TformHigh>(owner))
+{
+    formHigh_->onClear = [this] { ClearHighscore(); };
+}
+
+void Highscore::LoadHighscore()
+{
+    const HighscoreLoad found = ReadHighscoreFile(files_.ReadPath(), table_);
+    if (found == HighscoreLoad::Loaded) return;
+    if (found == HighscoreLoad::Damaged)
+        platform::ShowMessage(owner_, QStringLiteral("Schummler!"),
+                              QStringLiteral("Der Highscore wurde manipuliert und wird deshalb gelöscht!"),
+                              platform::MessageIcon::Information);
+    const HighscoreTable defaults = HighscoreTable::Default(hooks_.today());
+    for (int i = 1; i <= HighscoreTable::Ranked; ++i) {
+        const std::string digest = table_.Entry(i).Digest;
+        table_.Entry(i) = defaults.Entry(i);
+        table_.Entry(i).Digest = digest;  // set anew when the table is saved
+    }
+}
+
+void Highscore::SaveHighscore()
+{
+    if (WriteHighscoreFile(files_.WritePath(), table_)) return;
+    platform::ShowMessage(owner_, Text(2), Text(4), platform::MessageIcon::Error);
+}
+
+void Highscore::InsertHighscore(const std::string& name, int points, int level)
+{
+    table_.Insert(name, points, level, hooks_.today());
+    LastEntryPoints = points;
+}
+
+void Highscore::OfferHighscore(int points, int level)
+{
+    if (!table_.Qualifies(points)) return;
+    if (hooks_.waitWithEvents) hooks_.waitWithEvents(OfferWaitMs);
+    const std::string name = AskPlayerName();
+    InsertHighscore(name, points, level);
+    ShowHighscore();
+}
+
+std::string Highscore::AskPlayerName()
+{
+    if (hooks_.playSound) hooks_.playSound(HighscoreSound);
+    // A character without a Windows-1252 code becomes "?", as the name is stored in that code.
+    const QString typed = formName_->AskName();
+    QString stored;
+    for (const QChar c : typed) stored += platform::ToWindows1252(QString(c)) ? c : QLatin1Char('?');
+    return platform::ToWindows1252(stored).value_or(std::string());
+}
+
+void Highscore::ShowHighscore() { formHigh_->ShowTable(table_, LastEntryPoints); }
+
+void Highscore::ClearHighscore()
+{
+    for (const QString& path : {files_.ReadPath(), files_.WritePath()})
+        if (QFile::exists(path)) QFile::remove(path);
+    table_ = HighscoreTable();
+    LoadHighscore();
+}
+
+}  // namespace klunker

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/services/HighscoreFiles.h"
+#include "game/services/HighscoreTable.h"
+#include "game/services/TformHigh.h"
+#include "game/services/TformName.h"
+
+namespace klunker {
+
+// The game's hall of fame: the table, its file and its two dialogs.
+class Highscore {
+public:
+    struct Hooks {
+        // Waits while the window goes on handling its messages.
+        std::function<void(int ms)> waitWithEvents;
+        std::function<void(int number)> playSound;
+        std::function<std::string()> today = ShortDate;
+    };
+
+    Highscore(QWidget* owner, HighscoreFiles files, Hooks hooks);
+
+    // From the file, or the default table (after a message when the file was damaged).
+    void LoadHighscore();
+    // Writes the table; a failure is shown (text 4) and the close goes on.
+    void SaveHighscore();
+    void InsertHighscore(const std::string& name, int points, int level);
+    // At the end of a game: a score that beats the tenth entry is entered
+    // under the player's name and the table is shown.
+    void OfferHighscore(int points, int level);
+    std::string AskPlayerName();
+    void ShowHighscore();
+    // Deletes the file and starts again from the default table.
+    void ClearHighscore();
+
+    const HighscoreTable& table() const { return table_; }
+    int LastEntryPoints = 0;
+    TformName& formName() { return *formName_; }
+    TformHigh& formHigh() { return *formHigh_; }
+
+private:
+    QWidget* owner_;
+    HighscoreFiles files_;
+    Hooks hooks_;
+    HighscoreTable table_;
+    std::unique_ptr<TformName> formName_;
+    std::unique_ptr<TformHigh> formHigh_;
+};
+
+}  // namespace klunker

@@ -1,0 +1,77 @@
+#include "game/services/HighscoreFiles.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace klunker {
+
+namespace {
+const QString FileName = QStringLiteral("highscore.dat");
+
+QString InFolder(const QString& folder) { return QDir(folder).filePath(FileName); }
+
+bool CanWriteBeside(const QString& folder)
+{
+    const QFileInfo dir(folder), file(InFolder(folder));
+    return dir.isDir() && dir.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
+}
+}  // namespace
+
+HighscoreFiles HighscoreFiles::ForThisProgram()
+{
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return {QCoreApplication::applicationDirPath(), QDir(data).filePath(QStringLiteral("klunker"))};
+}
+
+QString HighscoreFiles::ReadPath() const
+{
+    const QString user = InFolder(userFolder);
+    return QFileInfo::exists(user) ? user : InFolder(programFolder);
+}
+
+QString HighscoreFiles::WritePath() const
+{
+    if (!QFileInfo::exists(InFolder(userFolder)) && CanWriteBeside(programFolder)) return InFolder(programFolder);
+    return InFolder(userFolder);
+}
+
+HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return HighscoreLoad::Missing;
+    const QByteArray bytes = file.read(HighscoreTable::ReadSize);
+    const auto read = HighscoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!read || !read->Verify()) return HighscoreLoad::Damaged;
+    table = *read;
+    return HighscoreLoad::Loaded;
+}
+
+bool WriteHighscoreFile(const QString& path, HighscoreTable& table)
+{
+    table.Seal();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    const std::string bytes = table.Serialise();
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+std::string ShortDate()
+{
+    const QLocale locale = QLocale::system();
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return locale.toString(QDate::currentDate(), format).left(10).toStdString();
+}
+
+}  // namespace klunker

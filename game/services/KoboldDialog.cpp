@@ -1,0 +1,96 @@
+#include "game/services/KoboldDialog.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "assets/Assets.h"
+#include "widgets/DesignFont.h"
+
+namespace klunker {
+
+namespace widgets = kobold::widgets;
+
+namespace {
+constexpr int CaptionPixels = 32;
+constexpr int ButtonPixels = 12;
+constexpr int RightMargin = 4;
+}  // namespace
+
+KoboldDialog::KoboldDialog(QWidget* parent, QSize client, const QString& objectName)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    InitAssets();
+    setObjectName(objectName);
+    setFixedSize(client);
+    label901_ = new widgets::TLabel90(this);
+    label901_->setObjectName(QStringLiteral("Label901"));
+    QFont bar(QStringLiteral("Arial"));
+    bar.setPixelSize(CaptionPixels);
+    label901_->setFont(bar);
+    label901_->setFontColor(QColor(192, 192, 192));
+    label901_->setBgColor(QColor(128, 128, 128));
+    label901_->setAniniation(true);
+    label901_->setStyle(widgets::TLabel90::tstil::Bottom);
+    label901_->setGeometry(0, 0, CaptionBarWidth, client.height());
+    panel_ = new widgets::TTexturpanel(this);
+    panel_->setObjectName(QStringLiteral("TTexturpanel1"));
+    panel_->setTexturbild(QImage(QStringLiteral(":/widgets/texture.png")));
+    panel_->setGeometry(CaptionBarWidth, 0, client.width() - CaptionBarWidth, client.height());
+}
+
+void KoboldDialog::SetCaption(const QString& caption)
+{
+    setWindowTitle(caption);
+    label901_->setCaption(QLatin1Char(' ') + caption);
+}
+
+QLabel* KoboldDialog::AddLabel(const QString& name, QPoint at, int pixelHeight, bool bold)
+{
+    auto* label = new QLabel(panel_);
+    label->setObjectName(name);
+    label->move(at);
+    label->setFont(widgets::DesignFont(pixelHeight, bold));
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+widgets::TKoButton* KoboldDialog::AddButton(const QString& name, const QRect& place, const QColor& colour)
+{
+    auto* button = new widgets::TKoButton(panel_);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setNewStyle(true);
+    button->setColor(colour);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(ButtonPixels);
+    button->setFont(font);
+    button->setFontColor(Qt::black);
+    return button;
+}
+
+void KoboldDialog::AddLine(QPoint at, int width)
+{
+    auto* line = new QFrame(panel_);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(at.x(), at.y(), width, 2);
+}
+
+void KoboldDialog::Centre()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void SetFittingText(QLabel* label, const QString& text, int pixelHeight, bool bold)
+{
+    const QWidget* window = label->window();
+    const int room = window->width() - label->mapTo(window, QPoint(0, 0)).x() - RightMargin;
+    label->setFont(widgets::FittingFont(widgets::DesignFont(pixelHeight, bold), text, room));
+    label->setText(text);
+    label->adjustSize();
+}
+
+}  // namespace klunker

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QRect>
+
+#include "widgets/TKoButton.h"
+#include "widgets/TLabel90.h"
+#include "widgets/TTexturpanel.h"
+
+namespace klunker {
+
+// The look of the game's own dialogs: a fixed client area, the vertical
+// caption bar `Label901` on the left edge and a texture panel over the rest,
+// which holds the controls (their places are relative to it).
+class KoboldDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int CaptionBarWidth = 25;
+
+    KoboldDialog(QWidget* parent, QSize client, const QString& objectName);
+
+    // The window caption; the bar shows it after a blank.
+    void SetCaption(const QString& caption);
+    kobold::widgets::TTexturpanel* panel() const { return panel_; }
+    kobold::widgets::TLabel90* Label901() const { return label901_; }
+
+    // Controls of the panel.
+    QLabel* AddLabel(const QString& name, QPoint at, int pixelHeight, bool bold = true);
+    kobold::widgets::TKoButton* AddButton(const QString& name, const QRect& place, const QColor& colour);
+    void AddLine(QPoint at, int width);
+
+    // Centred on the screen.
+    void Centre();
+
+private:
+    kobold::widgets::TLabel90* label901_ = nullptr;
+    kobold::widgets::TTexturpanel* panel_ = nullptr;
+};
+
+// A label's text, in a font that lets it end inside its window.
+void SetFittingText(QLabel* label, const QString& text, int pixelHeight, bool bold = true);
+
+}  // namespace klunker

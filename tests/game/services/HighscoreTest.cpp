@@ -1,0 +1,245 @@
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "game/services/Highscore.h"
+#include "game/services/LanguageTable.h"
+
+using namespace klunker;
+
+namespace {
+
+HighscoreTable Sealed(HighscoreTable table)
+{
+    table.Seal();
+    return table;
+}
+
+std::string Bytes(const HighscoreTable& table) { return table.Serialise(); }
+
+TEST(HighscoreFile, DigestsFollowTheRecordsFields)
+{
+    HighscoreEntry entry{"Noname", 10, "13.04.2007", 1, {}};
+    EXPECT_EQ(EntryDigest(entry), "A1C3CA7A3F9BE2905E62EFBDE525F418") << "MD5 of Noname13.04.2007101";
+    entry.Name = "  Noname \t";
+    EXPECT_EQ(EntryDigest(entry), "A1C3CA7A3F9BE2905E62EFBDE525F418") << "blanks around the name do not count";
+
+    const HighscoreTable good = Sealed(HighscoreTable::Default("13.04.2007"));
+    EXPECT_TRUE(good.Verify());
+    EXPECT_EQ(good.Entry(1).Digest, "A1C3CA7A3F9BE2905E62EFBDE525F418");
+
+    const struct {
+        const char* name;
+        std::function<void(std::string&)> change;
+        bool verifies;
+    } cases[] = {
+        {"untouched", [](std::string&) {}, true},
+        {"a byte of points", [](std::string& b) { b[83 * 4 + 31] ^= 1; }, false},
+        {"lower-case digest", [](std::string& b) { for (int i = 0; i < 32; ++i) b[51 + i] = static_cast<char>(std::tolower(b[51 + i])); }, false},
+        {"record 11 changed", [](std::string& b) { b[83 * 10 + 31] = 99; }, true},
+        {"record 12 changed", [](std::string& b) { b[83 * 11 + 5] = 'x'; }, true},
+        {"name bytes after its length", [](std::string& b) { b[1 + 10] = 'Z'; }, true},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = Bytes(good);
+        ASSERT_EQ(bytes.size(), 996u);
+        c.change(bytes);
+        const auto table = HighscoreTable::Parse(bytes);
+        ASSERT_TRUE(table.has_value()) << c.name;
+        EXPECT_EQ(table->Verify(), c.verifies) << c.name;
+    }
+}
+
+TEST(HighscoreFile, ShortFilesAreRefusedAndLengthBytesStayInTheirField)
+{
+    const std::string bytes = Bytes(Sealed(HighscoreTable::Default("13.04.2007")));
+    EXPECT_FALSE(HighscoreTable::Parse(bytes.substr(0, 912)).has_value());
+    EXPECT_TRUE(HighscoreTable::Parse(bytes.substr(0, 913)).has_value()) << "records 1 to 11 are enough";
+
+    std::string wild = bytes;
+    wild[0] = static_cast<char>(255);   // name length
+    wild[35] = static_cast<char>(255);  // date length
+    wild[50] = static_cast<char>(255);  // digest length
+    const auto table = HighscoreTable::Parse(wild);
+    ASSERT_TRUE(table.has_value());
+    EXPECT_EQ(table->Entry(1).Name.size(), 30u);
+    EXPECT_EQ(table->Entry(1).Date.size(), 10u);
+    EXPECT_EQ(table->Entry(1).Digest.size(), 32u);
+    EXPECT_TRUE(table->Verify()) << "the name's unused bytes are zeros, which the digest trims away";
+}
+
+TEST(HighscoreFile, InsertSortsBelowEqualPointsAndCutsNames)
+{
+    HighscoreTable table = HighscoreTable::Default("01.01.2020");
+    EXPECT_FALSE(table.Qualifies(1)) << "equal to the tenth is not enough";
+    EXPECT_TRUE(table.Qualifies(2));
+    table.Insert("Ann", 5, 3, "01.01.2020");
+    EXPECT_EQ(table.Entry(6).Points, 5);
+    EXPECT_EQ(table.Entry(6).Name, "Noname") << "the older entry with 5 points stays above";
+    EXPECT_EQ(table.Entry(7).Name, "Ann");
+    EXPECT_EQ(table.Entry(11).Points, 1) << "the entry that dropped out";
+    table.Insert(std::string(40, 'x'), 100, 2, "01.01.2020");
+    EXPECT_EQ(table.Entry(1).Name, std::string(30, 'x'));
+    table.Insert("", 50, 1, "01.01.2020");
+    EXPECT_EQ(table.Entry(2).Name, "");
+    table.Seal();
+    EXPECT_TRUE(HighscoreTable::Parse(Bytes(table))->Verify());
+    EXPECT_EQ(EntryDigest(HighscoreEntry{"Ann", 5, "01.01.2020", 3, {}}), "EB7EBE174BA3CDA5D2C8900B178C3035");
+}
+
+TEST(HighscoreFile, WrittenAtOnceAndReadBackAndFailuresSaySo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("highscore.dat"));
+    HighscoreTable table = HighscoreTable::Default("01.01.2020");
+    table.Insert("Bea", 77, 4, "02.01.2020");
+    ASSERT_TRUE(WriteHighscoreFile(path, table));
+    EXPECT_EQ(QFileInfo(path).size(), 996);
+    HighscoreTable read;
+    EXPECT_EQ(ReadHighscoreFile(path, read), HighscoreLoad::Loaded);
+    EXPECT_EQ(read.Entry(1).Name, "Bea");
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(500);
+    file.close();
+    EXPECT_EQ(ReadHighscoreFile(path, read), HighscoreLoad::Damaged) << "a short file";
+    EXPECT_EQ(ReadHighscoreFile(dir.filePath(QStringLiteral("none.dat")), read), HighscoreLoad::Missing);
+    QDir(dir.path()).mkdir(QStringLiteral("folder.dat"));
+    EXPECT_EQ(ReadHighscoreFile(dir.filePath(QStringLiteral("folder.dat")), read), HighscoreLoad::Missing);
+    EXPECT_FALSE(WriteHighscoreFile(dir.filePath(QStringLiteral("folder.dat")), table)) << "a folder in the way";
+}
+
+TEST(HighscoreFile, BesideTheProgramWhenItCanWriteThereElseInTheUsersFolder)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("bin")), user = dir.filePath(QStringLiteral("share/klunker"));
+    QDir().mkpath(program);
+    HighscoreFiles files{program, user};
+    EXPECT_EQ(files.WritePath(), program + QStringLiteral("/highscore.dat"));
+    EXPECT_EQ(files.ReadPath(), program + QStringLiteral("/highscore.dat"));
+
+    HighscoreFiles installed{dir.filePath(QStringLiteral("not-there")), user};
+    EXPECT_EQ(installed.WritePath(), user + QStringLiteral("/highscore.dat"));
+    HighscoreTable table = HighscoreTable::Default("x");
+    ASSERT_TRUE(WriteHighscoreFile(installed.WritePath(), table));
+    EXPECT_EQ(files.ReadPath(), user + QStringLiteral("/highscore.dat")) << "the player's copy is read first";
+    EXPECT_EQ(files.WritePath(), user + QStringLiteral("/highscore.dat")) << "and stays in use";
+}
+
+// Answers the next modal dialog or box from a timer: `answer` gets it.
+void WhenModal(std::function<void(QWidget*)> answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) {
+            WhenModal(answer);
+            return;
+        }
+        answer(modal);
+    });
+}
+
+struct HighscoreService : ::testing::Test {
+    void SetUp() override { SetCurrentLanguage(LanguageGerman); }
+    Highscore Make()
+    {
+        return Highscore(nullptr, {dir.path(), dir.filePath(QStringLiteral("user"))},
+                         {[this](int ms) { waited += ms; }, [this](int n) { sounds.push_back(n); },
+                          [] { return std::string("16.12.2026"); }});
+    }
+    QTemporaryDir dir;
+    int waited = 0;
+    std::vector<int> sounds;
+};
+
+TEST_F(HighscoreService, AGoodScoreIsOfferedNamedShownAndSurvivesASave)
+{
+    Highscore highscore = Make();
+    highscore.LoadHighscore();
+    highscore.OfferHighscore(1, 1);
+    EXPECT_EQ(waited, 0) << "not better than the tenth";
+
+    std::vector<QString> shown;
+    WhenModal([&](QWidget* name) {
+        shown.push_back(name->windowTitle());
+        highscore.formName().Edit1()->setText(QStringLiteral("Jürgen"));
+        emit highscore.formName().KoButton1()->OnClick();
+        WhenModal([&](QWidget* high) {
+            shown.push_back(high->windowTitle());
+            static_cast<QDialog*>(high)->accept();
+        });
+    });
+    highscore.OfferHighscore(500, 3);
+    EXPECT_EQ(waited, 2000);
+    EXPECT_EQ(sounds, std::vector<int>{8});
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("Spielername"), QStringLiteral("Bestenliste")}));
+    EXPECT_EQ(highscore.table().Entry(1).Name, "J\xFCrgen") << "stored in Windows-1252";
+    EXPECT_EQ(highscore.LastEntryPoints, 500);
+    QTableWidget* list = highscore.formHigh().ListView1();
+    EXPECT_EQ(list->item(0, 1)->text(), QStringLiteral("Jürgen"));
+    EXPECT_EQ(list->item(0, 1)->background().color(), TformHigh::LatestRow);
+    EXPECT_NE(list->item(1, 1)->background().color(), TformHigh::LatestRow);
+    EXPECT_EQ(list->horizontalHeaderItem(2)->text(), QStringLiteral("Punkte"));
+
+    highscore.SaveHighscore();
+    Highscore again = Make();
+    again.LoadHighscore();
+    EXPECT_EQ(again.table().Entry(1).Points, 500);
+    EXPECT_EQ(again.table().Entry(1).Date, "16.12.2026");
+}
+
+TEST_F(HighscoreService, ATamperedFileIsReportedAndReplacedByTheDefaults)
+{
+    HighscoreTable table = HighscoreTable::Default("01.01.2020");
+    table.Insert("Max", 900, 5, "01.01.2020");
+    ASSERT_TRUE(WriteHighscoreFile(dir.filePath(QStringLiteral("highscore.dat")), table));
+    QFile file(dir.filePath(QStringLiteral("highscore.dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(31);
+    file.write("\x01", 1);
+    file.close();
+
+    QString message;
+    WhenModal([&](QWidget* box) {
+        message = box->windowTitle();
+        static_cast<QDialog*>(box)->accept();
+    });
+    Highscore highscore = Make();
+    highscore.LoadHighscore();
+    EXPECT_EQ(message, QStringLiteral("Schummler!"));
+    EXPECT_EQ(highscore.table().Entry(1).Name, "Noname");
+    EXPECT_EQ(highscore.table().Entry(1).Points, 10);
+}
+
+TEST_F(HighscoreService, ClearingAsksFirstThenShowsTheDefaultsAndRemovesTheFile)
+{
+    Highscore highscore = Make();
+    highscore.LoadHighscore();
+    highscore.InsertHighscore("Max", 900, 5);
+    highscore.SaveHighscore();
+    const QString path = dir.filePath(QStringLiteral("highscore.dat"));
+    ASSERT_TRUE(QFile::exists(path));
+    highscore.formHigh().Fill(highscore.table(), highscore.LastEntryPoints);
+
+    for (const bool yes : {false, true}) {
+        WhenModal([yes](QWidget* box) {
+            auto* question = qobject_cast<QMessageBox*>(box);
+            ASSERT_NE(question, nullptr);
+            EXPECT_EQ(question->defaultButton(), question->button(QMessageBox::No));
+            question->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        highscore.formHigh().KoButton2()->OnClick();
+        EXPECT_EQ(QFile::exists(path), !yes);
+        EXPECT_EQ(highscore.table().Entry(1).Name, yes ? "Noname" : "Max");
+        EXPECT_EQ(highscore.formHigh().ListView1()->item(0, 1)->text(),
+                  yes ? QStringLiteral("Noname") : QStringLiteral("Max"));
+    }
+}
+
+}  // namespace
