@@ -22,7 +22,7 @@ struct NoSound : SoundOutput {
 TformMain& Form()
 {
     static TformMain* form = [] {
-        auto* f = new TformMain(PremiumEdition, 77, {std::make_unique<NoSound>(), [](QWidget*) { return 1; }});
+        auto* f = new TformMain(PremiumEdition, 77, {std::make_unique<NoSound>(), [](QWidget*) { return 1; }, [](QWidget*) {}});
         f->show();
         f->StopAllTimers();
         // Frames only reach an exposed window; wait until it is.

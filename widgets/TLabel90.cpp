@@ -57,8 +57,12 @@ void TLabel90::setAniniation(bool on)
 }
 
 // The turned text's cell height in pixels (ascent plus descent) is the font's
-// size in points.
-int TLabel90::CellHeight() const { return std::max(1, font_.pointSize() > 0 ? font_.pointSize() : font_.pixelSize()); }
+// size in points, at 96 dots per inch for a font given in pixels (32 pixels: 24).
+int TLabel90::CellHeight() const
+{
+    const int points = font_.pointSize() > 0 ? font_.pointSize() : RoundEven(font_.pixelSize() * 72.0 / 96.0);
+    return std::max(1, points);
+}
 
 // A font of the cell height, weight 800 when bold, else 200. Its pixel size
 // is rounded, so its own metrics may fall a pixel short of the cell.
@@ -122,10 +126,8 @@ int TLabel90::BarWidth() const { return CellHeight(); }
 
 void TLabel90::paintEvent(QPaintEvent*)
 {
-    if (width() != BarWidth()) {
-        resize(BarWidth(), height());  // the text height makes the width; a new paint follows
-        return;
-    }
+    // The text height makes the width; the bar is painted at once in its new size.
+    if (width() != BarWidth()) resize(BarWidth(), height());
     const int depth = screen() ? screen()->depth() : 32;
     const QImage work = Render(depth, devicePixelRatioF());
     QPainter(this).drawImage(0, 0, work);

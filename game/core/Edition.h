@@ -18,6 +18,8 @@ struct EditionLook {
     int PaintBoxWidth;  // the play area right of the caption bar
     int PaintBoxHeight;
     StartDialog FirstDialog;
+    const char* AboutVersion;  // the version line of the about dialog
+    bool FreewareNote;         // the about dialog says the game is freeware
 };
 
 struct Edition {
@@ -42,9 +44,9 @@ inline constexpr int MaxBoardColumns = 32;
 inline constexpr Edition PremiumEdition{
     "klunker-premium", 32, 20, 20, 34,
     {"Klunker 1.22    ||| Premium Edition |||", "Klunker, premium edition: a tile game.", 1018, 431, 979, 361,
-     StartDialog::Splash}};
+     StartDialog::Splash, "Klunker 1.22 ---Premium Edition---", false}};
 inline constexpr Edition StandardEdition{
     "klunker", 16, 0, 2, 18,
-    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 523, 361, StartDialog::Notice}};
+    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 523, 361, StartDialog::Notice, "Klunker 1.22", true}};
 
 }  // namespace klunker

@@ -26,18 +26,20 @@ KoboldDialog::KoboldDialog(QWidget* parent, QSize client, const QString& objectN
     setFixedSize(client);
     label901_ = new widgets::TLabel90(this);
     label901_->setObjectName(QStringLiteral("Label901"));
-    QFont bar(QStringLiteral("Arial"));
-    bar.setPixelSize(CaptionPixels);
-    label901_->setFont(bar);
+    QFont barFont(QStringLiteral("Arial"));
+    barFont.setPixelSize(CaptionPixels);
+    label901_->setFont(barFont);
     label901_->setFontColor(QColor(192, 192, 192));
     label901_->setBgColor(QColor(128, 128, 128));
     label901_->setAniniation(true);
     label901_->setStyle(widgets::TLabel90::tstil::Bottom);
-    label901_->setGeometry(0, 0, CaptionBarWidth, client.height());
+    // The bar is as wide as its text is high; the panel takes the rest.
+    const int bar = label901_->BarWidth();
+    label901_->setGeometry(0, 0, bar, client.height());
     panel_ = new widgets::TTexturpanel(this);
     panel_->setObjectName(QStringLiteral("TTexturpanel1"));
     panel_->setTexturbild(QImage(QStringLiteral(":/widgets/texture.png")));
-    panel_->setGeometry(CaptionBarWidth, 0, client.width() - CaptionBarWidth, client.height());
+    panel_->setGeometry(bar, 0, client.width() - bar, client.height());
 }
 
 void KoboldDialog::SetCaption(const QString& caption)

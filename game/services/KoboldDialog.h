@@ -16,8 +16,6 @@ namespace klunker {
 class KoboldDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int CaptionBarWidth = 25;
-
     KoboldDialog(QWidget* parent, QSize client, const QString& objectName);
 
     // The window caption; the bar shows it after a blank.

@@ -26,6 +26,11 @@ TformHigh::TformHigh(QWidget* parent) : KoboldDialog(parent, QSize(450, 298), QS
     listView1_->setGeometry(8, 16, 409, 233);
     listView1_->setFont(kobold::widgets::DesignFont(11));
     listView1_->verticalHeader()->hide();
+    // Ten rows under the header fill the list, as in a list view of the desktop.
+    listView1_->verticalHeader()->setDefaultSectionSize(20);
+    listView1_->horizontalHeader()->setFixedHeight(26);
+    listView1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listView1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listView1_->setShowGrid(true);
     listView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     listView1_->setSelectionBehavior(QAbstractItemView::SelectRows);

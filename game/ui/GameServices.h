@@ -15,6 +15,8 @@ struct GameServices {
     std::unique_ptr<SoundOutput> soundOutput;
     // Asks the player for the language on the first start: 1 German, 2 English.
     std::function<int(QWidget* owner)> askLanguage;
+    // The last step of the first showing: the edition's splash window or notice.
+    std::function<void(QWidget* owner)> startDialog;
 };
 
 }  // namespace klunker

@@ -5,11 +5,15 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 
 #include "game/services/LanguageStart.h"
+#include "game/services/OutsideLaunches.h"
+#include "game/services/TformSplash.h"
+#include "game/services/Tformpremium.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/QtSoundOutput.h"
 #include "game/services/Settings.h"
@@ -32,6 +36,7 @@ std::unique_ptr<SoundOutput> OrQtSound(std::unique_ptr<SoundOutput> output)
 }
 
 constexpr int LevelCompleteText = 33;
+constexpr int BannerNoteText = 66;
 
 // The hardware scan codes of the keys the boss key waits for.
 int ScanCodeOf(int key)
@@ -42,6 +47,22 @@ int ScanCodeOf(int key)
     case Qt::Key_E: return 0x12;
     default: return 0;
     }
+}
+
+constexpr QPoint BannerPlace(55, 440);
+constexpr QPoint BannerNotePlace(74, 504);
+
+// The premium edition greets with its splash window, the standard edition
+// with the notice of the premium edition.
+std::function<void(QWidget*)> StartDialogOf(const Edition& edition)
+{
+    if (edition.Look.FirstDialog == StartDialog::Splash)
+        return [](QWidget* owner) {
+            auto* splash = new TformSplash(owner);
+            splash->setAttribute(Qt::WA_DeleteOnClose);
+            splash->ShowSplash();
+        };
+    return [](QWidget* owner) { Tformpremium(owner).ShowNotice(); };
 }
 
 int AskWithDialog(QWidget* owner)
@@ -67,10 +88,12 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
       renderer_(edition, pictures_),
       effectPainter_(edition),
       soundPlayer_(OrQtSound(std::move(services.soundOutput))),
-      gameSound_(soundPlayer_, QCoreApplication::applicationDirPath().toStdString()),
+      gameSound_(soundPlayer_, ProgramFolder().toStdString()),
       highscore_(this, HighscoreFiles::ForThisProgram(),
                  {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate}),
-      askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog)
+      askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog),
+      startDialog_(services.startDialog ? std::move(services.startDialog) : StartDialogOf(edition)),
+      banners_(this, BannerPlace)
 {
     const EditionLook& look = edition.Look;
     setWindowTitle(QString::fromUtf8(look.Caption));
@@ -88,6 +111,9 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     animator_ = std::make_unique<BoardAnimator>(*paintBox1_, renderer_, [this](int ms) { Wait(ms); });
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    bannerNote_ = new QLabel(this);
+    bannerNote_->setObjectName(QStringLiteral("Label2"));
+    bannerNote_->move(BannerNotePlace);
     SetUpTimers();
     AddShortcuts();
     connect(&bossWatch_, &kobold::platform::RawKeyWatch::KeyDown, this, [this](int code) { game_.BossKeyDown(code); });
@@ -128,6 +154,7 @@ void TformMain::AddShortcuts()
         {QKeySequence(Qt::Key_F2), [this] { game_.StartGame(false); }},
         {QKeySequence(Qt::Key_F10), [this] { game_.TogglePause(); }},
         {QKeySequence(Qt::Key_Escape), [this] { game_.BossKey(); }},
+        {QKeySequence(Qt::Key_F1), [this] { ShowHelp(this, QStringLiteral("hauptue")); }},
     };
     for (const auto& c : commands) {
         auto* action = new QAction(this);
@@ -159,7 +186,18 @@ void TformMain::FirstShow()
     pauseImage_.fill(Qt::black);
     game_.ShowStartScreen();
     for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer}) timer->start();
-    QTimer::singleShot(0, this, [this] { StartLanguage([this] { return askLanguage_(this); }); });
+    QTimer::singleShot(0, this, &TformMain::AfterFirstShow);
+}
+
+// The steps that need the window on the screen: the language of the first
+// start, the banner, the greeting.
+void TformMain::AfterFirstShow()
+{
+    StartLanguage([this] { return askLanguage_(this); });
+    bannerNote_->setText(Text(BannerNoteText));
+    bannerNote_->adjustSize();
+    ChooseBanner();
+    startDialog_(this);
 }
 
 void TformMain::ComposeFrame(bool advanceAges)
@@ -267,10 +305,7 @@ void TformMain::LabelBestGroup(const std::vector<std::pair<int, int>>& cells, in
 void TformMain::StartTimer1() { Timer1.start(); }
 void TformMain::StopTimer1() { Timer1.stop(); }
 
-void TformMain::ChooseBanner()
-{
-    // The banners join the window with the dialogs of the maker.
-}
+void TformMain::ChooseBanner() { banners_.ChooseBanner(); }
 
 void TformMain::OfferHighscore(int points, int level) { highscore_.OfferHighscore(points, level); }
 

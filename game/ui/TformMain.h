@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
@@ -8,6 +9,7 @@
 
 #include "game/core/Game.h"
 #include "game/core/GameHost.h"
+#include "game/services/Banners.h"
 #include "game/services/Highscore.h"
 #include "game/services/TKoDirectSound.h"
 #include "game/ui/BoardAnimator.h"
@@ -37,6 +39,7 @@ public:
     const BoardRenderer& renderer() const { return renderer_; }
     GameSound& gameSound() { return gameSound_; }
     Highscore& highscore() { return highscore_; }
+    Banners& banners() { return banners_; }
     bool Paused() const { return game_.Paused(); }
     void SetPaused(bool paused) { game_.SetPaused(paused); }
 
@@ -96,6 +99,7 @@ protected:
 
 private:
     void FirstShow();
+    void AfterFirstShow();
     void SetUpTimers();
     void AddShortcuts();
 
@@ -110,6 +114,9 @@ private:
     GameSound gameSound_;
     Highscore highscore_;
     std::function<int(QWidget*)> askLanguage_;
+    std::function<void(QWidget*)> startDialog_;
+    Banners banners_;
+    QLabel* bannerNote_ = nullptr;
     kobold::platform::RawKeyWatch bossWatch_;
     QImage boardImage_;
     QImage pauseImage_;

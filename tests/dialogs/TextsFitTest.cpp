@@ -8,7 +8,10 @@
 #include "game/services/LanguageTable.h"
 #include "game/services/TformHigh.h"
 #include "game/services/TformName.h"
+#include "game/services/TformUeber.h"
+#include "game/services/Tformpremium.h"
 #include "game/services/TformsprachDialog.h"
+#include <QDir>
 #include "installer/host/TForm1.h"
 
 using namespace klunker;
@@ -30,9 +33,12 @@ std::vector<std::string> CutTexts(QWidget& window)
     return cut;
 }
 
-TEST(DialogTexts, EveryLabelOfEveryDialogFitsInBothLanguages)
+using Dialogs = std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>>;
+
+// Every dialog of the game and the installer's own window.
+Dialogs AllDialogs()
 {
-    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> dialogs = {
+    return {
         {"language dialog", [] { return std::make_unique<TformsprachDialog>(); }},
         {"name dialog", [] { return std::make_unique<TformName>(); }},
         {"hall of fame",
@@ -41,14 +47,39 @@ TEST(DialogTexts, EveryLabelOfEveryDialogFitsInBothLanguages)
              high->Fill(HighscoreTable::Default("16.12.2026"), 0);
              return high;
          }},
+        {"about standard", [] { return std::make_unique<TformUeber>(nullptr, StandardEdition); }},
+        {"about premium", [] { return std::make_unique<TformUeber>(nullptr, PremiumEdition); }},
+        {"notice", [] { return std::make_unique<Tformpremium>(); }},
         {"installer start box", [] { return std::make_unique<kobold::host::TForm1>("/tmp/setup"); }},
     };
+}
+
+TEST(DialogTexts, EveryLabelOfEveryDialogFitsInBothLanguages)
+{
+    const Dialogs dialogs = AllDialogs();
     for (const int language : {LanguageGerman, LanguageEnglish}) {
         SetCurrentLanguage(language);
         for (const auto& [name, make] : dialogs) {
             const std::unique_ptr<QWidget> dialog = make();
             dialog->show();
             EXPECT_EQ(CutTexts(*dialog), std::vector<std::string>{}) << name << ", language " << language;
+        }
+    }
+}
+
+// Pictures of every dialog in both languages, to look at.
+TEST(DialogTexts, RendersOfEveryDialog)
+{
+    QDir().mkpath(QStringLiteral(RENDERS_DIR));
+    for (const int language : {LanguageGerman, LanguageEnglish}) {
+        SetCurrentLanguage(language);
+        for (const auto& [name, make] : AllDialogs()) {
+            const std::unique_ptr<QWidget> dialog = make();
+            dialog->show();
+            const QString file = QStringLiteral(RENDERS_DIR "/%1-%2.png")
+                                     .arg(QString::fromLatin1(name).replace(QLatin1Char(' '), QLatin1Char('-')))
+                                     .arg(language == LanguageGerman ? QStringLiteral("de") : QStringLiteral("en"));
+            EXPECT_TRUE(dialog->grab().save(file)) << file.toStdString();
         }
     }
 }

@@ -58,10 +58,12 @@ public:
     {
         auto output = std::make_unique<SilentOutput>();
         output->started = &form->sounds;
-        return {std::move(output), [form](QWidget*) {
+        return {std::move(output),
+                [form](QWidget*) {
                     ++form->languageQuestions;
                     return 1;
-                }};
+                },
+                [](QWidget*) {}};
     }
 
     void ClickCell(int column, int row)

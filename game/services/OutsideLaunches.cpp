@@ -1,0 +1,73 @@
+#include "game/services/OutsideLaunches.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "game/services/HelpWindow.h"
+#include "game/services/LanguageTable.h"
+#include "platform/MessageBox.h"
+#include "platform/ShellOpen.h"
+
+namespace klunker {
+
+namespace platform = kobold::platform;
+
+namespace {
+QString Text(int n) { return QString::fromUtf8(LangText(n)); }
+constexpr int HelpMissingText = 1, ErrorCaption = 2, OrderFailedText = 46, CatalogueFailedText = 47;
+constexpr int HelpFileText = 71;
+
+// The help of text 71's file: "klunker.chm" is the folder help/klunker/.
+QString HelpFolder()
+{
+    QString name = Text(HelpFileText);
+    if (name.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive)) name.chop(4);
+    return ProgramFolder() + QStringLiteral("help/") + name + QLatin1Char('/');
+}
+}  // namespace
+
+std::function<bool(const QString&)>& ShellOpener()
+{
+    static std::function<bool(const QString&)> opener = [](const QString& target) { return platform::ShellOpen(target); };
+    return opener;
+}
+
+QString ProgramFolder()
+{
+    const QDir beside(QCoreApplication::applicationDirPath());
+    if (beside.exists(QStringLiteral("sounds")) || beside.exists(QStringLiteral("help")))
+        return beside.absolutePath() + QLatin1Char('/');
+    const QString installed = QDir::cleanPath(beside.absoluteFilePath(QStringLiteral("../share/klunker")));
+    return (QFileInfo(installed).isDir() ? installed : beside.absolutePath()) + QLatin1Char('/');
+}
+
+QString WebSiteAddress() { return QStringLiteral(KLUNKER_WEBSITE); }
+
+void ShowHelp(QWidget* owner, const QString& topic)
+{
+    const QString page = HelpFolder() + topic + QStringLiteral(".html");
+    if (!QFileInfo(page).isFile()) {
+        platform::ShowMessage(owner, Text(ErrorCaption), Text(HelpMissingText));
+        return;
+    }
+    HelpWindow::Instance().ShowPage(page);
+}
+
+void OpenCatalogue(QWidget* owner)
+{
+    const QString catalogue = ProgramFolder() + QStringLiteral("kobold-produkte.pdf");
+    if (QFileInfo(catalogue).isFile() && ShellOpener()(catalogue)) return;
+    platform::ShowMessage(owner, Text(ErrorCaption), Text(CatalogueFailedText), platform::MessageIcon::Information);
+}
+
+void StartOrderAssistant(QWidget* owner)
+{
+    const QString assistant = ProgramFolder() + QStringLiteral("ordern");
+    if (QFileInfo(assistant).isExecutable() && ShellOpener()(assistant)) return;
+    platform::ShowMessage(owner, Text(ErrorCaption), Text(OrderFailedText), platform::MessageIcon::Error);
+}
+
+void OpenWebSite() { ShellOpener()(WebSiteAddress()); }
+
+}  // namespace klunker

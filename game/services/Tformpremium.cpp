@@ -1,0 +1,77 @@
+#include "game/services/Tformpremium.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "assets/Assets.h"
+#include "game/services/LanguageTable.h"
+#include "game/services/OutsideLaunches.h"
+
+namespace klunker {
+
+namespace widgets = kobold::widgets;
+
+namespace {
+QString Text(int n) { return QString::fromUtf8(LangText(n)); }
+
+QLabel* Picture(QWidget* parent, const QString& name)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setPixmap(QPixmap(QStringLiteral(":/dialogs/%1.png").arg(name)));
+    picture->setGeometry(8, 8, 600, 372);
+    return picture;
+}
+
+widgets::TKoButton* Button(QWidget* parent, const QString& name, const QRect& place, const QColor& colour)
+{
+    auto* button = new widgets::TKoButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setNewStyle(true);
+    button->setColor(colour);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    button->setFont(font);
+    button->setFontColor(Qt::black);
+    return button;
+}
+}  // namespace
+
+Tformpremium::Tformpremium(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    InitAssets();
+    setObjectName(QStringLiteral("formpremium"));
+    setFixedSize(609, 411);
+    tafelde_ = Picture(this, QStringLiteral("tafelde"));
+    tafelen_ = Picture(this, QStringLiteral("tafelen"));
+    koButton1_ = Button(this, QStringLiteral("KoButton1"), QRect(8, 384, 120, 22), QColor(255, 0, 0));
+    koButton1_->setCancel(true);
+    koButton2_ = Button(this, QStringLiteral("KoButton2"), QRect(136, 384, 201, 22), QColor(0, 255, 0));
+    koButton2_->setDefault(true);
+    connect(koButton1_, &widgets::TKoButton::OnClick, this, &QDialog::reject);
+    connect(koButton2_, &widgets::TKoButton::OnClick, this, [] { OpenWebSite(); });  // the notice stays open
+    ApplyTexts();
+}
+
+void Tformpremium::ApplyTexts()
+{
+    setWindowTitle(Text(63));
+    const bool german = CurrentLanguage() == LanguageGerman;
+    tafelde_->setVisible(german);
+    tafelen_->setVisible(!german);
+    koButton1_->setCaption(Text(64));
+    koButton2_->setCaption(Text(65));
+}
+
+void Tformpremium::ShowNotice()
+{
+    ApplyTexts();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    exec();
+}
+
+}  // namespace klunker
