@@ -71,7 +71,10 @@ std::string ShortDate()
     const QLocale locale = QLocale::system();
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return locale.toString(QDate::currentDate(), format).left(10).toStdString();
+    QString date = locale.toString(QDate::currentDate(), format);
+    // A format with month names does not fit the ten characters of the file.
+    if (date.size() > 10) date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+    return date.toStdString();
 }
 
 }  // namespace klunker

@@ -17,6 +17,7 @@ constexpr int DefaultColumnWidth = 50;
 constexpr int ColumnWidths[] = {DefaultColumnWidth, 125, 75, DefaultColumnWidth, 100};
 constexpr int ColumnTexts[] = {49, 69, 51, 52, 53};
 constexpr int QuestionCaption = 42, ClearQuestion = 56;
+constexpr int HeaderPadding = 10;
 }  // namespace
 
 TformHigh::TformHigh(QWidget* parent) : KoboldDialog(parent, QSize(450, 298), QStringLiteral("formHigh"))
@@ -36,6 +37,7 @@ TformHigh::TformHigh(QWidget* parent) : KoboldDialog(parent, QSize(450, 298), QS
     listView1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     listView1_->setMouseTracking(true);  // hot tracking
     listView1_->horizontalHeader()->setHighlightSections(false);
+    listView1_->horizontalHeader()->setFont(kobold::widgets::DesignFont(11));
     for (int c = 0; c < 5; ++c) listView1_->setColumnWidth(c, ColumnWidths[c]);
     AddLine({8, 256}, 417);
     koButton1_ = AddButton(QStringLiteral("KoButton1"), QRect(8, 272, 120, 22), QColor(0, 255, 0));
@@ -56,6 +58,7 @@ void TformHigh::Fill(const HighscoreTable& table, int lastEntryPoints)
     QStringList headers;
     for (const int text : ColumnTexts) headers << Text(text);
     listView1_->setHorizontalHeaderLabels(headers);
+    FitColumns(headers);
     listView1_->clearContents();
     for (int i = 1; i <= HighscoreTable::Ranked; ++i) {
         const HighscoreEntry& e = table.Entry(i);
@@ -69,6 +72,21 @@ void TformHigh::Fill(const HighscoreTable& table, int lastEntryPoints)
             }
             listView1_->setItem(i - 1, c, item);
         }
+    }
+}
+
+// The columns of the default width grow to show their heading whole; the
+// date column gives up what they took.
+void TformHigh::FitColumns(const QStringList& headers)
+{
+    const QFontMetrics metrics(listView1_->horizontalHeader()->font());
+    int used = 0;
+    for (int c = 0; c < 5; ++c) {
+        int width = ColumnWidths[c];
+        if (width == DefaultColumnWidth) width = std::max(width, metrics.horizontalAdvance(headers[c]) + HeaderPadding);
+        if (c == 4) width = std::min(width, listView1_->viewport()->width() - used);
+        listView1_->setColumnWidth(c, width);
+        used += width;
     }
 }
 

@@ -32,6 +32,7 @@ public:
 
 private:
     void KoButton2Click();
+    void FitColumns(const QStringList& headers);
 
     QTableWidget* listView1_;
     kobold::widgets::TKoButton* koButton1_;

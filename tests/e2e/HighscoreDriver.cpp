@@ -1,0 +1,43 @@
+// Drives the hall of fame as the game does, for the end-to-end test: offers a
+// score (the name is typed by the test) and saves the table, or shows it.
+// Either way it prints the ten rows when the dialogs are closed.
+//
+//   highscore_driver FOLDER offer POINTS LEVEL
+//   highscore_driver FOLDER show
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+
+#include "game/services/Highscore.h"
+#include "game/services/LanguageTable.h"
+#include "platform/Text1252.h"
+
+using namespace klunker;
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 3) return 2;
+    SetCurrentLanguage(LanguageGerman);
+    Highscore highscore(nullptr, {args[1], args[1] + QStringLiteral("/user")},
+                        {[](int ms) {
+                             QEventLoop wait;
+                             QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+                             wait.exec();
+                         },
+                         {}});
+    highscore.LoadHighscore();
+    if (args[2] == QStringLiteral("offer") && args.size() == 5) {
+        highscore.OfferHighscore(args[3].toInt(), args[4].toInt());
+        highscore.SaveHighscore();
+    } else {
+        highscore.ShowHighscore();
+    }
+    for (int i = 1; i <= HighscoreTable::Ranked; ++i) {
+        const HighscoreEntry& e = highscore.table().Entry(i);
+        std::printf("%d|%s|%d|%d\n", i, kobold::platform::FromWindows1252(e.Name).toUtf8().constData(), e.Points, e.Level);
+    }
+    return 0;
+}

@@ -1,0 +1,85 @@
+// The name dialog and the hall of fame as a player meets them: typed into on
+// a real X server, looked at, and found again by the next run.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "tests/support/ScreenGrab.h"
+
+using klunker::test::GrabScreen;
+using klunker::test::RunCommand;
+
+namespace {
+
+QString WaitForWindow(const QString& title)
+{
+    const QByteArray id = RunCommand(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
+                                     15000);
+    return QString::fromLatin1(id.trimmed().split('\n').first());
+}
+
+QRect Geometry(const QString& window)
+{
+    const QString shell = QString::fromLatin1(
+        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}));
+    QRect r;
+    for (const QString& line : shell.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("X="))) r.moveLeft(line.mid(2).toInt());
+        if (line.startsWith(QLatin1String("Y="))) r.moveTop(line.mid(2).toInt());
+        if (line.startsWith(QLatin1String("WIDTH="))) r.setWidth(line.mid(6).toInt());
+        if (line.startsWith(QLatin1String("HEIGHT="))) r.setHeight(line.mid(7).toInt());
+    }
+    return r;
+}
+
+void Keys(const QString& window, const QStringList& keys)
+{
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    RunCommand(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--window"), window} + keys);
+}
+
+TEST(HallOfFame, ANameTypedIsShownInGreenAndKeptForTheNextRun)
+{
+    QTemporaryDir folder;
+    QProcess offer;
+    offer.start(QStringLiteral(DRIVER), {folder.path(), QStringLiteral("offer"), QStringLiteral("4711"), QStringLiteral("3")});
+    ASSERT_TRUE(offer.waitForStarted());
+    const QString name = WaitForWindow(QStringLiteral("Spielername"));
+    ASSERT_FALSE(name.isEmpty());
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), name});
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Zoe Klee")});
+    Keys(name, {QStringLiteral("Return")});
+
+    const QString table = WaitForWindow(QStringLiteral("Bestenliste"));
+    ASSERT_FALSE(table.isEmpty());
+    QTest::qWait(300);
+    const QRect area = Geometry(table);
+    const QImage shot = GrabScreen(area);
+    QDir().mkpath(QStringLiteral(RENDERS_DIR));
+    shot.save(QStringLiteral(RENDERS_DIR "/hall-of-fame-on-screen.png"));
+    // The first row of the list (list at 8, 16 in the panel, right of the caption bar) is green.
+    int green = 0;
+    for (int x = 0; x < shot.width(); ++x)
+        if (shot.pixel(x, 16 + 26 + 10) == qRgb(0, 128, 0)) ++green;
+    EXPECT_GT(green, 100) << "the new entry's row";
+    Keys(table, {QStringLiteral("Return")});
+    ASSERT_TRUE(offer.waitForFinished(10000));
+    EXPECT_TRUE(offer.readAllStandardOutput().startsWith("1|Zoe Klee|4711|3\n"));
+
+    QProcess show;
+    show.start(QStringLiteral(DRIVER), {folder.path(), QStringLiteral("show")});
+    const QString again = WaitForWindow(QStringLiteral("Bestenliste"));
+    ASSERT_FALSE(again.isEmpty());
+    Keys(again, {QStringLiteral("Escape")});
+    ASSERT_TRUE(show.waitForFinished(10000));
+    EXPECT_TRUE(show.readAllStandardOutput().startsWith("1|Zoe Klee|4711|3\n")) << "kept in highscore.dat";
+}
+
+}  // namespace
