@@ -20,6 +20,10 @@ struct EditionLook {
     StartDialog FirstDialog;
     const char* AboutVersion;  // the version line of the about dialog
     bool FreewareNote;         // the about dialog says the game is freeware
+    int DisplayBarWidth;       // the rounded bar under the play area
+    int ScoreDisplayLeft;      // the score display: 5 pixels in from the bar's right end when widened
+    int BannerLeft;            // banners 1 to 5; banner 6 keeps the designed place
+    int BannerNoteLeft;
 };
 
 struct Edition {
@@ -44,9 +48,9 @@ inline constexpr int MaxBoardColumns = 32;
 inline constexpr Edition PremiumEdition{
     "klunker-premium", 32, 20, 20, 34,
     {"Klunker 1.22    ||| Premium Edition |||", "Klunker, premium edition: a tile game.", 1018, 431, 979, 361,
-     StartDialog::Splash, "Klunker 1.22 ---Premium Edition---", false}};
+     StartDialog::Splash, "Klunker 1.22 ---Premium Edition---", false, 979, 878, 265, 265}};
 inline constexpr Edition StandardEdition{
     "klunker", 16, 0, 2, 18,
-    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 523, 361, StartDialog::Notice, "Klunker 1.22", true}};
+    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 523, 361, StartDialog::Notice, "Klunker 1.22", true, 525, 424, 55, 74}};
 
 }  // namespace klunker

@@ -25,7 +25,7 @@ protected:
 };
 }  // namespace
 
-Banners::Banners(QWidget* parent, QPoint at)
+Banners::Banners(QWidget* parent, QPoint at, QPoint sixthAt)
 {
     InitAssets();
     auto* opener = new ClickOpensWebSite(parent);
@@ -33,7 +33,7 @@ Banners::Banners(QWidget* parent, QPoint at)
         auto* image = new QLabel(parent);
         image->setObjectName(QStringLiteral("Image%1").arg(n));
         image->setPixmap(QPixmap(QStringLiteral(":/dialogs/banner%1.png").arg(n)));
-        image->setGeometry(QRect(at, QSize(468, 60)));
+        image->setGeometry(QRect(n == 6 ? sixthAt : at, QSize(468, 60)));
         image->setCursor(Qt::PointingHandCursor);
         image->setAccessibleName(QStringLiteral("Banner"));
         image->installEventFilter(opener);

@@ -11,7 +11,8 @@ namespace klunker {
 // any of them opens the maker's web site.
 class Banners {
 public:
-    Banners(QWidget* parent, QPoint at);
+    // Banners 1 to 5 at `at`, banner 6 at `sixthAt`.
+    Banners(QWidget* parent, QPoint at, QPoint sixthAt);
 
     // Banner 1 to 5 at random; English players always see banner 2. German
     // players see banner 2 as Image6, English ones as Image2.

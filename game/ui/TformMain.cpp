@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -49,8 +50,9 @@ int ScanCodeOf(int key)
     }
 }
 
-constexpr QPoint BannerPlace(55, 440);
-constexpr QPoint BannerNotePlace(74, 504);
+constexpr QPoint DesignedBannerPlace(55, 440);
+constexpr int BannerTop = 440, BannerNoteTop = 504;
+constexpr int PauseText = 57;
 
 // The premium edition greets with its splash window, the standard edition
 // with the notice of the premium edition.
@@ -84,6 +86,8 @@ void WaitWithEvents(int ms)
 
 TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices services)
     : edition_(edition),
+      menu_(this),
+      client_(new QWidget(this)),
       game_(edition, *this, seed),
       renderer_(edition, pictures_),
       effectPainter_(edition),
@@ -93,29 +97,45 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
                  {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate}),
       askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog),
       startDialog_(services.startDialog ? std::move(services.startDialog) : StartDialogOf(edition)),
-      banners_(this, BannerPlace)
+      banners_(client_, {edition.Look.BannerLeft, BannerTop}, DesignedBannerPlace),
+      displayBar_(client_, edition)
 {
     const EditionLook& look = edition.Look;
     setWindowTitle(QString::fromUtf8(look.Caption));
-    setFixedSize(look.ClientWidth, look.ClientHeight);
+    const int menuHeight = menu_.MainMenu1->sizeHint().height();
+    menu_.MainMenu1->setGeometry(0, 0, look.ClientWidth, menuHeight);
+    client_->setObjectName(QStringLiteral("ClientArea"));
+    client_->setGeometry(0, menuHeight, look.ClientWidth, look.ClientHeight);
+    setFixedSize(look.ClientWidth, look.ClientHeight + menuHeight);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, WindowColour);
-    setPalette(palette);
-    setAutoFillBackground(true);
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    paintBox1_ = new PaintBox(this, QSize(look.PaintBoxWidth, look.PaintBoxHeight));
+    label901_ = new kobold::widgets::TLabel90(client_);
+    label901_->setObjectName(QStringLiteral("Label901"));
+    QFont bar(QStringLiteral("Arial"));
+    bar.setPixelSize(32);
+    label901_->setFont(bar);
+    label901_->setFontColor(QColor(192, 192, 192));
+    label901_->setBgColor(QColor(128, 128, 128));
+    label901_->setAniniation(true);
+    label901_->setCaption(QStringLiteral(" Klunker"));
+    label901_->setGeometry(0, 0, label901_->BarWidth(), look.ClientHeight);
+
+    paintBox1_ = new PaintBox(client_, QSize(look.PaintBoxWidth, look.PaintBoxHeight));
     paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
     paintBox1_->move(PaintBoxPlace);
     connect(paintBox1_, &PaintBox::MouseDown, this, &TformMain::PaintBox1MouseDown);
     animator_ = std::make_unique<BoardAnimator>(*paintBox1_, renderer_, [this](int ms) { Wait(ms); });
+    bannerNote_ = new QLabel(client_);
+    bannerNote_->setObjectName(QStringLiteral("Label2"));
+    bannerNote_->move(look.BannerNoteLeft, BannerNoteTop);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-    bannerNote_ = new QLabel(this);
-    bannerNote_->setObjectName(QStringLiteral("Label2"));
-    bannerNote_->move(BannerNotePlace);
     SetUpTimers();
-    AddShortcuts();
+    ConnectMenu();
     connect(&bossWatch_, &kobold::platform::RawKeyWatch::KeyDown, this, [this](int code) { game_.BossKeyDown(code); });
     gameSound_.OpenAndReport(this);
 }
@@ -144,27 +164,6 @@ void TformMain::StopAllTimers()
     for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer}) timer->stop();
 }
 
-// The commands the menu will carry, by their keys.
-void TformMain::AddShortcuts()
-{
-    const struct {
-        QKeySequence key;
-        std::function<void()> command;
-    } commands[] = {
-        {QKeySequence(Qt::Key_F2), [this] { game_.StartGame(false); }},
-        {QKeySequence(Qt::Key_F10), [this] { game_.TogglePause(); }},
-        {QKeySequence(Qt::Key_Escape), [this] { game_.BossKey(); }},
-        {QKeySequence(Qt::Key_F1), [this] { ShowHelp(this, QStringLiteral("hauptue")); }},
-    };
-    for (const auto& c : commands) {
-        auto* action = new QAction(this);
-        action->setShortcut(c.key);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this, c.command);
-        addAction(action);
-    }
-}
-
 TformMain::~TformMain() = default;
 
 void TformMain::showEvent(QShowEvent* event)
@@ -175,29 +174,48 @@ void TformMain::showEvent(QShowEvent* event)
     FirstShow();
 }
 
-// Settings first, then the start screen, then the language of the first
-// start, asked once the window is on the screen behind the question.
+// The first showing, in the order the game was designed with: settings, the
+// hall of fame, the start screen, the displays, the cover; then, once the
+// window is on the screen, the language, the texts, the banner and the greeting.
 void TformMain::FirstShow()
 {
-    gameSound_.soundOn = SoundSetting(ReadSetting("sound"));
+    for (const char* hidden : {"Vorschubaus1", "Compitimeraus1", "Feldladen1", "Feldspeichern1"})
+        menu_.Item(hidden)->setVisible(false);
+    const bool soundOn = SoundSetting(ReadSetting("sound"));
+    menu_.Item("Soundsabspielen1")->setChecked(soundOn);
+    gameSound_.soundOn = soundOn;
     highscore_.LoadHighscore();
     boardImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
     pauseImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
     pauseImage_.fill(Qt::black);
     game_.ShowStartScreen();
+    ShowLevelLabel(LangText(27) + " 1");
+    ShowTargetColumns(game_.vars().TargetColumns);
+    ShowColumnCount(game_.vars().ColumnCount);
+    RestoreCover();
     for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer}) timer->start();
     QTimer::singleShot(0, this, &TformMain::AfterFirstShow);
 }
 
-// The steps that need the window on the screen: the language of the first
-// start, the banner, the greeting.
 void TformMain::AfterFirstShow()
 {
     StartLanguage([this] { return askLanguage_(this); });
-    bannerNote_->setText(Text(BannerNoteText));
-    bannerNote_->adjustSize();
+    ApplyLanguage();
+    PaintPauseText();
     ChooseBanner();
     startDialog_(this);
+}
+
+// Once, in the language of the start: it is not painted again on a switch.
+void TformMain::PaintPauseText()
+{
+    QPainter p(&pauseImage_);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(14);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(100, 100 + p.fontMetrics().ascent(), Text(PauseText));
 }
 
 void TformMain::ComposeFrame(bool advanceAges)
@@ -285,16 +303,15 @@ bool TformMain::AskQuestion(int text)
 
 std::string TformMain::LangText(int n) { return std::string(klunker::LangText(n)); }
 
-void TformMain::ShowScore(int score) { displays_.score = score; }
-void TformMain::ShowColumnCount(int columns) { displays_.columnCount = columns; }
-void TformMain::ShowTargetColumns(int columns) { displays_.targetColumns = columns; }
-void TformMain::ShowLevelLabel(const std::string& text) { displays_.level = text; }
-void TformMain::ShowBestPick(const std::string& text) { displays_.bestPick = text; }
+void TformMain::ShowScore(int score) { displayBar_.ShowScore(score); }
+void TformMain::ShowColumnCount(int columns) { displayBar_.ShowColumnCount(columns); }
+void TformMain::ShowTargetColumns(int columns) { displayBar_.ShowTargetColumns(columns); }
+void TformMain::ShowLevelLabel(const std::string& text) { displayBar_.ShowLevel(QString::fromStdString(text)); }
+void TformMain::ShowBestPick(const std::string& text) { displayBar_.ShowBestPick(QString::fromStdString(text)); }
 
 void TformMain::ShowFreeColumns(const std::string& text, Alert colour)
 {
-    displays_.freeColumns = text;
-    displays_.freeColumnsColour = colour;
+    displayBar_.ShowFreeColumns(QString::fromStdString(text), colour);
 }
 
 void TformMain::LabelBestGroup(const std::vector<std::pair<int, int>>& cells, int size)
@@ -311,9 +328,15 @@ void TformMain::OfferHighscore(int points, int level) { highscore_.OfferHighscor
 
 void TformMain::ClearLastEntry() { highscore_.LastEntryPoints = 0; }
 
+// Every close, however it came: the hall of fame and the cover settings are kept.
 void TformMain::closeEvent(QCloseEvent* event)
 {
     highscore_.SaveHighscore();
+    WriteSetting("higruabdeck", menu_.Item("Abdecken1")->isChecked() ? "1" : "0");
+    WriteSetting("higrufarbe1", std::to_string(ToColourValue(CoverColour1)));
+    WriteSetting("higrufarbe2", std::to_string(ToColourValue(CoverColour2)));
+    delete cover_;
+    cover_ = nullptr;
     QWidget::closeEvent(event);
 }
 

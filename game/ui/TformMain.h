@@ -14,11 +14,16 @@
 #include "game/services/TKoDirectSound.h"
 #include "game/ui/BoardAnimator.h"
 #include "game/ui/BoardRenderer.h"
+#include "game/ui/CoverForm.h"
+#include "game/ui/DisplayBar.h"
+#include "game/ui/MainMenu.h"
+#include "game/ui/TformDebug.h"
 #include "game/ui/EffectPainter.h"
 #include "game/ui/GameServices.h"
 #include "game/ui/PaintBox.h"
 #include "game/ui/StonePictures.h"
 #include "platform/RawKeyWatch.h"
+#include "widgets/TLabel90.h"
 
 namespace klunker {
 
@@ -50,13 +55,14 @@ public:
     QTimer goldblocktimer;
     void StopAllTimers();
 
-    // What the display bar shows (the bar itself joins with the complete window).
-    struct Displays {
-        int score = 0, columnCount = 0, targetColumns = 0;
-        std::string level, bestPick, freeColumns;
-        Alert freeColumnsColour = Alert::None;
-    };
-    const Displays& displays() const { return displays_; }
+    MainMenu& menu() { return menu_; }
+    DisplayBar& displayBar() { return displayBar_; }
+    QWidget* client() const { return client_; }
+    CoverForm* cover() const { return cover_; }
+    QColor CoverColour1, CoverColour2;
+
+    // The texts of every caption in the current language.
+    void ApplyLanguage();
 
     void PaintBox1MouseDown(int x, int y);
 
@@ -100,10 +106,21 @@ protected:
 private:
     void FirstShow();
     void AfterFirstShow();
+    void RestoreCover();
+    void PaintPauseText();
     void SetUpTimers();
-    void AddShortcuts();
+    void ConnectMenu();
+    void ConnectGameMenu();
+    void ConnectOtherMenus();
+    void SwitchLanguageTo(int language);
+    void Abdecken1Click(bool on);
+    void ChooseCoverColour(QColor& colour);
+    void ShowCover();
+    void Beenden1Click();
 
     const Edition& edition_;
+    MainMenu menu_;
+    QWidget* client_;
     Game game_;
     StonePictures pictures_;
     BoardRenderer renderer_;
@@ -116,11 +133,14 @@ private:
     std::function<int(QWidget*)> askLanguage_;
     std::function<void(QWidget*)> startDialog_;
     Banners banners_;
+    DisplayBar displayBar_;
+    kobold::widgets::TLabel90* label901_ = nullptr;
     QLabel* bannerNote_ = nullptr;
+    CoverForm* cover_ = nullptr;
+    TformDebug formDebug_;
     kobold::platform::RawKeyWatch bossWatch_;
     QImage boardImage_;
     QImage pauseImage_;
-    Displays displays_;
     bool shown_ = false;
 };
 

@@ -58,7 +58,8 @@ const QPoint PaintBoxPlace(32, 8);
 
 // Polls the screen until the play area shows `wanted`; gives the last
 // difference. The window's place is read anew each time: it may still move
-// just after it appears.
+// just after it appears. The play area sits below the menu bar, whose height
+// belongs to the style, so the rows under the window's top are searched.
 std::string WaitForPlayArea(const QImage& wanted, QRect* area = nullptr, int timeoutMs = 10000)
 {
     QElapsedTimer clock;
@@ -67,11 +68,14 @@ std::string WaitForPlayArea(const QImage& wanted, QRect* area = nullptr, int tim
     do {
         const QPoint window = WindowPosition(PremiumTitle);
         if (window.x() >= 0) {
-            const QRect playArea(window + PaintBoxPlace, wanted.size());
-            const QImage shown = GrabScreen(playArea);
-            difference = FirstDifference(shown, wanted);
-            if (area) *area = playArea;
-            if (difference == QStringLiteral("same")) break;
+            constexpr int MenuRoom = 60;
+            const QImage shown = GrabScreen(QRect(window + PaintBoxPlace, wanted.size() + QSize(0, MenuRoom)));
+            for (int dy = 0; dy <= MenuRoom; ++dy) {
+                const QRect playArea(PaintBoxPlace + QPoint(0, dy), wanted.size());
+                difference = FirstDifference(shown.copy(QRect(QPoint(0, dy), wanted.size())), wanted);
+                if (area) *area = playArea.translated(window);
+                if (difference == QStringLiteral("same")) return "same";
+            }
         }
         QTest::qWait(100);
     } while (clock.elapsed() < timeoutMs);

@@ -57,7 +57,7 @@ struct Launches : ::testing::Test {
 TEST_F(Launches, EnglishPlayersAlwaysSeeBannerTwoGermanOnesAnyOfTheirFive)
 {
     QWidget window;
-    Banners banners(&window, {55, 440});
+    Banners banners(&window, {55, 440}, {55, 440});
     const auto shown = [&] {
         std::set<int> visible;
         for (int n = 1; n <= 6; ++n)
