@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "game/services/HighscoreFiles.h"
 #include "game/services/SoundOutput.h"
 
 class QWidget;
@@ -17,6 +19,8 @@ struct GameServices {
     std::function<int(QWidget* owner)> askLanguage;
     // The last step of the first showing: the edition's splash window or notice.
     std::function<void(QWidget* owner)> startDialog;
+    // Where the hall of fame is kept; beside the program (or the player's data folder) when empty.
+    std::optional<HighscoreFiles> highscoreFiles;
 };
 
 }  // namespace klunker

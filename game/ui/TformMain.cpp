@@ -21,6 +21,7 @@
 #include "game/services/TformsprachDialog.h"
 #include "game/ui/BoardGeometry.h"
 #include "platform/MessageBox.h"
+#include "widgets/DesignFont.h"
 
 namespace klunker {
 
@@ -93,7 +94,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
       effectPainter_(edition),
       soundPlayer_(OrQtSound(std::move(services.soundOutput))),
       gameSound_(soundPlayer_, ProgramFolder().toStdString()),
-      highscore_(this, HighscoreFiles::ForThisProgram(),
+      highscore_(this, services.highscoreFiles.value_or(HighscoreFiles::ForThisProgram()),
                  {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate}),
       askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog),
       startDialog_(services.startDialog ? std::move(services.startDialog) : StartDialogOf(edition)),
@@ -132,6 +133,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     bannerNote_ = new QLabel(client_);
     bannerNote_->setObjectName(QStringLiteral("Label2"));
     bannerNote_->move(look.BannerNoteLeft, BannerNoteTop);
+    bannerNote_->setFont(kobold::widgets::DesignFont(11));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     SetUpTimers();

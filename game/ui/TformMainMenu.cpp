@@ -7,6 +7,7 @@
 #include "game/services/Settings.h"
 #include "game/services/TformUeber.h"
 #include "game/ui/TformMain.h"
+#include "widgets/DesignFont.h"
 
 namespace klunker {
 
@@ -83,6 +84,10 @@ void TformMain::ApplyLanguage()
             label->adjustSize();
         }
     }
+    // The banner note ends inside the window in either language.
+    bannerNote_->setFont(kobold::widgets::FittingFont(kobold::widgets::DesignFont(11), bannerNote_->text(),
+                                                      client_->width() - bannerNote_->x() - 4));
+    bannerNote_->adjustSize();
     const GameVariables& v = game_.vars();
     ShowLevelLabel(v.DeathMatch ? LangText(DeathMatchText) : LangText(LevelText) + " " + std::to_string(v.CurrentLevel));
     displayBar_.ApplyTexts(Text(28), Text(30));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -25,9 +26,15 @@ struct SilentOutput : SoundOutput {
 // The main window with its waits replaced: each wait records what the play
 // area shows at that moment (and may check the screen) instead of sleeping.
 // Its sounds go nowhere; the language question is answered with German.
-class RecordingForm : public TformMain {
+// Made before the window, so the window's hall of fame can live in it.
+struct RecordingFolder {
+    QTemporaryDir folder;
+};
+
+class RecordingForm : private RecordingFolder, public TformMain {
 public:
     RecordingForm(const Edition& edition, std::uint64_t seed) : TformMain(edition, seed, Services(this)) {}
+    using RecordingFolder::folder;
 
     std::vector<std::string> sounds;  // the files of the sounds played
     int languageQuestions = 0;
@@ -54,6 +61,10 @@ public:
         if (onWait) onWait();
     }
 
+    // The language asked for answers with `language`; the greeting is only counted.
+    int answerLanguage = 1;
+    std::vector<std::string> steps;  // what the first showing did, in order
+
     static GameServices Services(RecordingForm* form)
     {
         auto output = std::make_unique<SilentOutput>();
@@ -61,9 +72,11 @@ public:
         return {std::move(output),
                 [form](QWidget*) {
                     ++form->languageQuestions;
-                    return 1;
+                    form->steps.push_back("language asked");
+                    return form->answerLanguage;
                 },
-                [](QWidget*) {}};
+                [form](QWidget*) { form->steps.push_back("greeting"); },
+                HighscoreFiles{form->folder.path(), form->folder.filePath(QStringLiteral("user"))}};
     }
 
     void ClickCell(int column, int row)
