@@ -41,6 +41,7 @@ QRect Geometry(const QString& window)
 void Keys(const QString& window, const QStringList& keys)
 {
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QTest::qWait(200);
     RunCommand(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--window"), window} + keys);
 }
 
@@ -53,6 +54,7 @@ TEST(HallOfFame, ANameTypedIsShownInGreenAndKeptForTheNextRun)
     const QString name = WaitForWindow(QStringLiteral("Spielername"));
     ASSERT_FALSE(name.isEmpty());
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), name});
+    QTest::qWait(300);  // the dialog takes the focus after it is mapped
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Zoe Klee")});
     Keys(name, {QStringLiteral("Return")});
@@ -71,7 +73,8 @@ TEST(HallOfFame, ANameTypedIsShownInGreenAndKeptForTheNextRun)
     EXPECT_GT(green, 100) << "the new entry's row";
     Keys(table, {QStringLiteral("Return")});
     ASSERT_TRUE(offer.waitForFinished(10000));
-    EXPECT_TRUE(offer.readAllStandardOutput().startsWith("1|Zoe Klee|4711|3\n"));
+    const QByteArray offered = offer.readAllStandardOutput();
+    EXPECT_TRUE(offered.startsWith("1|Zoe Klee|4711|3\n")) << offered.toStdString();
 
     QProcess show;
     show.start(QStringLiteral(DRIVER), {folder.path(), QStringLiteral("show")});
