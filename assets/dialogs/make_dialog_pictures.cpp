@@ -1,6 +1,7 @@
 // Draws the pictures of the game's dialogs and main window: six banners
 // (468 x 60), the splash picture (306 x 230), the about picture (298 x 224),
-// the maker's logo (100 x 61) and the two notice pictures (600 x 372).
+// the maker's logo (100 x 61), the two notice pictures (600 x 372) and the
+// application icon (256 x 256).
 //
 //   make_dialog_pictures OUTPUT_FOLDER
 
@@ -176,6 +177,15 @@ QImage Notice(const QString& title, const QStringList& lines)
     return image;
 }
 
+// The application icon: one gold stone, large, on a transparent ground.
+QImage Icon()
+{
+    QImage image(256, 256, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    PaintGem(image, QRectF(16, 12, 224, 232), Gold);
+    return image;
+}
+
 bool Save(const QImage& image, const QString& path)
 {
     if (image.save(path)) return true;
@@ -213,6 +223,7 @@ int main(int argc, char** argv)
         {"splash.png", Splash()},
         {"about.png", About()},
         {"logo.png", Logo()},
+        {"icon.png", Icon()},
         {"tafelde.png", Notice(QStringLiteral("Klunker Premium Edition"),
                                {QStringLiteral("Doppelt so breites Spielfeld: 32 Spalten"),
                                 QStringLiteral("Größere Goldblöcke, höhere Punkte"),

@@ -24,6 +24,7 @@ struct EditionLook {
     int ScoreDisplayLeft;      // the score display: 5 pixels in from the bar's right end when widened
     int BannerLeft;            // banners 1 to 5; banner 6 keeps the designed place
     int BannerNoteLeft;
+    const char* DesktopId;  // the name of its desktop entry, which also groups its windows in the task bar
 };
 
 struct Edition {
@@ -48,9 +49,9 @@ inline constexpr int MaxBoardColumns = 32;
 inline constexpr Edition PremiumEdition{
     "klunker-premium", 32, 20, 20, 34,
     {"Klunker 1.22    ||| Premium Edition |||", "Klunker, premium edition: a tile game.", 1018, 431, 979, 361,
-     StartDialog::Splash, "Klunker 1.22 ---Premium Edition---", false, 979, 878, 265, 265}};
+     StartDialog::Splash, "Klunker 1.22 ---Premium Edition---", false, 979, 878, 265, 265, "de.kobold_software.klunker_premium"}};
 inline constexpr Edition StandardEdition{
     "klunker", 16, 0, 2, 18,
-    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 523, 361, StartDialog::Notice, "Klunker 1.22", true, 525, 424, 55, 74}};
+    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 523, 361, StartDialog::Notice, "Klunker 1.22", true, 525, 424, 55, 74, "de.kobold_software.klunker"}};
 
 }  // namespace klunker

@@ -1,6 +1,8 @@
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
+#include "assets/Assets.h"
 #include "game/services/LanguageTable.h"
 #include "game/ui/CommandLine.h"
 #include "game/ui/TformMain.h"
@@ -38,6 +40,9 @@ int main(int argc, char** argv)
     kobold::platform::EndFatalErrorsWith(ThisEdition.ProgramName, NoDisplay);
     kobold::platform::GuardedApplication app(argc, argv, ReportAndGoOn);
     QApplication::setApplicationName(QString::fromLatin1(ThisEdition.ProgramName));
+    QApplication::setDesktopFileName(QString::fromLatin1(ThisEdition.Look.DesktopId));
+    klunker::InitAssets();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/dialogs/icon.png")));
     klunker::TformMain window(ThisEdition, options.seed.value_or(klunker::GameRandom::SeedFromClock()));
     window.show();
     return QApplication::exec();
