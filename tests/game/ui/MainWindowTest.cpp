@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <gtest/gtest.h>
@@ -128,6 +129,48 @@ TEST(MainWindow, TheCloseKeepsTheHallOfFameAndTheCoverSoundIsStoredAtOnce)
     EXPECT_EQ(form.cover(), nullptr);
     WriteSetting("higruabdeck", "0");
     WriteSetting("sound", "1");
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the main window in both editions and languages: the start
+// screen, a game with effects, the pause and the end of a game.
+TEST(MainWindow, Renders)
+{
+    const QString folder = QStringLiteral(WINDOW_RENDERS_DIR);
+    QDir().mkpath(folder);
+    for (const Edition* edition : {&StandardEdition, &PremiumEdition})
+        for (const int language : {LanguageGerman, LanguageEnglish}) {
+            WriteSetting("sprache", std::to_string(language));
+            RecordingForm form(*edition, 3);
+            form.show();
+            QCoreApplication::processEvents();
+            const QString stem = folder + QLatin1Char('/') + QString::fromLatin1(edition->ProgramName) +
+                                 (language == LanguageGerman ? QStringLiteral("-de-") : QStringLiteral("-en-"));
+            const auto save = [&](const char* name) {
+                form.game().goldblocktimerTimer();
+                form.ComposeFrame(false);
+                EXPECT_TRUE(form.grab().save(stem + QString::fromLatin1(name) + QStringLiteral(".png")));
+            };
+            save("start");
+            form.StartPlaying();
+            form.game().AddEffect({ekScorePopup, 300, 200, 1000, {}, 1});
+            form.game().AddEffect({ekLandingFrame, 8, 9, 0, {}, 1});
+            form.game().AddEffect({ekFadingMessage, 0, -20, 0, std::string(LangText(32)), 1});
+            for (int i = 0; i < 12; ++i) form.game().AgeEffects();
+            save("game");
+            form.SetPaused(true);
+            EXPECT_TRUE(form.grab().save(stem + QStringLiteral("pause.png")));
+            form.SetPaused(false);
+            for (int c = 1; c <= edition->BoardColumns; ++c) form.board().GenerateColumn(c);
+            form.game().Timer1Timer();  // no empty column: the game is over
+            for (int i = 0; i < 20; ++i) form.game().sequenztimerTimer();  // the message has grown
+            save("game-over");
+            EXPECT_EQ(form.game().State(), gsIdle);
+        }
+    WriteSetting("sprache", "1");
 }
 
 }  // namespace
