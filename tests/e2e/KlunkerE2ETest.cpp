@@ -1,9 +1,12 @@
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "game/services/HighscoreTable.h"
 #include "game/services/Settings.h"
 #include "game/ui/BoardGeometry.h"
 #include "game/core/Game.h"
@@ -186,6 +189,85 @@ TEST(KlunkerPremium, BossKeyHidesTheGameUntilQWEIsTyped)
 
     game.terminate();
     game.waitForFinished(5000);
+}
+
+QString WaitForTitle(const QString& title)
+{
+    const QByteArray id = RunCommand(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
+                                     20000);
+    return QString::fromLatin1(id.trimmed().split('\n').first());
+}
+
+void KeysTo(const QString& window, const QStringList& keys)
+{
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QTest::qWait(200);
+    for (const QString& key : keys) {
+        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        QTest::qWait(150);
+    }
+}
+
+// A first start as a new player has it: the language asked, a game played to
+// its end, a name typed into the hall of fame; the next start finds it all.
+TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
+{
+    QTemporaryDir installed;  // the program's own folder, where its hall of fame is written
+    const QString program = installed.filePath(QStringLiteral("klunker-premium"));
+    ASSERT_TRUE(QFile::copy(BinDir + QStringLiteral("/klunker-premium"), program));
+    WriteSetting("sprache", "");
+    QProcess game;
+    game.start(program, {QStringLiteral("--seed"), QStringLiteral("99")});
+    ASSERT_TRUE(game.waitForStarted());
+    ASSERT_FALSE(WaitForTitle(PremiumTitle).isEmpty());
+    QTest::qWait(1500);
+    // The language dialog sits in the middle of the 1280 x 1024 screen; its German flag at (8, 48).
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("601"),
+                                           QStringLiteral("532"), QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(3500);  // the splash goes by itself
+    EXPECT_EQ(ReadSetting("sprache"), "1") << "the answer is stored";
+
+    const QString window = WaitForTitle(PremiumTitle);
+    KeysTo(window, {QStringLiteral("F2")});
+    // Twelve columns are free: the thirteenth push by hand finds none.
+    QStringList presses;
+    for (int i = 0; i < 13; ++i) presses << QStringLiteral("w");
+    KeysTo(window, presses);
+    const QString name = WaitForTitle(QStringLiteral("Spielername"));
+    ASSERT_FALSE(name.isEmpty()) << "the pushes' points beat the tenth entry";
+    KeysTo(name, {QStringLiteral("ctrl+a")});
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Erika")});
+    KeysTo(name, {QStringLiteral("Return")});
+    const QString table = WaitForTitle(QStringLiteral("Bestenliste"));
+    ASSERT_FALSE(table.isEmpty());
+    for (int tries = 0; tries < 5 && WindowVisible(QStringLiteral("Bestenliste"), 300); ++tries)
+        KeysTo(table, {QStringLiteral("Return")});
+    for (int tries = 0; tries < 5 && game.state() == QProcess::Running; ++tries) {
+        KeysTo(window, {QStringLiteral("alt+F4")});  // no game runs now: no question
+        game.waitForFinished(2000);
+    }
+    ASSERT_EQ(game.state(), QProcess::NotRunning);
+
+    QFile file(installed.filePath(QStringLiteral("highscore.dat")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const auto kept = HighscoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(kept->Verify());
+    EXPECT_EQ(kept->Entry(1).Name, "Erika");
+    EXPECT_GE(kept->Entry(1).Points, 1100) << "100 for each push by hand; the timer may have made one or two";
+    EXPECT_EQ(ReadSetting("higruabdeck"), "0") << "the close wrote the cover settings";
+
+    QProcess again;
+    again.start(program, {});
+    const QString second = WaitForTitle(PremiumTitle);
+    QTest::qWait(3500);
+    KeysTo(second, {QStringLiteral("F5")});
+    EXPECT_FALSE(WaitForTitle(QStringLiteral("Bestenliste")).isEmpty()) << "no language question the second time";
+    again.terminate();
+    again.waitForFinished(5000);
 }
 
 TEST(KlunkerPrograms, CommandLineOfBothEditions)
