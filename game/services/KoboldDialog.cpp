@@ -60,7 +60,12 @@ QLabel* KoboldDialog::AddLabel(const QString& name, QPoint at, int pixelHeight, 
 
 widgets::TKoButton* KoboldDialog::AddButton(const QString& name, const QRect& place, const QColor& colour)
 {
-    auto* button = new widgets::TKoButton(panel_);
+    return MakeCapsuleButton(panel_, name, place, colour);
+}
+
+widgets::TKoButton* MakeCapsuleButton(QWidget* parent, const QString& name, const QRect& place, const QColor& colour)
+{
+    auto* button = new widgets::TKoButton(parent);
     button->setObjectName(name);
     button->setGeometry(place);
     button->setNewStyle(true);

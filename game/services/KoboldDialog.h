@@ -36,6 +36,10 @@ private:
     kobold::widgets::TTexturpanel* panel_ = nullptr;
 };
 
+// The game's dialog button: the capsule look, black Arial of 12 pixels.
+kobold::widgets::TKoButton* MakeCapsuleButton(QWidget* parent, const QString& name, const QRect& place,
+                                              const QColor& colour);
+
 // A label's text, in a font that lets it end inside its window.
 void SetFittingText(QLabel* label, const QString& text, int pixelHeight, bool bold = true);
 

@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "assets/Assets.h"
+#include "game/services/KoboldDialog.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
 
@@ -23,19 +24,6 @@ QLabel* Picture(QWidget* parent, const QString& name)
     return picture;
 }
 
-widgets::TKoButton* Button(QWidget* parent, const QString& name, const QRect& place, const QColor& colour)
-{
-    auto* button = new widgets::TKoButton(parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setNewStyle(true);
-    button->setColor(colour);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    button->setFont(font);
-    button->setFontColor(Qt::black);
-    return button;
-}
 }  // namespace
 
 Tformpremium::Tformpremium(QWidget* parent)
@@ -47,9 +35,9 @@ Tformpremium::Tformpremium(QWidget* parent)
     setFixedSize(609, 411);
     tafelde_ = Picture(this, QStringLiteral("tafelde"));
     tafelen_ = Picture(this, QStringLiteral("tafelen"));
-    koButton1_ = Button(this, QStringLiteral("KoButton1"), QRect(8, 384, 120, 22), QColor(255, 0, 0));
+    koButton1_ = MakeCapsuleButton(this, QStringLiteral("KoButton1"), QRect(8, 384, 120, 22), QColor(255, 0, 0));
     koButton1_->setCancel(true);
-    koButton2_ = Button(this, QStringLiteral("KoButton2"), QRect(136, 384, 201, 22), QColor(0, 255, 0));
+    koButton2_ = MakeCapsuleButton(this, QStringLiteral("KoButton2"), QRect(136, 384, 201, 22), QColor(0, 255, 0));
     koButton2_->setDefault(true);
     connect(koButton1_, &widgets::TKoButton::OnClick, this, &QDialog::reject);
     connect(koButton2_, &widgets::TKoButton::OnClick, this, [] { OpenWebSite(); });  // the notice stays open

@@ -12,17 +12,9 @@
 
 using klunker::test::GrabScreen;
 using klunker::test::RunCommand;
+using klunker::test::WaitForWindow;
 
 namespace {
-
-QString WaitForWindow(const QString& title)
-{
-    const QByteArray id = RunCommand(QStringLiteral("xdotool"),
-                                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
-                                     15000);
-    return QString::fromLatin1(id.trimmed().split('\n').first());
-}
 
 QRect Geometry(const QString& window)
 {

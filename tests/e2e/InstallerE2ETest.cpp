@@ -10,6 +10,7 @@
 #include "tests/support/ScreenGrab.h"
 
 using klunker::test::RunCommand;
+using klunker::test::WaitForWindow;
 
 namespace {
 
@@ -46,17 +47,6 @@ protected:
         installer.setWorkingDirectory(folder.path());
         installer.start(AppDir() + QStringLiteral("/setup"), {});
         ASSERT_TRUE(installer.waitForStarted());
-    }
-
-    // Waits for a window with exactly this title; its id, or empty.
-    static QString WaitForWindow(const QString& title)
-    {
-        const QByteArray id = RunCommand(QStringLiteral("xdotool"),
-                                         {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--name"),
-                                          QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
-                                         15000);
-        return QString::fromLatin1(id.trimmed().split('\n').first());
     }
 
     static void PressReturn(const QString& window)

@@ -191,15 +191,6 @@ TEST(KlunkerPremium, BossKeyHidesTheGameUntilQWEIsTyped)
     game.waitForFinished(5000);
 }
 
-QString WaitForTitle(const QString& title)
-{
-    const QByteArray id = RunCommand(QStringLiteral("xdotool"),
-                                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"), QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
-                                     20000);
-    return QString::fromLatin1(id.trimmed().split('\n').first());
-}
-
 void KeysTo(const QString& window, const QStringList& keys)
 {
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
@@ -221,7 +212,7 @@ TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
     QProcess game;
     game.start(program, {QStringLiteral("--seed"), QStringLiteral("99")});
     ASSERT_TRUE(game.waitForStarted());
-    ASSERT_FALSE(WaitForTitle(PremiumTitle).isEmpty());
+    ASSERT_FALSE(WaitForWindow(PremiumTitle, 20000).isEmpty());
     QTest::qWait(1500);
     // The language dialog sits in the middle of the 1280 x 1024 screen; its German flag at (8, 48).
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("601"),
@@ -229,18 +220,18 @@ TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
     QTest::qWait(3500);  // the splash goes by itself
     EXPECT_EQ(ReadSetting("sprache"), "1") << "the answer is stored";
 
-    const QString window = WaitForTitle(PremiumTitle);
+    const QString window = WaitForWindow(PremiumTitle, 20000);
     KeysTo(window, {QStringLiteral("F2")});
     // Twelve columns are free: the thirteenth push by hand finds none.
     QStringList presses;
     for (int i = 0; i < 13; ++i) presses << QStringLiteral("w");
     KeysTo(window, presses);
-    const QString name = WaitForTitle(QStringLiteral("Spielername"));
+    const QString name = WaitForWindow(QStringLiteral("Spielername"));
     ASSERT_FALSE(name.isEmpty()) << "the pushes' points beat the tenth entry";
     KeysTo(name, {QStringLiteral("ctrl+a")});
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Erika")});
     KeysTo(name, {QStringLiteral("Return")});
-    const QString table = WaitForTitle(QStringLiteral("Bestenliste"));
+    const QString table = WaitForWindow(QStringLiteral("Bestenliste"));
     ASSERT_FALSE(table.isEmpty());
     for (int tries = 0; tries < 5 && WindowVisible(QStringLiteral("Bestenliste"), 300); ++tries)
         KeysTo(table, {QStringLiteral("Return")});
@@ -262,10 +253,10 @@ TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
 
     QProcess again;
     again.start(program, {});
-    const QString second = WaitForTitle(PremiumTitle);
+    const QString second = WaitForWindow(PremiumTitle, 20000);
     QTest::qWait(3500);
     KeysTo(second, {QStringLiteral("F5")});
-    EXPECT_FALSE(WaitForTitle(QStringLiteral("Bestenliste")).isEmpty()) << "no language question the second time";
+    EXPECT_FALSE(WaitForWindow(QStringLiteral("Bestenliste")).isEmpty()) << "no language question the second time";
     again.terminate();
     again.waitForFinished(5000);
 }

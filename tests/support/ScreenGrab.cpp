@@ -1,6 +1,7 @@
 #include "tests/support/ScreenGrab.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace klunker::test {
 
@@ -10,6 +11,16 @@ QByteArray RunCommand(const QString& program, const QStringList& arguments, int 
     process.start(program, arguments);
     if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0) return {};
     return process.readAllStandardOutput();
+}
+
+QString WaitForWindow(const QString& title, int timeoutMs)
+{
+    const QByteArray id = RunCommand(QStringLiteral("xdotool"),
+                                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--name"),
+                                      QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
+                                     timeoutMs);
+    return QString::fromLatin1(id.trimmed().split('\n').first());
 }
 
 QImage GrabScreen(const QRect& area)

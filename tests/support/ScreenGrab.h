@@ -11,6 +11,9 @@ namespace klunker::test {
 QImage GrabScreen(const QRect& area);
 // Runs a command, waits for it, and gives its standard output; empty on failure.
 QByteArray RunCommand(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
+// Waits for a visible window with exactly this title; its id, or empty.
+QString WaitForWindow(const QString& title, int timeoutMs = 15000);
+
 // The first pixel where two images differ, for messages; "same" when none.
 QString FirstDifference(const QImage& a, const QImage& b);
 
