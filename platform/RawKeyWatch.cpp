@@ -52,7 +52,9 @@ bool RawKeyWatch::Start()
 void RawKeyWatch::Stop()
 {
     if (!display_) return;
-    delete notifier_;
+    // The watch may be stopped by a handler of its own notifier's signal.
+    notifier_->setEnabled(false);
+    notifier_->deleteLater();
     notifier_ = nullptr;
     XCloseDisplay(AsDisplay(display_));
     display_ = nullptr;
