@@ -48,10 +48,19 @@ inline constexpr int MaxBoardColumns = 32;
 // a margin of 14.
 inline constexpr Edition PremiumEdition{
     "klunker-premium", 32, 20, 20, 34,
-    {"Klunker 1.22    ||| Premium Edition |||", "Klunker, premium edition: a tile game.", 1018, 431, 979, 361,
-     StartDialog::Splash, "Klunker 1.22 ---Premium Edition---", false, 979, 878, 265, 265, "de.kobold_software.klunker_premium"}};
+    {"Klunker 1.22    ||| Premium Edition |||", "Klunker, premium edition: a tile game.",
+     1018, 431, 979, 361,  // client, play area
+     StartDialog::Splash, "Klunker 1.22 ---Premium Edition---", false,
+     979, 878,  // display bar, score display
+     265, 265,  // banners and their note (below the client area: not seen)
+     "de.kobold_software.klunker_premium"}};
 inline constexpr Edition StandardEdition{
     "klunker", 16, 0, 2, 18,
-    {"Klunker 1.22", "Klunker: a tile game.", 562, 518, 523, 361, StartDialog::Notice, "Klunker 1.22", true, 525, 424, 55, 74, "de.kobold_software.klunker"}};
+    {"Klunker 1.22", "Klunker: a tile game.",
+     562, 518, 523, 361,  // client, play area
+     StartDialog::Notice, "Klunker 1.22", true,
+     525, 424,  // display bar, score display
+     55, 74,    // banners and their note
+     "de.kobold_software.klunker"}};
 
 }  // namespace klunker

@@ -185,14 +185,16 @@ std::optional<Value> TCInterpreterEx::Call(const TNode& callNode, VarList& calle
     BindArguments(callNode, entry, callerFrame, lease.frame);
     if (entry && entry->body) return Eval(entry->body, lease.frame);
     if (!OnExecuteCustomFunction) return std::nullopt;
-    // An unknown name (an event handler, or a program that skipped the
-    // pre-check) reaches the host too, with no host number.
-    TFuncEntry unknown;
-    if (!entry) {
+    std::optional<TVar> result;
+    if (entry) {
+        result = OnExecuteCustomFunction(*this, *entry, lease.frame);
+    } else {
+        // An unknown name (an event handler, or a program that skipped the
+        // pre-check) reaches the host too, with no host number.
+        TFuncEntry unknown;
         unknown.name = callNode.text;
-        entry = &unknown;
+        result = OnExecuteCustomFunction(*this, unknown, lease.frame);
     }
-    std::optional<TVar> result = OnExecuteCustomFunction(*this, *entry, lease.frame);
     if (!result) return std::nullopt;
     return Value::From(std::move(*result));
 }
