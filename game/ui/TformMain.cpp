@@ -321,7 +321,11 @@ void TformMain::LabelBestGroup(const std::vector<std::pair<int, int>>& cells, in
     effectPainter_.LabelGroup(boardImage_, cells, size);
 }
 
-void TformMain::StartTimer1() { Timer1.start(); }
+// The hidden "Vorschub aus" keeps the advance off while it carries its check mark.
+void TformMain::StartTimer1()
+{
+    if (!menu_.Item("Vorschubaus1")->isChecked()) Timer1.start();
+}
 void TformMain::StopTimer1() { Timer1.stop(); }
 
 void TformMain::ChooseBanner() { banners_.ChooseBanner(); }
