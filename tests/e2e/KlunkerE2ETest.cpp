@@ -213,12 +213,15 @@ TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
     game.start(program, {QStringLiteral("--seed"), QStringLiteral("99")});
     ASSERT_TRUE(game.waitForStarted());
     ASSERT_FALSE(WaitForWindow(PremiumTitle, 20000).isEmpty());
-    QTest::qWait(1500);
     // The language dialog sits in the middle of the 1280 x 1024 screen; its German flag at (8, 48).
-    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("601"),
-                                           QStringLiteral("532"), QStringLiteral("click"), QStringLiteral("1")});
-    QTest::qWait(3500);  // the splash goes by itself
+    // It is clicked until the answer is stored, in case the dialog was not up yet.
+    for (int tries = 0; tries < 20 && ReadSetting("sprache").empty(); ++tries) {
+        QTest::qWait(500);
+        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("601"),
+                                               QStringLiteral("532"), QStringLiteral("click"), QStringLiteral("1")});
+    }
     EXPECT_EQ(ReadSetting("sprache"), "1") << "the answer is stored";
+    QTest::qWait(3500);  // the splash goes by itself
 
     const QString window = WaitForWindow(PremiumTitle, 20000);
     KeysTo(window, {QStringLiteral("F2")});
