@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
@@ -13,7 +14,6 @@ namespace platform = kobold::platform;
 namespace {
 constexpr int OfferWaitMs = 2000;
 constexpr int HighscoreSound = 8;
-QString Text(int n) { return QString::fromUtf8(LangText(n)); }
 }  // namespace
 
 Highscore::Highscore(QWidget* owner, HighscoreFiles files, Hooks hooks)
@@ -45,7 +45,7 @@ void Highscore::LoadHighscore()
 void Highscore::SaveHighscore()
 {
     if (WriteHighscoreFile(files_.WritePath(), table_)) return;
-    platform::ShowMessage(owner_, Text(2), Text(4), platform::MessageIcon::Error);
+    platform::ShowMessage(owner_, LangQString(2), LangQString(4), platform::MessageIcon::Error);
 }
 
 void Highscore::InsertHighscore(const std::string& name, int points, int level)

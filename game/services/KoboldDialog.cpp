@@ -24,18 +24,8 @@ KoboldDialog::KoboldDialog(QWidget* parent, QSize client, const QString& objectN
     InitAssets();
     setObjectName(objectName);
     setFixedSize(client);
-    label901_ = new widgets::TLabel90(this);
-    label901_->setObjectName(QStringLiteral("Label901"));
-    QFont barFont(QStringLiteral("Arial"));
-    barFont.setPixelSize(CaptionPixels);
-    label901_->setFont(barFont);
-    label901_->setFontColor(QColor(192, 192, 192));
-    label901_->setBgColor(QColor(128, 128, 128));
-    label901_->setAniniation(true);
-    label901_->setStyle(widgets::TLabel90::tstil::Bottom);
-    // The bar is as wide as its text is high; the panel takes the rest.
-    const int bar = label901_->BarWidth();
-    label901_->setGeometry(0, 0, bar, client.height());
+    label901_ = MakeCaptionBar(this, client.height());
+    const int bar = label901_->width();  // the panel takes the rest
     panel_ = new widgets::TTexturpanel(this);
     panel_->setObjectName(QStringLiteral("TTexturpanel1"));
     panel_->setTexturbild(QImage(QStringLiteral(":/widgets/texture.png")));
@@ -61,6 +51,21 @@ QLabel* KoboldDialog::AddLabel(const QString& name, QPoint at, int pixelHeight, 
 widgets::TKoButton* KoboldDialog::AddButton(const QString& name, const QRect& place, const QColor& colour)
 {
     return MakeCapsuleButton(panel_, name, place, colour);
+}
+
+widgets::TLabel90* MakeCaptionBar(QWidget* parent, int height)
+{
+    auto* bar = new widgets::TLabel90(parent);
+    bar->setObjectName(QStringLiteral("Label901"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(CaptionPixels);
+    bar->setFont(font);
+    bar->setFontColor(QColor(192, 192, 192));
+    bar->setBgColor(QColor(128, 128, 128));
+    bar->setAniniation(true);
+    bar->setStyle(widgets::TLabel90::tstil::Bottom);
+    bar->setGeometry(0, 0, bar->BarWidth(), height);
+    return bar;
 }
 
 widgets::TKoButton* MakeCapsuleButton(QWidget* parent, const QString& name, const QRect& place, const QColor& colour)

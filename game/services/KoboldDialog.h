@@ -36,6 +36,10 @@ private:
     kobold::widgets::TTexturpanel* panel_ = nullptr;
 };
 
+// The vertical caption bar `Label901` on the left edge of the game's windows:
+// silver Arial of 32 pixels on grey with the gradient, as wide as its text is high.
+kobold::widgets::TLabel90* MakeCaptionBar(QWidget* parent, int height);
+
 // The game's dialog button: the capsule look, black Arial of 12 pixels.
 kobold::widgets::TKoButton* MakeCapsuleButton(QWidget* parent, const QString& name, const QRect& place,
                                               const QColor& colour);

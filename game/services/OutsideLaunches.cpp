@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "game/services/HelpWindow.h"
+#include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellOpen.h"
@@ -14,14 +15,13 @@ namespace klunker {
 namespace platform = kobold::platform;
 
 namespace {
-QString Text(int n) { return QString::fromUtf8(LangText(n)); }
 constexpr int HelpMissingText = 1, ErrorCaption = 2, OrderFailedText = 46, CatalogueFailedText = 47;
 constexpr int HelpFileText = 71;
 
 // The help of text 71's file: "klunker.chm" is the folder help/klunker/.
 QString HelpFolder()
 {
-    QString name = Text(HelpFileText);
+    QString name = LangQString(HelpFileText);
     if (name.endsWith(QStringLiteral(".chm"), Qt::CaseInsensitive)) name.chop(4);
     return ProgramFolder() + QStringLiteral("help/") + name + QLatin1Char('/');
 }
@@ -48,7 +48,7 @@ void ShowHelp(QWidget* owner, const QString& topic)
 {
     const QString page = HelpFolder() + topic + QStringLiteral(".html");
     if (!QFileInfo(page).isFile()) {
-        platform::ShowMessage(owner, Text(ErrorCaption), Text(HelpMissingText));
+        platform::ShowMessage(owner, LangQString(ErrorCaption), LangQString(HelpMissingText));
         return;
     }
     HelpWindow::Instance().ShowPage(page);
@@ -58,14 +58,14 @@ void OpenCatalogue(QWidget* owner)
 {
     const QString catalogue = ProgramFolder() + QStringLiteral("kobold-produkte.pdf");
     if (QFileInfo(catalogue).isFile() && ShellOpener()(catalogue)) return;
-    platform::ShowMessage(owner, Text(ErrorCaption), Text(CatalogueFailedText), platform::MessageIcon::Information);
+    platform::ShowMessage(owner, LangQString(ErrorCaption), LangQString(CatalogueFailedText), platform::MessageIcon::Information);
 }
 
 void StartOrderAssistant(QWidget* owner)
 {
     const QString assistant = ProgramFolder() + QStringLiteral("ordern");
     if (QFileInfo(assistant).isExecutable() && ShellOpener()(assistant)) return;
-    platform::ShowMessage(owner, Text(ErrorCaption), Text(OrderFailedText), platform::MessageIcon::Error);
+    platform::ShowMessage(owner, LangQString(ErrorCaption), LangQString(OrderFailedText), platform::MessageIcon::Error);
 }
 
 void OpenWebSite() { ShellOpener()(WebSiteAddress()); }

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 
+#include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
@@ -12,7 +13,6 @@ namespace klunker {
 namespace platform = kobold::platform;
 
 namespace {
-QString Text(int n) { return QString::fromUtf8(LangText(n)); }
 constexpr int DefaultColumnWidth = 50;
 constexpr int ColumnWidths[] = {DefaultColumnWidth, 125, 75, DefaultColumnWidth, 100};
 constexpr int ColumnTexts[] = {49, 69, 51, 52, 53};
@@ -52,11 +52,11 @@ void TformHigh::Fill(const HighscoreTable& table, int lastEntryPoints)
 {
     shown_ = &table;
     lastEntryPoints_ = lastEntryPoints;
-    SetCaption(Text(48));
-    koButton1_->setCaption(Text(54));
-    koButton2_->setCaption(Text(55));
+    SetCaption(LangQString(48));
+    koButton1_->setCaption(LangQString(54));
+    koButton2_->setCaption(LangQString(55));
     QStringList headers;
-    for (const int text : ColumnTexts) headers << Text(text);
+    for (const int text : ColumnTexts) headers << LangQString(text);
     listView1_->setHorizontalHeaderLabels(headers);
     FitColumns(headers);
     listView1_->clearContents();
@@ -99,7 +99,7 @@ void TformHigh::ShowTable(const HighscoreTable& table, int lastEntryPoints)
 
 void TformHigh::KoButton2Click()
 {
-    if (!platform::ShowMessage(this, Text(QuestionCaption), Text(ClearQuestion), platform::MessageIcon::Question,
+    if (!platform::ShowMessage(this, LangQString(QuestionCaption), LangQString(ClearQuestion), platform::MessageIcon::Question,
                                platform::MessageButtons::YesNoDefaultNo))
         return;
     if (onClear) onClear();

@@ -1,12 +1,12 @@
 #include "game/services/TformName.h"
 
+#include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"
 #include "widgets/DesignFont.h"
 
 namespace klunker {
 
 namespace {
-QString Text(int n) { return QString::fromUtf8(LangText(n)); }
 constexpr int Small = 11, Large = 19;
 }  // namespace
 
@@ -32,11 +32,11 @@ TformName::TformName(QWidget* parent) : KoboldDialog(parent, QSize(400, 244), QS
 
 void TformName::ApplyTexts()
 {
-    SetCaption(Text(82));
-    SetFittingText(label2_, Text(83), Large);
-    SetFittingText(label3_, Text(84), Small);
-    SetFittingText(label1_, Text(85), Small);
-    SetFittingText(label4_, Text(86), Small);
+    SetCaption(LangQString(82));
+    SetFittingText(label2_, LangQString(83), Large);
+    SetFittingText(label3_, LangQString(84), Small);
+    SetFittingText(label1_, LangQString(85), Small);
+    SetFittingText(label4_, LangQString(86), Small);
 }
 
 QString TformName::AskName()

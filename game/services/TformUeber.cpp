@@ -2,6 +2,7 @@
 
 #include <QFrame>
 
+#include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
 #include "widgets/DesignFont.h"
@@ -11,7 +12,6 @@ namespace klunker {
 namespace widgets = kobold::widgets;
 
 namespace {
-QString Text(int n) { return QString::fromUtf8(LangText(n)); }
 constexpr QColor Lime(0, 255, 0), Yellow(255, 255, 0);
 constexpr int LogoLeft = 400;
 
@@ -60,11 +60,11 @@ TformUeber::TformUeber(QWidget* parent, const Edition& edition)
 
 void TformUeber::ApplyTexts()
 {
-    SetCaption(Text(26));
+    SetCaption(LangQString(26));
     SetFittingText(label1_, QString::fromUtf8(edition_.Look.AboutVersion), 16);
-    SetFittingText(label5_, Text(58), 11, false);
-    SetFittingText(label3_, Text(60), 11, false);
-    SetFittingText(label2_, Text(59), 11);
+    SetFittingText(label5_, LangQString(58), 11, false);
+    SetFittingText(label3_, LangQString(60), 11, false);
+    SetFittingText(label2_, LangQString(59), 11);
     // The address is a setting of the build: its text shrinks to end before the logo.
     QFont link = widgets::DesignFont(11, true);
     link.setUnderline(true);
@@ -72,14 +72,14 @@ void TformUeber::ApplyTexts()
     hyperLink1_->setText(WebSiteAddress());
     hyperLink1_->setURL(WebSiteAddress());
     hyperLink1_->adjustSize();
-    koButton1_->setCaption(Text(54));
-    koButton2_->setCaption(Text(22));
-    koButton3_->setCaption(Text(62));
+    koButton1_->setCaption(LangQString(54));
+    koButton2_->setCaption(LangQString(22));
+    koButton3_->setCaption(LangQString(62));
     // The freeware note of the standard edition, centred in the panel.
     label4_->setVisible(edition_.Look.FreewareNote);
     if (edition_.Look.FreewareNote) {
-        label4_->setFont(widgets::FittingFont(widgets::DesignFont(11, true), Text(67), panel()->width() - 8));
-        label4_->setText(Text(67));
+        label4_->setFont(widgets::FittingFont(widgets::DesignFont(11, true), LangQString(67), panel()->width() - 8));
+        label4_->setText(LangQString(67));
         label4_->adjustSize();
         label4_->move((panel()->width() - label4_->width()) / 2, 296);
     }

@@ -5,6 +5,7 @@
 
 #include "assets/Assets.h"
 #include "game/services/KoboldDialog.h"
+#include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
 
@@ -13,7 +14,6 @@ namespace klunker {
 namespace widgets = kobold::widgets;
 
 namespace {
-QString Text(int n) { return QString::fromUtf8(LangText(n)); }
 
 QLabel* Picture(QWidget* parent, const QString& name)
 {
@@ -46,12 +46,12 @@ Tformpremium::Tformpremium(QWidget* parent)
 
 void Tformpremium::ApplyTexts()
 {
-    setWindowTitle(Text(63));
+    setWindowTitle(LangQString(63));
     const bool german = CurrentLanguage() == LanguageGerman;
     tafelde_->setVisible(german);
     tafelen_->setVisible(!german);
-    koButton1_->setCaption(Text(64));
-    koButton2_->setCaption(Text(65));
+    koButton1_->setCaption(LangQString(64));
+    koButton2_->setCaption(LangQString(65));
 }
 
 void Tformpremium::ShowNotice()

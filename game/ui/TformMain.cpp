@@ -11,13 +11,15 @@
 #include <QThread>
 #include <QTimer>
 
+#include "game/services/KoboldDialog.h"
+#include "game/services/LangQString.h"
 #include "game/services/LanguageStart.h"
-#include "game/services/OutsideLaunches.h"
-#include "game/services/TformSplash.h"
-#include "game/services/Tformpremium.h"
 #include "game/services/LanguageTable.h"
+#include "game/services/OutsideLaunches.h"
 #include "game/services/QtSoundOutput.h"
 #include "game/services/Settings.h"
+#include "game/services/TformSplash.h"
+#include "game/services/Tformpremium.h"
 #include "game/services/TformsprachDialog.h"
 #include "game/ui/BoardGeometry.h"
 #include "platform/MessageBox.h"
@@ -74,7 +76,6 @@ int AskWithDialog(QWidget* owner)
     return dialog.AskLanguage();
 }
 
-QString Text(int number) { return QString::fromUtf8(LangText(number)); }
 
 // The window goes on: its timers fire and it paints while the time passes.
 void WaitWithEvents(int ms)
@@ -114,16 +115,8 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     client_->setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
-    label901_ = new kobold::widgets::TLabel90(client_);
-    label901_->setObjectName(QStringLiteral("Label901"));
-    QFont bar(QStringLiteral("Arial"));
-    bar.setPixelSize(32);
-    label901_->setFont(bar);
-    label901_->setFontColor(QColor(192, 192, 192));
-    label901_->setBgColor(QColor(128, 128, 128));
-    label901_->setAniniation(true);
+    label901_ = MakeCaptionBar(client_, look.ClientHeight);
     label901_->setCaption(QStringLiteral(" Klunker"));
-    label901_->setGeometry(0, 0, label901_->BarWidth(), look.ClientHeight);
 
     paintBox1_ = new PaintBox(client_, QSize(look.PaintBoxWidth, look.PaintBoxHeight));
     paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
@@ -217,14 +210,14 @@ void TformMain::PaintPauseText()
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(100, 100 + p.fontMetrics().ascent(), Text(PauseText));
+    p.drawText(100, 100 + p.fontMetrics().ascent(), LangQString(PauseText));
 }
 
 void TformMain::ComposeFrame(bool advanceAges)
 {
     if (game_.Paused()) return;
     const std::vector<Effect>& effects = game_.FrameEffects();
-    const QString levelComplete = Text(LevelCompleteText);
+    const QString levelComplete = LangQString(LevelCompleteText);
     paintBox1_->ShowOver(boardImage_, [&](QPainter& p) { return effectPainter_.DrawEffects(p, effects, levelComplete); });
     if (advanceAges) game_.AgeEffects();
 }
@@ -299,7 +292,7 @@ void TformMain::ProcessPendingMessages() { QCoreApplication::processEvents(); }
 
 bool TformMain::AskQuestion(int text)
 {
-    return platform::ShowMessage(this, Text(QuestionCaption), Text(text), platform::MessageIcon::Question,
+    return platform::ShowMessage(this, LangQString(QuestionCaption), LangQString(text), platform::MessageIcon::Question,
                                  platform::MessageButtons::YesNo);
 }
 

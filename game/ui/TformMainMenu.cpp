@@ -1,6 +1,7 @@
 // The main window's menu handlers, its language and its background cover.
 #include <QColorDialog>
 
+#include "game/services/LangQString.h"
 #include "game/services/LanguageStart.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
@@ -12,7 +13,6 @@
 namespace klunker {
 
 namespace {
-QString Text(int number) { return QString::fromUtf8(LangText(number)); }
 constexpr int LevelText = 27, DeathMatchText = 39;
 }  // namespace
 
@@ -76,7 +76,7 @@ void TformMain::ApplyLanguage()
 {
     for (const LanguageCaption& caption : ApplyLanguageTexts()) {
         const QString name = QString::fromLatin1(caption.control);
-        const QString text = Text(caption.text);
+        const QString text = LangQString(caption.text);
         if (auto* item = findChild<QAction*>(name)) item->setText(text);
         if (auto* menu = findChild<QMenu*>(name)) menu->setTitle(text);
         if (auto* label = client_->findChild<QLabel*>(name)) {
@@ -90,7 +90,7 @@ void TformMain::ApplyLanguage()
     bannerNote_->adjustSize();
     const GameVariables& v = game_.vars();
     ShowLevelLabel(v.DeathMatch ? LangText(DeathMatchText) : LangText(LevelText) + " " + std::to_string(v.CurrentLevel));
-    displayBar_.ApplyTexts(Text(28), Text(30));
+    displayBar_.ApplyTexts(LangQString(28), LangQString(30));
     menu_.Item(CurrentLanguage() == LanguageEnglish ? "English1" : "Deutsch1")->setChecked(true);
 }
 
