@@ -52,9 +52,11 @@ void Board::PushColumn()
     host_.PushSlideAnimation(f);
     if (!ReplayMode) {
         GenerateColumn(1);
-        std::array<int, BoardRows> stones{};
-        for (int r = 1; r <= BoardRows; ++r) stones[r - 1] = At(1, r).stone;
-        host_.ColumnGenerated(stones);
+        if (recording_) {
+            std::array<int, BoardRows> stones{};
+            for (int r = 1; r <= BoardRows; ++r) stones[r - 1] = At(1, r).stone;
+            recording_->AddColumn(stones);
+        }
     }
     host_.PushDropInAnimation();
 }

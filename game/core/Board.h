@@ -3,6 +3,7 @@
 #include "game/core/BoardGrid.h"
 #include "game/core/BoardHost.h"
 #include "game/core/GameRandom.h"
+#include "game/core/ReplayRecording.h"
 
 namespace klunker {
 
@@ -25,8 +26,11 @@ public:
 
     // In replay mode a push generates nothing: the caller fills column 1.
     bool ReplayMode = false;
+    // Where generated columns are recorded; none by default.
+    void RecordInto(ReplayRecording* recording) { recording_ = recording; }
 
 private:
+    ReplayRecording* recording_ = nullptr;
     GameRandom& random_;
     BoardHost& host_;
 };

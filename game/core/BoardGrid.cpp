@@ -33,6 +33,15 @@ void BoardGrid::ClearBoard()
         for (int r = 1; r <= BoardRows; ++r) At(c, r) = Cell{};
 }
 
+bool BoardGrid::SameStones(const BoardGrid& other) const
+{
+    if (OverflowColumn() != other.OverflowColumn()) return false;
+    for (int c = 1; c <= OverflowColumn(); ++c)
+        for (int r = 1; r <= BoardRows; ++r)
+            if (At(c, r).stone != other.At(c, r).stone) return false;
+    return true;
+}
+
 void BoardGrid::ClearVisited()
 {
     for (int c = 1; c <= OverflowColumn(); ++c)

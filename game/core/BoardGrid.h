@@ -42,6 +42,8 @@ public:
     bool Visited(int column, int row) const;
 
     void ClearBoard();
+    // True when every cell holds the same stone as in `other`.
+    bool SameStones(const BoardGrid& other) const;
     void ClearVisited();
 
     // Flood fill over playable cells holding `code`, through left, right, up

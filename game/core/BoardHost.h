@@ -30,8 +30,6 @@ public:
     virtual void StoneLanded(int column, int row) = 0;
 
     virtual void PlayGameSound(int number) = 0;
-    // A new column 1 was generated (the replay recording keeps it).
-    virtual void ColumnGenerated(const std::array<int, BoardRows>& stones) = 0;
 };
 
 }  // namespace klunker

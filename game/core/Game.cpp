@@ -1,5 +1,7 @@
 #include "game/core/Game.h"
 
+#include "game/core/BoardGeometry.h"
+#include "game/core/MoveSearch.h"
 #include "game/core/Scoring.h"
 
 namespace klunker {
@@ -18,6 +20,8 @@ constexpr int CleanUpOffset = -20;
 constexpr int ScanQ = 0x10, ScanW = 0x11, ScanE = 0x12;
 // Said the same in both languages when a game is aborted.
 const char* const AbortedText = "Spiel beendet!";
+// The computer player makes one move each time it is switched on.
+constexpr bool ComputerMoveSetting = false;
 }  // namespace
 
 Game::Game(const Edition& edition, GameHost& host, std::uint64_t seed)
@@ -56,10 +60,17 @@ void Game::StartGame(bool deathMatch)
     v.State = gsPlaying;
     v.DeathMatch = deathMatch;
     g_.host.ClearLastEntry();
+    // A new recording only once the new game is sure to start (the last
+    // push of the old one above still belongs to the old one).
+    g_.recording.Clear();
     NewBoard();
-    g_.host.ShowTargetColumns(v.TargetColumns);
-    g_.host.ShowColumnCount(v.ColumnCount);
-    g_.host.ShowScore(v.Score);
+    g_.recording.AddStart(edition().StartColumns);
+    for (int c = 1; c <= edition().StartColumns; ++c) {
+        std::array<int, BoardRows> stones{};
+        for (int r = 1; r <= BoardRows; ++r) stones[r - 1] = g_.board.Stone(c, r);
+        g_.recording.AddColumn(stones);
+    }
+    ShowDisplays();
     ShowLevel();
     g_.PushBusy = false;
     g_.effects.Clear();
@@ -93,6 +104,13 @@ void Game::NewBoard()
     g_.board.ClearBoard();
     for (int c = 1; c <= edition().StartColumns; ++c) g_.board.GenerateColumn(c);
     g_.host.RebuildBoardImage();
+}
+
+void Game::ShowDisplays()
+{
+    g_.host.ShowTargetColumns(g_.vars.TargetColumns);
+    g_.host.ShowColumnCount(g_.vars.ColumnCount);
+    g_.host.ShowScore(g_.vars.Score);
 }
 
 void Game::ShowLevel()
@@ -179,6 +197,7 @@ void Game::Move(int x, int y, int column, int row)
     const int b = board.CountGroup(column, row);
     if (b < SmallestGroup) return;
     g_.PlaySound(SoundMove);
+    if (!board.ReplayMode) g_.recording.AddClick(x, y);
     if (board.Stone(column, row) == StoneGold) {
         const int points = GroupScore(b);
         g_.AddEffect({ekScorePopup, x, y, points, {}, 1});
@@ -224,6 +243,99 @@ void Game::BossKeyDown(int scanCode)
         g_.BossMode = false;
     }
     bossKeys_ = {bossKeys_[1], code};
+}
+
+void Game::compitimerTimer()
+{
+    if (g_.vars.State != gsPlaying || g_.Paused || g_.PushBusy || searching_) return;  // waits, still on
+    g_.host.StopCompiTimer();
+    searching_ = true;
+    const BoardGrid searched = g_.board.grid();
+    g_.host.RunSearch([searched] { return SearchComputerMove(searched).choice; },
+                      [this, searched](const MoveChoice& choice) { PlayComputerMove(searched, choice); });
+}
+
+void Game::PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice)
+{
+    searching_ = false;
+    // The game went on while the search ran: the result is stale. The timer
+    // stays on, so the next tick searches the board as it is now.
+    if (g_.vars.State != gsPlaying || g_.Paused || g_.PushBusy || !g_.board.SameStones(searched)) {
+        g_.host.StartCompiTimer();
+        return;
+    }
+    g_.host.SetCaption(ComputerMoveCaption(choice));
+    if (choice.playable)
+        PaintBox1MouseDown(choice.column * CellWidth, choice.row * RowPitch, choice.column, choice.row);
+    if (ComputerMoveSetting) g_.host.StartCompiTimer();
+}
+
+void Game::StartReplay()
+{
+    g_.host.StopTimer1();
+    g_.host.ShowReplayPanel();
+    g_.board.ReplayMode = true;
+    GameVariables& v = g_.vars;
+    v.Score = 0;
+    v.ColumnCount = edition().StartColumns;
+    v.TargetColumns = edition().FirstTarget;
+    v.CurrentLevel = 1;
+    v.State = gsPlaying;
+    v.DeathMatch = false;
+    g_.host.ClearLastEntry();
+    g_.board.ClearBoard();
+    g_.host.RebuildBoardImage();
+    ShowDisplays();
+    ShowLevel();
+    g_.PushBusy = false;
+    g_.effects.Clear();
+    g_.host.PaintBox1Paint();
+    goldBlock_.CautionShown = goldBlock_.AlarmShown = false;
+    g_.board.ClearBoard();
+    g_.host.RebuildBoardImage();
+    g_.host.PaintBox1Paint();
+    g_.recording.Rewind();
+    ReplayStep();
+}
+
+void Game::ReplayColumn(int column, const ReplayEvent& event)
+{
+    for (int r = 1; r <= BoardRows && r <= int(event.payload.size()); ++r)
+        g_.board.SetStone(column, r, event.payload[r - 1]);
+}
+
+void Game::ReplayStep()
+{
+    ReplayRecording& recording = g_.recording;
+    const ReplayEvent* event = recording.Current();
+    if (!event) return;
+    if (event->kind == reClick && event->payload.size() == 2) {
+        const int x = event->payload[0], y = event->payload[1];
+        recording.Advance();
+        const BoardHit hit = HitTest(edition(), x, y);
+        PaintBox1MouseDown(x, y, hit.valid ? hit.column : 0, hit.valid ? hit.row : 0);
+        return;
+    }
+    recording.Advance();
+    if (event->kind == reColumn) {
+        g_.board.PushColumn();
+        ReplayColumn(1, *event);
+    } else if (event->kind == reStart && !event->payload.empty()) {
+        const int columns = event->payload[0];
+        for (int c = 1; c <= columns && c <= g_.board.BoardColumns() && recording.Current(); ++c) {
+            ReplayColumn(c, *recording.Current());
+            recording.Advance();
+        }
+    }
+    g_.host.RebuildBoardImage();
+    g_.host.PaintBox1Paint();
+}
+
+FieldLoad Game::LoadField(const std::string& text)
+{
+    FieldLoad load = LoadFieldText(text, g_.board);
+    if (load.complete) g_.host.RebuildBoardImage();
+    return load;
 }
 
 }  // namespace klunker

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/CashIn.h"
+#include "game/core/FieldFile.h"
 #include "game/core/GameContext.h"
 #include "game/core/GoldBlockWatch.h"
 
@@ -56,6 +57,18 @@ public:
     void sequenztimerTimer();
     void abkassiertimerTimer() { cashIn_.abkassiertimerTimer(g_); }
     void goldblocktimerTimer() { goldBlock_.goldblocktimerTimer(g_); }
+    // The computer player: searches the board and plays the best first move.
+    void compitimerTimer();
+
+    // Replay of the recorded game, step by step.
+    const ReplayRecording& recording() const { return g_.recording; }
+    bool ReplayMode() const { return g_.board.ReplayMode; }
+    void StartReplay();
+    void ReplayStep();
+
+    // The field file: the board's stones as text, and back.
+    std::string FieldText() const { return klunker::FieldText(g_.board); }
+    FieldLoad LoadField(const std::string& text);
 
     // A dropped stone landed: frames grow around it.
     void StoneLanded(int column, int row) { g_.AddEffect({ekLandingFrame, column, row, 0, {}, 1}); }
@@ -75,12 +88,16 @@ private:
     void GameOver(const std::string& text);
     void NewBoard();
     void ShowLevel();
+    void ShowDisplays();
+    void PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice);
+    void ReplayColumn(int column, const ReplayEvent& event);
 
     GameContext g_;
     CashIn cashIn_;
     GoldBlockWatch goldBlock_;
     std::uint64_t seed_;
     std::array<int, 2> bossKeys_{};  // the two scan codes before the last
+    bool searching_ = false;         // a computer move search is under way
 };
 
 }  // namespace klunker

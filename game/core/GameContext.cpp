@@ -14,6 +14,7 @@ GameContext::GameContext(const Edition& edition, GameHost& host, std::uint64_t s
     : random(seed), host(host), board(edition, random, host)
 {
     vars.TargetColumns = edition.FirstTarget;
+    board.RecordInto(&recording);
 }
 
 void GameContext::AddEffect(Effect effect)

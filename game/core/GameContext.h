@@ -44,6 +44,7 @@ struct GameContext {
     GameRandom random;
     GameHost& host;
     Board board;
+    ReplayRecording recording;  // of the game since its start
     EffectList effects;
     bool Paused = false;
     bool PushBusy = false;  // an advance is running; clicks are ignored

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/core/BoardHost.h"
+#include "game/core/MoveChoice.h"
 
 namespace klunker {
 
@@ -47,6 +49,17 @@ public:
     virtual void OfferHighscore(int points, int level) = 0;
     // A new game: no entry of the table is this game's yet.
     virtual void ClearLastEntry() = 0;
+
+    // The main window's caption.
+    virtual void SetCaption(const std::string& text) = 0;
+    // The computer move's timer (30 ms).
+    virtual void StartCompiTimer() = 0;
+    virtual void StopCompiTimer() = 0;
+    // Runs `search` away from the window's thread, so the window never
+    // freezes, and then `done` with its result on the window's thread.
+    virtual void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) = 0;
+    // The replay controls.
+    virtual void ShowReplayPanel() = 0;
 
     // The boss key: the program disappears from the screen and the task bar,
     // and comes back.

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "game/ui/BoardGeometry.h"
+#include "game/core/BoardGeometry.h"
 
 namespace klunker {
 

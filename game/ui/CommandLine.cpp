@@ -1,6 +1,10 @@
 #include "game/ui/CommandLine.h"
 
+#include "game/core/FieldFile.h"
+#include "game/core/MoveSearch.h"
+
 #include <QCommandLineParser>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace klunker {
@@ -17,6 +21,38 @@ std::optional<std::uint64_t> ParseSeed(const QString& text)
     const qlonglong negative = text.toLongLong(&ok, 10);
     if (ok) return static_cast<std::uint64_t>(negative);
     return std::nullopt;
+}
+
+CommandLine Failed(const std::string& program, const std::string& message)
+{
+    CommandLine result;
+    result.exit = true;
+    result.exitCode = 1;
+    result.error = program + ": " + message + "\n";
+    return result;
+}
+
+constexpr qint64 FieldFileLimit = 1 << 20;
+
+// Loads the field file, runs the computer player's search once and says what
+// it would do: the caption it would set and the cell it would click.
+CommandLine AnswerComputerMove(const QString& path, const Edition& edition)
+{
+    const std::string program = edition.ProgramName;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Failed(program, "cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
+    BoardGrid board(edition);
+    const FieldLoad load = LoadFieldText(file.read(FieldFileLimit).toStdString(), board);
+    if (!load.complete) return Failed(program, path.toStdString() + ": " + load.error);
+    const MoveChoice choice = SearchComputerMove(board).choice;
+    CommandLine result;
+    result.exit = true;
+    result.output = ComputerMoveCaption(choice) + "\n";
+    result.output += choice.playable
+                         ? "move: " + std::to_string(choice.column) + " " + std::to_string(choice.row) + "\n"
+                         : std::string("move: none\n");
+    return result;
 }
 
 CommandLine Fail(const std::string& program, const QString& message)
@@ -42,7 +78,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const Edition& editio
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Fix the random generator, so a board can be reproduced."),
                                   QStringLiteral("N"));
-    parser.addOptions({help, version, seed});
+    // For checking and profiling the computer player from outside; not in --help.
+    QCommandLineOption field(QStringLiteral("field"), QStringLiteral("Field file to search."), QStringLiteral("FILE"));
+    field.setFlags(QCommandLineOption::HiddenFromHelp);
+    QCommandLineOption computerMove(QStringLiteral("computer-move"), QStringLiteral("Search the field once."));
+    computerMove.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOptions({help, version, seed, field, computerMove});
 
     if (!parser.parse(arguments)) return Fail(program, parser.errorText());
     if (!parser.positionalArguments().isEmpty())
@@ -61,6 +102,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const Edition& editio
         result.output = program + " 1.22\n";
         return result;
     }
+    if (parser.isSet(field) != parser.isSet(computerMove))
+        return Fail(program, QStringLiteral("--field and --computer-move go together"));
+    if (parser.isSet(computerMove)) return AnswerComputerMove(parser.value(field), edition);
     if (parser.isSet(seed)) {
         result.seed = ParseSeed(parser.value(seed));
         if (!result.seed)

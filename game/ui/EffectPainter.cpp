@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/ui/BoardGeometry.h"
+#include "game/core/BoardGeometry.h"
 
 namespace klunker {
 

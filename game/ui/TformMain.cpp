@@ -21,7 +21,7 @@
 #include "game/services/TformSplash.h"
 #include "game/services/Tformpremium.h"
 #include "game/services/TformsprachDialog.h"
-#include "game/ui/BoardGeometry.h"
+#include "game/core/BoardGeometry.h"
 #include "platform/MessageBox.h"
 #include "widgets/DesignFont.h"
 
@@ -131,6 +131,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
         move(screen->availableGeometry().center() - rect().center());
     SetUpTimers();
     ConnectMenu();
+    SetUpAids();
     connect(&bossWatch_, &kobold::platform::RawKeyWatch::KeyDown, this, [this](int code) { game_.BossKeyDown(code); });
     gameSound_.OpenAndReport(this);
 }
@@ -156,7 +157,7 @@ void TformMain::SetUpTimers()
 
 void TformMain::StopAllTimers()
 {
-    for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer}) timer->stop();
+    for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer, &compitimer}) timer->stop();
 }
 
 TformMain::~TformMain() = default;
@@ -282,11 +283,6 @@ void TformMain::BounceAnimation(int column, int row) { animator_->Bounce(game_.b
 void TformMain::StoneLanded(int column, int row) { game_.StoneLanded(column, row); }
 
 void TformMain::PlayGameSound(int number) { gameSound_.PlayGameSound(number); }
-
-void TformMain::ColumnGenerated(const std::array<int, BoardRows>& /*stones*/)
-{
-    // The replay recording keeps every generated column.
-}
 
 void TformMain::ProcessPendingMessages() { QCoreApplication::processEvents(); }
 

@@ -53,6 +53,7 @@ public:
     QTimer sequenztimer;
     QTimer abkassiertimer;
     QTimer goldblocktimer;
+    QTimer compitimer;  // off until its hidden menu item switches it on
     void StopAllTimers();
 
     MainMenu& menu() { return menu_; }
@@ -77,7 +78,6 @@ public:
     void BounceAnimation(int column, int row) override;
     void StoneLanded(int column, int row) override;
     void PlayGameSound(int number) override;
-    void ColumnGenerated(const std::array<int, BoardRows>& stones) override;
     void PaintBox1Paint() override;
     void ProcessPendingMessages() override;
     bool AskQuestion(int text) override;
@@ -95,6 +95,11 @@ public:
     void ChooseBanner() override;
     void OfferHighscore(int points, int level) override;
     void ClearLastEntry() override;
+    void SetCaption(const std::string& text) override;
+    void StartCompiTimer() override;
+    void StopCompiTimer() override;
+    void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override;
+    void ShowReplayPanel() override;
     void HideForBoss() override;
     void RestoreFromBoss() override;
 
@@ -117,6 +122,10 @@ private:
     void ChooseCoverColour(QColor& colour);
     void ShowCover();
     void Beenden1Click();
+    void SetUpAids();
+    void Feldladen1Click();
+    void Feldspeichern1Click();
+    void ReportFieldError(const QString& text);
 
     const Edition& edition_;
     MainMenu menu_;
@@ -126,6 +135,7 @@ private:
     BoardRenderer renderer_;
     EffectPainter effectPainter_;
     PaintBox* paintBox1_ = nullptr;
+    QWidget* panel1_ = nullptr;  // the replay controls
     std::unique_ptr<BoardAnimator> animator_;
     TKoDirectSound soundPlayer_;
     GameSound gameSound_;

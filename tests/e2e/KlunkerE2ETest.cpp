@@ -8,7 +8,7 @@
 
 #include "game/services/HighscoreTable.h"
 #include "game/services/Settings.h"
-#include "game/ui/BoardGeometry.h"
+#include "game/core/BoardGeometry.h"
 #include "game/core/Game.h"
 #include "game/ui/BoardRenderer.h"
 #include "game/ui/EffectPainter.h"

@@ -21,7 +21,9 @@ int StoneFromChar(char ch)
     }
 }
 
-std::vector<std::string> RowsOf(const Board& board)
+}  // namespace
+
+std::vector<std::string> RowsOf(const BoardGrid& board)
 {
     std::vector<std::string> rows;
     for (int r = 1; r <= BoardRows; ++r) {
@@ -31,7 +33,6 @@ std::vector<std::string> RowsOf(const Board& board)
     }
     return rows;
 }
-}  // namespace
 
 char StoneChar(int stone)
 {
@@ -108,6 +109,7 @@ bool FakeHost::AskQuestion(int text)
 BoardFixture::BoardFixture(const Edition& edition, std::uint64_t seed) : random(seed), board(edition, random, host)
 {
     host.board = &board;
+    board.RecordInto(&recording);
     board.ClearBoard();
 }
 

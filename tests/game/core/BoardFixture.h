@@ -16,7 +16,6 @@ struct FakeHost : GameHost {
     std::vector<std::string> calls;
     std::vector<int> waits;
     std::vector<std::vector<std::string>> shownBoards;  // board rows at each ShowBoard
-    std::vector<std::array<int, BoardRows>> generated;
 
     void ShowBoard() override;
     void Wait(int ms) override { waits.push_back(ms); calls.push_back("Wait " + std::to_string(ms)); }
@@ -28,7 +27,6 @@ struct FakeHost : GameHost {
     void BounceAnimation(int c, int r) override;
     void StoneLanded(int c, int r) override;
     void PlayGameSound(int n) override { calls.push_back("Sound " + std::to_string(n)); }
-    void ColumnGenerated(const std::array<int, BoardRows>& stones) override { generated.push_back(stones); }
 
     void PaintBox1Paint() override { calls.push_back("PaintBox1Paint"); }
     // Runs `pending` once, as the window's loop would run what came in meanwhile.
@@ -63,9 +61,22 @@ struct FakeHost : GameHost {
         calls.push_back("OfferHighscore " + std::to_string(points) + " " + std::to_string(level));
     }
     void ClearLastEntry() override { calls.push_back("ClearLastEntry"); }
+    void SetCaption(const std::string& text) override { caption = text; }
+    void StartCompiTimer() override { calls.push_back("StartCompiTimer"); }
+    void StopCompiTimer() override { calls.push_back("StopCompiTimer"); }
+    // Searches at once, unless a test holds the result back to change the game first.
+    void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override
+    {
+        if (holdSearch) heldSearch = [search, done] { done(search()); };
+        else done(search());
+    }
+    void ShowReplayPanel() override { calls.push_back("ShowReplayPanel"); }
     void HideForBoss() override { calls.push_back("HideForBoss"); }
     void RestoreFromBoss() override { calls.push_back("RestoreFromBoss"); }
 
+    std::string caption;
+    bool holdSearch = false;
+    std::function<void()> heldSearch;
     std::function<void()> pending;
     std::function<void(bool advanceAges)> onFrame;  // what the window does with a frame
     std::vector<bool> answers;  // given to the questions in order; No when none is left
@@ -88,8 +99,11 @@ struct BoardFixture {
     FakeHost host;
     GameRandom random;
     Board board;
+    ReplayRecording recording;  // what the board's pushes record
 };
 
 char StoneChar(int stone);
+// The ten rows of a board as text, overflow column included.
+std::vector<std::string> RowsOf(const BoardGrid& board);
 
 }  // namespace klunker::test

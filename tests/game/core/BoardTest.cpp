@@ -154,8 +154,8 @@ TEST(BoardPush, PushColumnMovesTheColumnsLeftOfTheFirstEmptyOne)
         EXPECT_NE(bottom[0], '.') << c.name;
         for (int r = 1; r <= BoardRows; ++r) EXPECT_NE(f.board.Stone(1, r), StoneEmpty) << "a new column is full";
         EXPECT_THAT(f.host.calls, ElementsAre("PushSlide " + std::to_string(c.firstEmpty), "PushDropIn")) << c.name;
-        ASSERT_EQ(f.host.generated.size(), 1u);
-        EXPECT_EQ(f.host.generated[0][9], f.board.Stone(1, 10));
+        ASSERT_EQ(f.recording.events().size(), 1u) << "the new column is recorded";
+        EXPECT_EQ(f.recording.events()[0].payload[9], f.board.Stone(1, 10));
     }
 }
 
@@ -177,7 +177,7 @@ TEST(BoardPush, ReplayModeLeavesColumnOneEmptyForTheCaller)
     f.board.PushColumn();
     EXPECT_TRUE(f.board.IsColumnEmpty(1));
     EXPECT_EQ(f.Rows()[9].substr(0, 3), ".rb");
-    EXPECT_TRUE(f.host.generated.empty());
+    EXPECT_TRUE(f.recording.events().empty());
 }
 
 TEST(BoardColumns, FreeColumnCountIgnoresTheOverflowColumn)

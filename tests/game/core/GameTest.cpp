@@ -5,7 +5,7 @@
 
 #include "game/core/Game.h"
 #include "game/core/Scoring.h"
-#include "tests/game/core/BoardFixture.h"
+#include "tests/game/core/GameFixture.h"
 
 using namespace klunker;
 using namespace klunker::test;
@@ -13,62 +13,6 @@ using ::testing::Contains;
 using ::testing::Not;
 
 namespace {
-
-// A game on the standard edition with a fake window that composes frames as
-// the real one does (expired effects out, then ageing).
-struct GameFixture {
-    explicit GameFixture(std::uint64_t seed = 7, const Edition& edition = StandardEdition)
-        : game(edition, host, seed)
-    {
-        host.board = &game.board();
-        host.onFrame = [this](bool advance) {
-            game.FrameEffects();
-            if (advance) game.AgeEffects();
-        };
-    }
-
-    // Puts the text rows of a board on the game's board.
-    void Load(const std::vector<std::string>& rows)
-    {
-        BoardFixture f(game.edition());
-        f.Load(rows);
-        for (int c = 1; c <= game.board().OverflowColumn(); ++c)
-            for (int r = 1; r <= BoardRows; ++r) game.board().SetStone(c, r, f.board.Stone(c, r));
-    }
-    void Start(bool deathMatch = false)
-    {
-        game.StartGame(deathMatch);
-        game.board().ClearBoard();
-        Clear();
-    }
-    void Clear()
-    {
-        host.calls.clear();
-        host.waits.clear();
-    }
-    bool Called(const std::string& call) const
-    {
-        return std::find(host.calls.begin(), host.calls.end(), call) != host.calls.end();
-    }
-    // Pushes by the timer, emptying the board after each push so the game
-    // never ends, until `count` pushes were made.
-    void PushEmptied(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            game.Timer1Timer();
-            game.board().ClearBoard();
-        }
-    }
-    std::vector<std::string> Messages() const
-    {
-        std::vector<std::string> texts;
-        for (const Effect& e : game.effects().effects()) texts.push_back(e.text);
-        return texts;
-    }
-
-    FakeHost host;
-    Game game;
-};
 
 TEST(Scoring, GroupScoreAndPointsAsShown)
 {

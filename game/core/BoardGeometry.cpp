@@ -1,4 +1,4 @@
-#include "game/ui/BoardGeometry.h"
+#include "game/core/BoardGeometry.h"
 
 namespace klunker {
 

@@ -1,0 +1,105 @@
+// The main window's hidden aids: the computer player, the replay controls
+// and the field file. Their menu items and panel stay invisible; they serve
+// checking and profiling the game from outside.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "game/services/LangQString.h"
+#include "game/ui/TformMain.h"
+#include "platform/MessageBox.h"
+
+namespace klunker {
+
+namespace {
+namespace platform = kobold::platform;
+constexpr int ErrorCaption = 2;
+constexpr QPoint ReplayPanelPlace{328, 200};
+constexpr qint64 FieldFileLimit = 1 << 20;  // far more than 320 short lines
+
+QString FieldFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/klunker/feld.txt");
+}
+}  // namespace
+
+void TformMain::SetUpAids()
+{
+    compitimer.setInterval(30);
+    connect(&compitimer, &QTimer::timeout, this, [this] { game_.compitimerTimer(); });
+
+    panel1_ = new QWidget(client_);
+    panel1_->setObjectName(QStringLiteral("Panel1"));
+    panel1_->move(ReplayPanelPlace);
+    const auto button = [this](const char* name, const char* caption, int left) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), panel1_);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(left, 4, 60, 25);
+        return b;
+    };
+    connect(button("Button1", "Anfang", 4), &QPushButton::clicked, this, [this] { game_.StartReplay(); });
+    button("Button2", "<", 68);  // no action
+    connect(button("Button3", ">", 132), &QPushButton::pressed, this, [this] { game_.ReplayStep(); });
+    panel1_->resize(196, 33);
+    panel1_->setVisible(false);
+
+    const auto on = [this](const char* item, auto handler) {
+        connect(menu_.Item(item), &QAction::triggered, this, handler);
+    };
+    on("Replay1", [this] { game_.StartReplay(); });
+    // The computer player runs only while its hidden item carries no check mark.
+    on("Compitimeraus1", [this](bool off) { off ? compitimer.stop() : compitimer.start(); });
+    on("Feldladen1", [this] { Feldladen1Click(); });
+    on("Feldspeichern1", [this] { Feldspeichern1Click(); });
+}
+
+void TformMain::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+void TformMain::StartCompiTimer() { compitimer.start(); }
+void TformMain::StopCompiTimer() { compitimer.stop(); }
+void TformMain::ShowReplayPanel() { panel1_->setVisible(true); }
+
+// The search runs on a worker; its result comes back through the event loop,
+// and not at all once the window is gone.
+void TformMain::RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done)
+{
+    auto* watcher = new QFutureWatcher<MoveChoice>(this);
+    connect(watcher, &QFutureWatcher<MoveChoice>::finished, this, [watcher, done = std::move(done)] {
+        done(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(search)));
+}
+
+void TformMain::ReportFieldError(const QString& text)
+{
+    platform::ShowMessage(this, LangQString(ErrorCaption), text, platform::MessageIcon::Error);
+}
+
+void TformMain::Feldspeichern1Click()
+{
+    const QString path = FieldFilePath();
+    QDir().mkpath(QFileInfo(path).path());
+    QSaveFile file(path);  // a failed save leaves the old file whole
+    const QByteArray text = QByteArray::fromStdString(game_.FieldText());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        ReportFieldError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+void TformMain::Feldladen1Click()
+{
+    const QString path = FieldFilePath();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportFieldError(QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        return;
+    }
+    const FieldLoad load = game_.LoadField(file.read(FieldFileLimit).toStdString());
+    if (!load.complete) ReportFieldError(QString::fromStdString(load.error));
+}
+
+}  // namespace klunker
