@@ -275,7 +275,46 @@ TEST(KlunkerPrograms, CommandLineOfBothEditions)
         EXPECT_TRUE(help.out.contains(QStringLiteral("--seed"))) << help.out.toStdString();
         const Finished version = RunToEnd(program, {QStringLiteral("--version")});
         EXPECT_EQ(version.out, program + QStringLiteral(" 1.22\n"));
+        EXPECT_FALSE(help.out.contains(QStringLiteral("--field"))) << "a developer option";
     }
+}
+
+// A field whose bottom row is r r . b b b (and nothing else), for `columns` columns.
+QString WriteField(const QString& folder, int columns)
+{
+    const QString path = folder + QStringLiteral("/feld.txt");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    const char bottom[] = {'2', '2', '0', '3', '3', '3'};
+    for (int c = 1; c <= columns; ++c)
+        for (int r = 1; r <= 10; ++r)
+            file.write(r == 10 && c <= 6 ? QByteArray(1, bottom[c - 1]) + "\r\n" : QByteArray("0\r\n"));
+    return path;
+}
+
+TEST(KlunkerPrograms, ComputerMoveOnAFieldFile)
+{
+    QTemporaryDir folder;
+    const struct {
+        QString program;
+        int columns;
+    } editions[] = {{QStringLiteral("klunker"), 16}, {QStringLiteral("klunker-premium"), 32}};
+    for (const auto& e : editions) {
+        const QString field = WriteField(folder.path(), e.columns);
+        const Finished move = RunToEnd(e.program, {QStringLiteral("--field"), field, QStringLiteral("--computer-move")});
+        EXPECT_EQ(move.exitCode, 0) << move.err.toStdString();
+        EXPECT_EQ(move.out, QStringLiteral("Es gibt Z\u00fcge f\u00fcr Minsteine 2\nmove: 4 10\n"));
+    }
+    const Finished wrongSize = RunToEnd(QStringLiteral("klunker-premium"),
+                                        {QStringLiteral("--computer-move"), QStringLiteral("--field"),
+                                         WriteField(folder.path(), 16)});
+    EXPECT_EQ(wrongSize.exitCode, 1);
+    EXPECT_TRUE(wrongSize.err.contains(QStringLiteral("ends after 160 lines; it needs 320"))) << wrongSize.err.toStdString();
+    const Finished missing = RunToEnd(QStringLiteral("klunker"), {QStringLiteral("--field"), folder.path() + QStringLiteral("/none"),
+                                                                  QStringLiteral("--computer-move")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot open"))) << missing.err.toStdString();
+    EXPECT_EQ(RunToEnd(QStringLiteral("klunker"), {QStringLiteral("--computer-move")}).exitCode, 2);
 }
 
 }  // namespace
