@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QStandardPaths>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -199,6 +201,48 @@ TEST(TformMain, FirstShowAsksTheLanguageOnlyWhileNoneIsStoredAndSoundFollowsTheS
     ASSERT_EQ(form.sounds.size(), 1u);
     EXPECT_TRUE(QString::fromStdString(form.sounds[0]).endsWith(QStringLiteral("/sounds/nextlevel.wav")))
         << form.sounds[0];
+}
+
+int StoneCount(const Board& board)
+{
+    int stones = 0;
+    for (int c = 1; c <= board.BoardColumns(); ++c)
+        for (int r = 1; r <= BoardRows; ++r) stones += board.Stone(c, r) != StoneEmpty;
+    return stones;
+}
+
+TEST(TformMain, TheHiddenAidsComputerMoveReplayAndFieldFile)
+{
+    RecordingForm form(PremiumEdition, 21);
+    form.show();
+    form.StartPlaying();
+    const int before = StoneCount(form.board());
+    QAction* computer = form.menu().Item("Compitimeraus1");
+    EXPECT_FALSE(computer->isVisible());
+    EXPECT_FALSE(form.compitimer.isActive()) << "off at start";
+    computer->trigger();  // checked: off
+    computer->trigger();  // unchecked: on, for one move
+    EXPECT_TRUE(form.compitimer.isActive());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowTitle().startsWith(QStringLiteral("Es gibt Z")); }, 10000))
+        << form.windowTitle().toStdString();
+    EXPECT_LT(StoneCount(form.board()), before) << "the chosen move was played";
+    EXPECT_FALSE(form.compitimer.isActive()) << "one switching on, one move";
+
+    // The field file lives in the data folder of the test's own home.
+    const QString field = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          QStringLiteral("/klunker/feld.txt");
+    QFile::remove(field);
+    const auto rows = RowsOf(form.board());
+    form.menu().Item("Feldspeichern1")->trigger();
+    ASSERT_TRUE(QFile::exists(field));
+    form.board().ClearBoard();
+    form.menu().Item("Feldladen1")->trigger();
+    EXPECT_EQ(RowsOf(form.board()), rows);
+
+    form.menu().Item("Replay1")->trigger();
+    EXPECT_TRUE(form.findChild<QWidget*>(QStringLiteral("Panel1"))->isVisible());
+    EXPECT_TRUE(form.game().ReplayMode());
+    EXPECT_EQ(StoneCount(form.board()), PremiumEdition.StartColumns * BoardRows) << "the recorded start board";
 }
 
 }  // namespace
