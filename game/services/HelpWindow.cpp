@@ -8,10 +8,19 @@
 
 namespace klunker {
 
+namespace {
+HelpWindow* made = nullptr;
+}  // namespace
+
 HelpWindow& HelpWindow::Instance()
 {
-    static HelpWindow* window = new HelpWindow;  // lives as long as the program, like the desktop's help window
-    return *window;
+    if (!made) made = new HelpWindow;  // lives as long as the program, like the desktop's help window
+    return *made;
+}
+
+void HelpWindow::CloseIfOpen()
+{
+    if (made) made->close();
 }
 
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)

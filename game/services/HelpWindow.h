@@ -13,6 +13,8 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     static HelpWindow& Instance();
+    // The game's window closed: its help goes with it (when there is one).
+    static void CloseIfOpen();
 
     void ShowPage(const QString& file);
     QTextBrowser* browser() const { return browser_; }

@@ -1,5 +1,7 @@
 #include "game/services/HighscoreFiles.h"
 
+#include "game/services/OutsideLaunches.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -26,7 +28,13 @@ bool CanWriteBeside(const QString& folder)
 HighscoreFiles HighscoreFiles::ForThisProgram()
 {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return {QCoreApplication::applicationDirPath(), QDir(data).filePath(QStringLiteral("klunker"))};
+    const QString user = QDir(data).filePath(QStringLiteral("klunker"));
+    // An installed program finds its files in share/klunker, and its bin
+    // folder is shared with every other program: the hall of fame is the
+    // user's own then, even where that folder could be written.
+    const QString beside = QCoreApplication::applicationDirPath();
+    const bool installed = QDir(ProgramFolder()) != QDir(beside);
+    return {installed ? user : beside, user};
 }
 
 QString HighscoreFiles::ReadPath() const

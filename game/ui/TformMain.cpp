@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "game/services/HelpWindow.h"
 #include "game/services/KoboldDialog.h"
 #include "game/services/LangQString.h"
 #include "game/services/LanguageStart.h"
@@ -333,6 +334,9 @@ void TformMain::closeEvent(QCloseEvent* event)
     delete cover_;
     cover_ = nullptr;
     QWidget::closeEvent(event);
+    // The program ends with its main window, as users expect, even while the
+    // help is still open beside it.
+    HelpWindow::CloseIfOpen();
 }
 
 // Gone from the screen and the task bar while the whole display is watched

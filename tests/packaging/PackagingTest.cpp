@@ -1,0 +1,196 @@
+// The game as a distribution installs it: into a prefix with cmake's install
+// rules, and as a Debian package.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "game/services/Settings.h"
+#include "tests/support/ScreenGrab.h"
+
+using namespace klunker;
+using namespace klunker::test;
+
+namespace {
+
+const QString BuildDir = QStringLiteral(BUILD_DIR);
+const QStringList AppIds{QStringLiteral("de.kobold_software.klunker"), QStringLiteral("de.kobold_software.klunker_premium")};
+const QString PremiumTitle = QStringLiteral("Klunker 1.22    ||| Premium Edition |||");
+
+struct Ran {
+    int exitCode = -1;
+    QString out, err;
+};
+
+Ran RunProgram(const QString& program, const QStringList& args, int timeoutMs = 120000)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return {-1, {}, program + QStringLiteral(" did not finish")};
+    }
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
+}
+
+std::string Said(const Ran& ran) { return (ran.out + ran.err).toStdString(); }
+
+// One installation into a temporary prefix, shared by the tests of the prefix.
+class InstalledPrefix : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        root_ = new QTemporaryDir;
+        prefix_ = root_->path() + QStringLiteral("/usr");
+        installed_ = RunProgram(QStringLiteral(CMAKE_COMMAND), {QStringLiteral("--install"), BuildDir, QStringLiteral("--prefix"), prefix_});
+    }
+    static void TearDownTestSuite() { delete root_; }
+    void SetUp() override { ASSERT_EQ(installed_.exitCode, 0) << Said(installed_); }
+
+    static QString In(const QString& path) { return prefix_ + QLatin1Char('/') + path; }
+
+    static inline QTemporaryDir* root_ = nullptr;
+    static inline QString prefix_;
+    static inline Ran installed_;
+};
+
+TEST_F(InstalledPrefix, DesktopEntriesMetainfoIconsAndManuals)
+{
+    for (const QString& id : AppIds) {
+        const QString entry = In(QStringLiteral("share/applications/%1.desktop").arg(id));
+        const Ran desktop = RunProgram(QStringLiteral("desktop-file-validate"), {entry});
+        EXPECT_EQ(desktop.exitCode, 0) << Said(desktop);
+        EXPECT_TRUE(desktop.out.isEmpty()) << Said(desktop);
+        QFile file(entry);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (const char* key : {"Name[de]=", "GenericName=", "GenericName[de]=", "Comment=", "Comment[de]=", "Keywords=",
+                                "Categories=Game;LogicGame;"})
+            EXPECT_TRUE(text.contains(QString::fromLatin1(key))) << id.toStdString() << " lacks " << key;
+        EXPECT_TRUE(text.contains(QStringLiteral("Icon=") + id));
+
+        const Ran meta = RunProgram(QStringLiteral("appstreamcli"),
+                             {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                              In(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(id))});
+        EXPECT_EQ(meta.exitCode, 0) << Said(meta);
+
+        for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+            const QImage icon(In(QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(id)));
+            EXPECT_EQ(icon.size(), QSize(size, size)) << id.toStdString() << " at " << size;
+            EXPECT_TRUE(icon.hasAlphaChannel());
+        }
+        QFile svg(In(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(id)));
+        ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << id.toStdString();
+        EXPECT_TRUE(svg.readAll().contains("<svg"));
+    }
+    for (const char* page : {"man6/klunker.6.gz", "man6/klunker-premium.6.gz", "man1/installer.1.gz", "man1/kosp.1.gz"}) {
+        const Ran man = RunProgram(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"),
+                                                    In(QStringLiteral("share/man/") + QString::fromLatin1(page))});
+        EXPECT_EQ(man.exitCode, 0) << page << Said(man);
+        EXPECT_TRUE(man.out.contains(QStringLiteral("NAME"))) << page;
+        EXPECT_TRUE(man.err.isEmpty()) << page << ": " << man.err.toStdString();
+    }
+}
+
+// What a menu starts: the entry's Exec, found on a PATH that holds the prefix.
+TEST_F(InstalledPrefix, TheProgramsAndTheMenuEntriesStart)
+{
+    for (const QString& id : AppIds) {
+        QFile file(In(QStringLiteral("share/applications/%1.desktop").arg(id)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto exec = QRegularExpression(QStringLiteral("^Exec=(\\S+)"), QRegularExpression::MultilineOption)
+                              .match(QString::fromUtf8(file.readAll()));
+        ASSERT_TRUE(exec.hasMatch());
+        const QString program = QStandardPaths::findExecutable(exec.captured(1), {In(QStringLiteral("bin"))});
+        ASSERT_FALSE(program.isEmpty()) << exec.captured(1).toStdString();
+        const Ran version = RunProgram(program, {QStringLiteral("--version")}, 10000);
+        EXPECT_EQ(version.out, exec.captured(1) + QStringLiteral(" 1.22\n")) << Said(version);
+    }
+    EXPECT_EQ(RunProgram(In(QStringLiteral("bin/kosp")), {}).exitCode, 2) << "kosp runs and asks for a command";
+}
+
+bool SoundPlays()
+{
+    for (int i = 0; i < 50; ++i) {
+        if (!RunCommand(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")})
+                 .trimmed()
+                 .isEmpty())
+            return true;
+        QTest::qWait(100);
+    }
+    return false;
+}
+
+void KeysTo(const QString& window, const QStringList& keys)
+{
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QTest::qWait(200);
+    for (const QString& key : keys) {
+        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        QTest::qWait(150);
+    }
+}
+
+// Started from the prefix for real: its sounds and help come from
+// share/klunker, and its hall of fame goes to the user's data folder.
+TEST_F(InstalledPrefix, TheInstalledGameFindsItsFilesAndKeepsItsHallOfFameWithTheUser)
+{
+    WriteSetting("sprache", "1");
+    QProcess game;
+    game.start(In(QStringLiteral("bin/klunker-premium")), {QStringLiteral("--seed"), QStringLiteral("5")});
+    const QString window = WaitForWindow(PremiumTitle, 20000);
+    ASSERT_FALSE(window.isEmpty());
+    QTest::qWait(3500);  // the splash goes by itself
+    KeysTo(window, {QStringLiteral("F2"), QStringLiteral("w")});
+    EXPECT_TRUE(SoundPlays()) << "the push sound was found and played";
+    KeysTo(window, {QStringLiteral("F1")});
+    EXPECT_FALSE(WaitForWindow(QStringLiteral("Klunker \u2013 Hilfe"), 10000).isEmpty()) << "the help pages were found";
+    KeysTo(window, {QStringLiteral("alt+F4")});
+    const QString question = WaitForWindow(QStringLiteral("Frage"), 10000);
+    ASSERT_FALSE(question.isEmpty()) << "a game runs: the close asks";
+    KeysTo(question, {QStringLiteral("Return")});
+    ASSERT_TRUE(game.state() == QProcess::NotRunning || game.waitForFinished(10000)) << "the game ended";
+    EXPECT_EQ(game.exitCode(), 0);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/klunker/highscore.dat")));
+    EXPECT_FALSE(QFile::exists(In(QStringLiteral("bin/highscore.dat")))) << "the program folder stays untouched";
+}
+
+TEST(DebianPackage, HoldsEverythingNamesItsQtLibrariesAndPassesLintian)
+{
+    QTemporaryDir out;
+    const Ran cpack = RunProgram(QStringLiteral(CPACK_COMMAND), {QStringLiteral("-G"), QStringLiteral("DEB"), QStringLiteral("--config"),
+                                                          BuildDir + QStringLiteral("/CPackConfig.cmake"), QStringLiteral("-B"), out.path()},
+                          300000);
+    ASSERT_EQ(cpack.exitCode, 0) << Said(cpack);
+    const QStringList debs = QDir(out.path()).entryList({QStringLiteral("klunker_*.deb")});
+    ASSERT_EQ(debs.size(), 1);
+    const QString deb = out.path() + QLatin1Char('/') + debs.first();
+
+    const QString files = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb}).out;
+    for (const char* path : {"./usr/bin/klunker", "./usr/bin/klunker-premium", "./usr/bin/installer", "./usr/bin/kosp",
+                             "./usr/share/klunker/sounds/stein.wav", "./usr/share/klunker/help/klunker/hauptue.html",
+                             "./usr/share/klunker/kobold-produkte.pdf",
+                             "./usr/share/applications/de.kobold_software.klunker_premium.desktop",
+                             "./usr/share/metainfo/de.kobold_software.klunker.metainfo.xml",
+                             "./usr/share/icons/hicolor/48x48/apps/de.kobold_software.klunker.png",
+                             "./usr/share/man/man6/klunker.6.gz", "./usr/share/doc/klunker/copyright"})
+        EXPECT_TRUE(files.contains(QString::fromLatin1(path) + QLatin1Char('\n'))) << path;
+
+    const QString depends = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")}).out;
+    for (const char* library : {"libqt6core6", "libqt6gui6", "libqt6widgets6", "libqt6multimedia6"})
+        EXPECT_TRUE(depends.contains(QString::fromLatin1(library))) << depends.toStdString();
+
+    const Ran lintian = RunProgram(QStringLiteral("lintian"), {QStringLiteral("--fail-on"), QStringLiteral("error"), deb}, 300000);
+    EXPECT_EQ(lintian.exitCode, 0) << Said(lintian);
+    EXPECT_FALSE(lintian.out.contains(QStringLiteral("E: "))) << Said(lintian);
+}
+
+}  // namespace
