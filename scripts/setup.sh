@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick x11-utils
   pulseaudio
+  pulseaudio-utils man-db
   desktop-file-utils appstream lintian dpkg-dev file fakeroot
 )
 
