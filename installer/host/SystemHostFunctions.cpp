@@ -7,7 +7,7 @@ void AddSystemFunctions(HostFunctionSet& set, HostContext& context)
     // Files, folders and settings are still to come; until then each says so.
     static const char* const names[] = {
         "getStartmenuItems", "getProgramFilesDir", "getStartmenuDir", "getDesktopDir", "directoryExists",
-        "extractFileDrive", "showFolderDialog", "writeRegistryString", "installFile", "createLink",
+        "extractFileDrive", "writeRegistryString", "installFile", "createLink",
         "addToUninstallData", "shellExecute", "saveUninstallData",
     };
     for (const char* name : names) set.Add(name, NotYetAvailable(context, name));

@@ -1,19 +1,197 @@
+// Host functions that make windows and controls and show the windows.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <memory>
+
 #include "installer/host/HostFamilies.h"
+#include "installer/host/ScriptWindows.h"
+#include "installer/host/TKoOrdnerDialog.h"
+#include "widgets/THyperLink.h"
 
 namespace kobold::host {
 
+using namespace kobold::script;
+
+namespace {
+using Result = std::optional<TVar>;
+using Windows = std::shared_ptr<ScriptWindows>;
+
+// A label's "\n" pairs become line breaks, read left to right.
+QString LabelText(const std::string& caption)
+{
+    std::string text;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '\\' && i + 1 < caption.size() && caption[i + 1] == 'n') {
+            text += '\r';
+            ++i;
+        } else {
+            text += caption[i];
+        }
+    }
+    return FromScript(text);
+}
+
+// What every creation shares: the name, the place and the parent.
+struct Placement {
+    std::string name;
+    QRect geometry;
+    QWidget* parent = nullptr;
+};
+
+Placement Place(ScriptWindows& windows, TCInterpreterEx& in, VarList& f, const char* parentArgument)
+{
+    Placement p;
+    p.name = TextArgument(in, f, "name");
+    p.geometry = QRect(in.GetIntVar(f, "x"), in.GetIntVar(f, "y"), in.GetIntVar(f, "b"), in.GetIntVar(f, "h"));
+    if (parentArgument) p.parent = windows.Parent(TextArgument(in, f, parentArgument));
+    return p;
+}
+
+// Sizes below zero are taken as empty; the window system does the rest.
+QRect Sane(const QRect& r) { return QRect(r.x(), r.y(), std::max(0, r.width()), std::max(0, r.height())); }
+
+template <typename Widget>
+Widget* Make(ScriptWindows& windows, const Placement& p, ControlKind kind, const std::string& handler)
+{
+    auto* widget = new Widget(nullptr);
+    windows.Register(widget, kind, p.name, handler);
+    widget->setGeometry(Sane(p.geometry));
+    if (p.parent) {
+        widget->setParent(p.parent);
+        widget->show();
+    }
+    return widget;
+}
+
+void AddCreations(HostFunctionSet& set, const Windows& windows)
+{
+    set.Add("createForm", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        const Placement p = Place(*windows, in, f, nullptr);
+        auto* form = new ScriptForm;
+        windows->Register(form, ControlKind::Form, p.name, {});
+        form->setWindowTitle(FromScript(TextArgument(in, f, "c")));
+        form->move(p.geometry.topLeft());
+        form->setFixedSize(Sane(p.geometry).size());
+        return std::nullopt;
+    });
+    set.Add("createProgressBar", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* bar = Make<QProgressBar>(*windows, Place(*windows, in, f, "p"), ControlKind::ProgressBar, {});
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        return std::nullopt;
+    });
+    set.Add("createListBox", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        Make<QListWidget>(*windows, Place(*windows, in, f, "p"), ControlKind::ListBox, {});
+        return std::nullopt;
+    });
+    set.Add("createButton", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* button = Make<QPushButton>(*windows, Place(*windows, in, f, "parent"), ControlKind::Button, TextArgument(in, f, "e"));
+        button->setText(FromScript(TextArgument(in, f, "c")));
+        QObject::connect(button, &QPushButton::clicked, button, [windows, &in, button] { windows->Event(in, button); });
+        return std::nullopt;
+    });
+    set.Add("createHyperLink", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* link = Make<widgets::THyperLink>(*windows, Place(*windows, in, f, "parent"), ControlKind::HyperLink, {});
+        link->setText(FromScript(TextArgument(in, f, "c")));
+        link->setURL(FromScript(TextArgument(in, f, "url")));
+        return std::nullopt;
+    });
+    set.Add("createCheckbox", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* box = Make<QCheckBox>(*windows, Place(*windows, in, f, "parent"), ControlKind::CheckBox, TextArgument(in, f, "e"));
+        box->setText(FromScript(TextArgument(in, f, "c")));
+        QObject::connect(box, &QCheckBox::clicked, box, [windows, &in, box] { windows->Event(in, box); });
+        return std::nullopt;
+    });
+    set.Add("createRadiobutton", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* radio = Make<QRadioButton>(*windows, Place(*windows, in, f, "parent"), ControlKind::RadioButton, TextArgument(in, f, "e"));
+        radio->setText(FromScript(TextArgument(in, f, "c")));
+        QObject::connect(radio, &QRadioButton::clicked, radio, [windows, &in, radio] { windows->Event(in, radio); });
+        return std::nullopt;
+    });
+    set.Add("createPanel", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* panel = Make<ScriptPanel>(*windows, Place(*windows, in, f, "parent"), ControlKind::Panel, {});
+        panel->caption = FromScript(TextArgument(in, f, "c"));
+        return std::nullopt;
+    });
+    set.Add("createImage", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* image = Make<ScriptImage>(*windows, Place(*windows, in, f, "parent"), ControlKind::Image, TextArgument(in, f, "e"));
+        QObject::connect(image, &ScriptImage::Clicked, image, [windows, &in, image] { windows->Event(in, image); });
+        return std::nullopt;
+    });
+    set.Add("createLabel", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* label = Make<QLabel>(*windows, Place(*windows, in, f, "parent"), ControlKind::Label, {});
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setText(LabelText(TextArgument(in, f, "c")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        return std::nullopt;
+    });
+    set.Add("createTextfield", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* text = Make<QPlainTextEdit>(*windows, Place(*windows, in, f, "parent"), ControlKind::TextField, {});
+        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return std::nullopt;
+    });
+    set.Add("createTextedit", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* edit = Make<QLineEdit>(*windows, Place(*windows, in, f, "parent"), ControlKind::TextEdit, TextArgument(in, f, "e"));
+        if (in.GetBoolVar(f, "passwd")) {
+            edit->setEchoMode(QLineEdit::Password);
+            edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+        }
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [windows, &in, edit] { windows->Event(in, edit); });
+        return std::nullopt;
+    });
+}
+
+void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
+{
+    set.Add("showModal", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) windows->ShowModal(form);
+        return std::nullopt;
+    });
+    set.Add("showUnmodal", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->show();
+        return std::nullopt;
+    });
+    set.Add("closeForm", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->hide();
+        return std::nullopt;
+    });
+    set.Add("centerForm", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->centred = true;
+        return std::nullopt;
+    });
+    // Without a message loop between the script's waits nothing redraws by itself.
+    set.Add("repaint", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->repaint();
+        return std::nullopt;
+    });
+    set.Add("freeObject", [windows](TCInterpreterEx& in, VarList& f) -> Result {
+        windows->Free(TextArgument(in, f, "name"));
+        return std::nullopt;
+    });
+    // The installer's one folder chooser: it remembers the last folder chosen.
+    auto chooser = std::make_shared<TKoOrdnerDialog>();
+    chooser->Title = QStringLiteral("Zielordner w\u00e4hlen");
+    chooser->AllowNewDir = true;
+    set.Add("showFolderDialog", [chooser](TCInterpreterEx&, VarList&) -> Result {
+        return NewStringData(chooser->Execute() ? ToScript(chooser->Directory) : std::string());
+    });
+}
+
+}  // namespace
+
+void AddControlFunctions(HostFunctionSet& set, const std::shared_ptr<ScriptWindows>& windows);
+
 void AddWindowFunctions(HostFunctionSet& set, HostContext& context)
 {
-    // Windows and controls are still to come; until then each says so.
-    static const char* const names[] = {
-        "print", "setChecked", "setListBoxArray", "setPanelBorders", "setFontStyle", "setDoubleClickHandler",
-        "setClickHandler", "setProgress", "setEnabled", "showModal", "showUnmodal", "closeForm", "centerForm",
-        "freeObject", "isChecked", "getCaption", "createForm", "createProgressBar", "createListBox", "createButton",
-        "createHyperLink", "createCheckbox", "createRadiobutton", "createPanel", "createImage",
-        "getListBoxCurrentItem", "createTextfield", "createTextedit", "createLabel", "setAlign", "setWordWrap",
-        "repaint", "setColor", "setImage", "setPictureFromXML", "setCaption",
-    };
-    for (const char* name : names) set.Add(name, NotYetAvailable(context, name));
+    const auto windows = std::make_shared<ScriptWindows>(context);
+    AddCreations(set, windows);
+    AddWindowOperations(set, windows);
+    AddControlFunctions(set, windows);
 }
 
 }  // namespace kobold::host

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "installer/host/InstallerHost.h"
+#include "installer/host/ScriptWidgets.h"
+#include "installer/script/ScriptProgram.h"
+
+namespace kobold::host::test {
+
+struct QuietUi : HostUi, script::MessageSink {
+    void MessageBox(const std::string& text) override { messages.push_back(text); }
+    bool AskYesNo(const std::string&) override { return true; }
+    void NotAvailable(const std::string& function) override { missing.push_back(function); }
+    void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
+    std::vector<std::string> messages, missing;
+};
+
+// An install script run through the installer's host functions, off-screen.
+// Globals declared by the test: int r, n; string s; bool b; string list[].
+struct WindowScript {
+    // `more` holds the script's own functions; `body` is main's.
+    WindowScript(const std::string& body, const std::string& more = "", const std::string& packageFile = "");
+
+    QWidget* Widget(const std::string& name);
+    ControlKind Kind(const std::string& name);
+    std::int32_t Int(const std::string& name) { return program.interpreter().GetIntVar(program.interpreter().Globals, name); }
+    std::string Str(const std::string& name);
+
+    QuietUi ui;
+    TXML package;
+    script::ScriptProgram program{ui};
+    InstallerHost host{package, ui};
+    script::ScriptResult result;
+};
+
+// Runs `step` once the event loop turns, e.g. inside a modal wait.
+void Later(std::function<void()> step, int ms = 0);
+
+}  // namespace kobold::host::test
