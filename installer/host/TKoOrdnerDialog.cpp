@@ -126,6 +126,16 @@ bool TKoOrdnerDialog::Execute()
     current_->setGeometry(left, folders_->y() + folders_->height() + 5, width - left - 15, 15);
     connect(folders_, &FolderList::DirectoryChanged, this, &TKoOrdnerDialog::UpdateCurrentFolder);
     connect(drives, &QComboBox::activated, folders_, [this, drives](int i) { folders_->SetDirectory(drives->itemText(i)); });
+    // The volume list follows the folder: it names the volume the folder lies on.
+    connect(folders_, &FolderList::DirectoryChanged, drives, [drives](const QString& folder) {
+        int best = 0;
+        for (int i = 0; i < drives->count(); ++i) {
+            const QString root = drives->itemText(i);
+            const bool holds = folder == root || folder.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+            if (holds && root.size() > drives->itemText(best).size()) best = i;
+        }
+        drives->setCurrentIndex(best);
+    });
     folders_->SetDirectory(InitialDir);  // one that cannot be shown is ignored
     UpdateCurrentFolder();
 

@@ -2,13 +2,18 @@
 // its own X server; message boxes are answered with xdotool.
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "tests/support/ScreenGrab.h"
 
+using klunker::test::GrabScreen;
 using klunker::test::RunCommand;
 using klunker::test::WaitForWindow;
 
@@ -57,7 +62,7 @@ protected:
 
     int ExitCode()
     {
-        EXPECT_TRUE(installer.waitForFinished(15000));
+        EXPECT_TRUE(installer.state() == QProcess::NotRunning || installer.waitForFinished(15000));
         return installer.exitStatus() == QProcess::NormalExit ? installer.exitCode() : -1;
     }
 
@@ -108,6 +113,124 @@ TEST_F(InstallerProgram, WithoutADisplayItEndsWithAMessageAndACode)
     Start();
     EXPECT_EQ(ExitCode(), 4);
     EXPECT_TRUE(installer.readAllStandardError().contains("installer: ")) << "one line says why";
+}
+
+// The wizard of tests/e2e/wizard, built with kosp: three pages with a picture
+// from the package, a check box, an edit field, Back, Next and the folder
+// chooser with a new folder made in it; the choices come back in the caption
+// of the last window.
+class InstallerWizard : public InstallerProgram {
+protected:
+    void BuildWizard()
+    {
+        for (const char* file : {"setup.ks", "manifest.xml"})
+            ASSERT_TRUE(QFile::copy(QStringLiteral(WIZARD_DIR "/") + QLatin1String(file), folder.filePath(QLatin1String(file))));
+        QImage logo(120, 340, QImage::Format_RGB32);
+        QPainter painter(&logo);
+        QLinearGradient sky(0, 0, 0, 340);
+        sky.setColorAt(0, QColor(30, 60, 160));
+        sky.setColorAt(1, QColor(5, 10, 40));
+        painter.fillRect(logo.rect(), sky);
+        painter.setBrush(QColor(200, 190, 40));
+        painter.drawEllipse(QPoint(60, 80), 30, 30);
+        painter.end();
+        ASSERT_TRUE(logo.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP"));
+        const QByteArray built = RunCommand(BinDir + QStringLiteral("/kosp"),
+                                            {QStringLiteral("build"), folder.filePath(QStringLiteral("manifest.xml")),
+                                             QStringLiteral("-o"), AppDir() + QStringLiteral("/setup.kosp")});
+        ASSERT_TRUE(QFile::exists(AppDir() + QStringLiteral("/setup.kosp"))) << built.toStdString();
+    }
+
+    static QRect Geometry(const QString& window)
+    {
+        const QString shell = QString::fromLatin1(RunCommand(
+            QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window}));
+        QRect r;
+        for (const QString& line : shell.split(QLatin1Char('\n'))) {
+            const QString value = line.section(QLatin1Char('='), 1);
+            if (line.startsWith(QLatin1String("X="))) r.moveLeft(value.toInt());
+            if (line.startsWith(QLatin1String("Y="))) r.moveTop(value.toInt());
+            if (line.startsWith(QLatin1String("WIDTH="))) r.setWidth(value.toInt());
+            if (line.startsWith(QLatin1String("HEIGHT="))) r.setHeight(value.toInt());
+        }
+        return r;
+    }
+    static void Render(const QString& window, const char* name)
+    {
+        QTest::qWait(300);
+        QDir().mkpath(QStringLiteral(INSTALLER_RENDERS_DIR));
+        GrabScreen(Geometry(window)).save(QStringLiteral(INSTALLER_RENDERS_DIR "/") + QLatin1String(name) + QStringLiteral(".png"));
+    }
+    static void Click(const QString& window, int x, int y)
+    {
+        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                                               QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+        QTest::qWait(200);
+    }
+    static void Keys(const QString& window, const QStringList& keys)
+    {
+        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+        for (const QString& key : keys) {
+            if (key.startsWith(QLatin1String("type:")))
+                RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), key.mid(5)});
+            else
+                RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+            QTest::qWait(150);
+        }
+    }
+    static constexpr QPoint Back{242, 312}, Next{337, 312};
+};
+
+TEST_F(InstallerWizard, PagesChoicesAndANewFolderComeBackToTheScript)
+{
+    BuildWizard();
+    Start();
+    const QString welcome = WaitForWindow(QStringLiteral("Klunker Setup - Willkommen"));
+    ASSERT_FALSE(welcome.isEmpty());
+    Render(welcome, "wizard-1-welcome");
+    Click(welcome, Next.x(), Next.y());
+
+    QString options = WaitForWindow(QStringLiteral("Klunker Setup - Optionen"));
+    ASSERT_FALSE(options.isEmpty());
+    Click(options, 145, 70);    // the check box: off
+    Click(options, 235, 130);   // the name field
+    Keys(options, {QStringLiteral("type:Erika")});
+    Render(options, "wizard-2-options");
+    Click(options, Next.x(), Next.y());
+
+    QString target = WaitForWindow(QStringLiteral("Klunker Setup - Zielordner"));
+    ASSERT_FALSE(target.isEmpty());
+    Click(target, Back.x(), Back.y());
+    options = WaitForWindow(QStringLiteral("Klunker Setup - Optionen"));
+    ASSERT_FALSE(options.isEmpty()) << "Back shows the page before";
+    Click(options, Next.x(), Next.y());
+    target = WaitForWindow(QStringLiteral("Klunker Setup - Zielordner"));
+    ASSERT_FALSE(target.isEmpty());
+
+    Click(target, 437, 60);  // "Ändern..."
+    const QString chooser = WaitForWindow(QStringLiteral("Zielordner w\u00e4hlen"));
+    ASSERT_FALSE(chooser.isEmpty());
+    Render(chooser, "wizard-4-folder-chooser");
+    Click(chooser, 362, 17);  // the new-folder button
+    const QString newFolder = WaitForWindow(QStringLiteral("Einen neuen Ordner erstellen..."));
+    ASSERT_FALSE(newFolder.isEmpty());
+    Keys(newFolder, {QStringLiteral("ctrl+a"), QStringLiteral("type:Spiele")});
+    Render(newFolder, "wizard-5-new-folder");
+    Keys(newFolder, {QStringLiteral("Return")});
+    QTest::qWait(500);
+    Render(chooser, "wizard-6-in-the-new-folder");
+    Keys(chooser, {QStringLiteral("Return")});
+    QTest::qWait(500);
+    Render(target, "wizard-3-target");
+    Click(target, Next.x(), Next.y());  // "Installieren"
+
+    const QString spiele = QDir(folder.path()).canonicalPath() + QStringLiteral("/Spiele");
+    EXPECT_TRUE(QFileInfo(spiele).isDir()) << "the folder was made";
+    const QString done = WaitForWindow(QStringLiteral("Ergebnis: kein Desktop|Erika|") + spiele + QLatin1Char('/'));
+    ASSERT_FALSE(done.isEmpty()) << "the script read the choices";
+    Render(done, "wizard-7-done");
+    Click(done, 200, 92);  // "Fertig"
+    EXPECT_EQ(ExitCode(), 0);
 }
 
 }  // namespace
