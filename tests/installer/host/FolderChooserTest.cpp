@@ -47,14 +47,13 @@ TEST(FolderChooser, ShowsTheWayDownAndTheSubFoldersUnreadableOnesIncluded)
     ASSERT_TRUE(list.SetDirectory(folders.root.path()));
     EXPECT_EQ(list.Directory(), QDir::cleanPath(folders.root.path()));
     QStringList texts;
-    for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text().trimmed();
+    for (int i = 0; i < list.count(); ++i) texts << list.Text(i).trimmed();
     EXPECT_EQ(texts.first(), QStringLiteral("/"));
     EXPECT_EQ(texts.mid(texts.size() - 3), (QStringList{"a", "b", "c"}));
     EXPECT_FALSE(list.SetDirectory(folders.root.filePath(QStringLiteral("nothing")))) << "no folder, no change";
     ASSERT_TRUE(list.SetDirectory(folders.root.filePath(QStringLiteral("b"))));
-    EXPECT_EQ(list.item(list.count() - 1)->text().trimmed(), QStringLiteral("b")) << "unreadable: no sub-folders, no error";
-    list.setCurrentRow(list.count() - 2);  // the temporary folder again
-    emit list.itemActivated(list.currentItem());
+    EXPECT_EQ(list.Text(list.count() - 1).trimmed(), QStringLiteral("b")) << "unreadable: no sub-folders, no error";
+    emit list.activated(list.model()->index(list.count() - 2, 0));  // the temporary folder again
     EXPECT_EQ(list.Directory(), QDir::cleanPath(folders.root.path()));
 }
 
