@@ -1,6 +1,7 @@
 #include "installer/host/TForm1.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -119,6 +120,9 @@ void TForm1::Timer1Timer()
         exitCode_ = RunFailed;
     }
     program_.interpreter().ReleaseGlobals();
+    // The script's windows go before the program ends, not left to the system.
+    host_->controls().Clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::exit(exitCode_);
 }
 
