@@ -74,7 +74,7 @@ void AddTexts(HostFunctionSet& set, const Windows& windows)
     });
     set.Add("getCaption", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         const auto* edit = windows->Widget_<QLineEdit>(TextArgument(in, f, "name"), {K::TextEdit});
-        return NewStringData(edit ? ToScript(edit->text()) : std::string());
+        return NewStringData(edit ? ToScriptText(edit->text()) : std::string());
     });
     set.Add("setFontStyle", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         if (auto* label = windows->Widget_<QLabel>(TextArgument(in, f, "name"), {K::Label, K::HyperLink})) {
@@ -141,7 +141,7 @@ void AddLooks(HostFunctionSet& set, const Windows& windows)
         const std::string file = TextArgument(in, f, "file");
         QImageReader reader(FromScript(file), "bmp");
         const QImage picture = reader.read();
-        if (picture.isNull()) Raise(PictureNotLoaded + file + " (" + ToScript(reader.errorString()) + ")");
+        if (picture.isNull()) Raise(PictureNotLoaded + file + " (" + ToScriptText(reader.errorString()) + ")");
         image->setPixmap(QPixmap::fromImage(picture));
         return std::nullopt;
     });
@@ -183,7 +183,7 @@ void AddLists(HostFunctionSet& set, const Windows& windows)
     set.Add("getListBoxCurrentItem", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         const auto* list = windows->Widget_<QListWidget>(TextArgument(in, f, "name"), {K::ListBox});
         const QListWidgetItem* item = list ? list->currentItem() : nullptr;
-        return NewStringData(item && item->isSelected() ? ToScript(item->text()) : std::string());
+        return NewStringData(item && item->isSelected() ? ToScriptText(item->text()) : std::string());
     });
 }
 

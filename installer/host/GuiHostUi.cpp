@@ -18,6 +18,11 @@ bool GuiHostUi::AskYesNo(const std::string& text)
                                  platform::MessageIcon::Question, platform::MessageButtons::YesNo);
 }
 
+void GuiHostUi::ErrorBox(const std::string& caption, const std::string& text)
+{
+    platform::ShowMessage(nullptr, FromWindows1252(caption), FromWindows1252(text), platform::MessageIcon::Error);
+}
+
 void GuiHostUi::NotAvailable(const std::string&)
 {
     // Functions for windows, files and the system are carried out by their own

@@ -10,6 +10,7 @@ class GuiHostUi : public HostUi, public script::MessageSink {
 public:
     void MessageBox(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
+    void ErrorBox(const std::string& caption, const std::string& text) override;
     void NotAvailable(const std::string& function) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
 };

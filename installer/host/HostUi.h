@@ -13,6 +13,8 @@ public:
     virtual void MessageBox(const std::string& text) = 0;
     // "Frage", question icon, Yes and No: true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
+    // A failure the host function reports itself, with an error icon.
+    virtual void ErrorBox(const std::string& caption, const std::string& text) = 0;
     // A host function this host cannot carry out (yet); it returns no value.
     virtual void NotAvailable(const std::string& function) = 0;
 };

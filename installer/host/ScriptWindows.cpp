@@ -14,17 +14,6 @@ const char* const NoContainer = "Ung\xFCltige Typumwandlung: '%s' kann keine Ste
 
 QString FromScript(const std::string& text) { return platform::FromWindows1252(text); }
 
-std::string ToScript(const QString& text)
-{
-    QString shown = text;
-    // Characters without a Windows-1252 code become question marks.
-    for (;;) {
-        qsizetype bad = -1;
-        if (auto bytes = platform::ToWindows1252(shown, &bad)) return *bytes;
-        if (bad < 0 || bad >= shown.size()) return {};
-        shown[bad] = QLatin1Char('?');
-    }
-}
 
 QtScriptControl* ScriptWindows::Find(const std::string& name, std::initializer_list<ControlKind> kinds) const
 {

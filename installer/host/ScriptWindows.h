@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "installer/host/HostFamilies.h"
+#include "installer/host/ScriptPaths.h"
 #include "installer/host/ScriptWidgets.h"
 
 namespace kobold::host {
@@ -49,6 +50,5 @@ private:
 };
 
 QString FromScript(const std::string& text);
-std::string ToScript(const QString& text);
 
 }  // namespace kobold::host

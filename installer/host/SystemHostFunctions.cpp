@@ -1,16 +1,180 @@
+// Host functions that install: files, folders, shortcuts, settings, programs,
+// the standard folders and the uninstall record.
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <unistd.h>
+
+#include "installer/host/DesktopLink.h"
 #include "installer/host/HostFamilies.h"
+#include "installer/host/InstallFile.h"
+#include "installer/host/ScriptPaths.h"
+#include "installer/script/RuntimeError.h"
+#include "platform/Registry.h"
+#include "platform/ShellOpen.h"
+#include "platform/Text1252.h"
 
 namespace kobold::host {
 
+using namespace kobold::script;
+
+namespace {
+using Result = std::optional<TVar>;
+
+const char* const NoPackageValue = "Das Paket enth\xE4lt keinen Wert '%1' f\xFCr die Datei '%2'";
+const char* const NotWritten = "Datei kann nicht geschrieben werden: %1 (%2)";
+const char* const RegistryFailed =
+    "Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben.\r"
+    "Wahrscheinlich haben Sie nicht die n\xF6tigen Rechte.\r"
+    "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator";
+const char* const ProgramFilesKey = "\\Software\\Microsoft\\Windows\\CurrentVersion";
+
+std::string Filled(std::string text, const std::string& first, const std::string& second = {})
+{
+    if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, first);
+    if (const auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
+    return text;
+}
+
+// The folder part of a script path with its separator, "" when it has none.
+std::string FolderOf(const std::string& path)
+{
+    for (std::size_t i = path.size(); i > 0; --i)
+        if (IsSeparator(path[i - 1])) return path.substr(0, i);
+    return {};
+}
+
+void AddFiles(HostFunctionSet& set, HostContext& context)
+{
+    set.Add("installFile", [&context](TCInterpreterEx& in, VarList& f) -> Result {
+        const std::string from = TextArgument(in, f, "s1"), to = TextArgument(in, f, "s2");
+        const auto value = context.package.FindValue(context.package.Root(), from);
+        if (!value) Raise(Filled(NoPackageValue, from, to));
+        CreateFolders(FolderOf(to), [&](const std::string& made) { context.uninstallData.AddUninstallEntry("ordner", made); });
+        QString error;
+        if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, ToScriptText(error)));
+        context.uninstallData.AddUninstallEntry("dateien", to);
+        return std::nullopt;
+    });
+    set.Add("createLink", [&context](TCInterpreterEx& in, VarList& f) -> Result {
+        const std::string link = TextArgument(in, f, "s1"), target = TextArgument(in, f, "s2");
+        CreateFolders(link, [&](const std::string& made) { context.uninstallData.AddUninstallEntry("ordner", made); });
+        QString error;
+        if (!WriteDesktopLink(LocalPath(link), LocalPath(target), error)) return std::nullopt;  // passes without a sign
+        context.uninstallData.AddUninstallEntry("dateien", link);
+        return std::nullopt;
+    });
+    set.Add("directoryExists", [](TCInterpreterEx& in, VarList& f) -> Result {
+        const QString dir = LocalPath(TextArgument(in, f, "dir"));
+        return NewBoolData(!dir.isEmpty() && QFileInfo(dir).isDir() ? 1 : 0);
+    });
+    // Drives belong to Windows paths: "C:" of "C:\...", "\\server\share" of a network path.
+    set.Add("extractFileDrive", [](TCInterpreterEx& in, VarList& f) -> Result {
+        const std::string name = TextArgument(in, f, "name");
+        if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return NewStringData(name.substr(0, 2));
+        if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1])) {
+            std::size_t end = 2;
+            for (int parts = 0; end < name.size(); ++end)
+                if (IsSeparator(name[end]) && ++parts == 2) break;
+            return NewStringData(name.substr(0, end));
+        }
+        return NewStringData({});
+    });
+    set.Add("shellExecute", [](TCInterpreterEx& in, VarList& f) -> Result {
+        platform::ShellOpen(LocalPath(TextArgument(in, f, "file")), platform::FromWindows1252(TextArgument(in, f, "parameters")),
+                            LocalPath(TextArgument(in, f, "directory")));
+        return std::nullopt;
+    });
+}
+
+// Without a trailing separator, as the system gives them.
+std::string Folder(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return ToScriptText(path);
+}
+
+void AddStandardFolders(HostFunctionSet& set)
+{
+    // The machine's setting first; then where programs go on this system.
+    set.Add("getProgramFilesDir", [](TCInterpreterEx&, VarList&) -> Result {
+        std::string value;
+        if (platform::Registry::ReadString(platform::RegistryRoot::LocalMachine, ProgramFilesKey, "ProgramFilesDir", value))
+            return NewStringData(value);
+        if (::geteuid() == 0) return NewStringData("/opt");
+        return NewStringData(Folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+    });
+    set.Add("getStartmenuDir", [](TCInterpreterEx&, VarList&) -> Result {
+        return NewStringData(Folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)));
+    });
+    set.Add("getDesktopDir", [](TCInterpreterEx&, VarList&) -> Result {
+        return NewStringData(Folder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+    });
+    set.Add("getStartmenuItems", [](TCInterpreterEx&, VarList&) -> Result {
+        const QDir menu(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+        const QStringList folders = menu.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+        TVar array = NewVariable("array", tkString, true);
+        array.elements.resize(std::max<std::size_t>(DeclaredArraySize + 1, static_cast<std::size_t>(folders.size()) + 1));
+        for (qsizetype i = 0; i < folders.size(); ++i) array.elements[static_cast<std::size_t>(i) + 1].s = CutString(ToScriptText(folders[i]));
+        array.size = static_cast<std::int32_t>(folders.size());
+        return array;
+    });
+}
+
+struct RegistryPath {
+    std::string rootName, keyPath, valueName;
+};
+
+RegistryPath SplitRegistryPath(const std::string& path)
+{
+    std::vector<std::string> parts{""};
+    for (const char c : path) {
+        if (c == '\\') parts.emplace_back();
+        else parts.back() += c;
+    }
+    RegistryPath r{parts.front(), "\\", parts.size() > 1 ? parts.back() : std::string()};
+    for (std::size_t i = 1; i + 1 < parts.size(); ++i) r.keyPath += (i > 1 ? "\\" : "") + parts[i];
+    return r;
+}
+
+void AddRecords(HostFunctionSet& set, HostContext& context)
+{
+    set.Add("writeRegistryString", [&context](TCInterpreterEx& in, VarList& f) -> Result {
+        const RegistryPath path = SplitRegistryPath(TextArgument(in, f, "s1"));
+        const auto root = path.rootName == "HKEY_LOCAL_MACHINE" ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
+        if (platform::Registry::CreateKey(root, path.keyPath) &&
+            platform::Registry::WriteString(root, path.keyPath, path.valueName, TextArgument(in, f, "s2"))) {
+            context.uninstallData.AddUninstallEntry("registry", path.rootName + "\\" + path.keyPath);
+        } else {
+            context.ui.ErrorBox("Unkritischer Fehler", RegistryFailed);
+        }
+        return std::nullopt;
+    });
+    set.Add("addToUninstallData", [&context](TCInterpreterEx& in, VarList& f) -> Result {
+        context.uninstallData.AddUninstallEntry(TextArgument(in, f, "s1"), TextArgument(in, f, "s2"));
+        return std::nullopt;
+    });
+    // Whole or not at all: the record of an installation must not be cut short.
+    set.Add("saveUninstallData", [&context](TCInterpreterEx& in, VarList& f) -> Result {
+        const std::string to = TextArgument(in, f, "s1");
+        std::string bytes;
+        for (const std::string& line : context.uninstallData.Lines()) bytes += line + "\r\n";
+        QSaveFile file(LocalPath(to));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
+            !file.commit())
+            Raise(Filled(NotWritten, to, ToScriptText(file.errorString())));
+        return std::nullopt;
+    });
+}
+
+}  // namespace
+
 void AddSystemFunctions(HostFunctionSet& set, HostContext& context)
 {
-    // Files, folders and settings are still to come; until then each says so.
-    static const char* const names[] = {
-        "getStartmenuItems", "getProgramFilesDir", "getStartmenuDir", "getDesktopDir", "directoryExists",
-        "extractFileDrive", "writeRegistryString", "installFile", "createLink",
-        "addToUninstallData", "shellExecute", "saveUninstallData",
-    };
-    for (const char* name : names) set.Add(name, NotYetAvailable(context, name));
+    AddFiles(set, context);
+    AddStandardFolders(set);
+    AddRecords(set, context);
 }
 
 }  // namespace kobold::host

@@ -158,6 +158,7 @@ void TXML::LoadFromFile(const std::string& fileName)
 {
     nodes_.clear();
     root_ = nullptr;
+    fileName_ = fileName;
     std::string error;
     if (!file_.Open(fileName, error)) throw PackageError("cannot read package " + fileName + ": " + error);
 
@@ -225,6 +226,15 @@ std::optional<std::string_view> TXML::FindValue(const TXMLNode* start, std::stri
     for (const TXMLNode* attribute = node->Attributes; attribute; attribute = attribute->Next)
         if (UpperCase1252(attribute->Name) == wanted) return attribute->Value;
     return std::nullopt;
+}
+
+std::optional<std::size_t> TXML::OffsetOf(std::string_view value) const
+{
+    const std::string_view bytes = file_.Bytes();
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const auto at = reinterpret_cast<std::uintptr_t>(value.data());
+    if (bytes.empty() || at < start || at + value.size() > start + bytes.size()) return std::nullopt;
+    return static_cast<std::size_t>(at - start);
 }
 
 std::string TXML::GetString(const TXMLNode* start, std::string_view path) const

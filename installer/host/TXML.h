@@ -52,7 +52,13 @@ public:
     int CountElements(const TXMLNode* start, std::string_view path) const;
     const TXMLNode* ResolveElementPath(const TXMLNode* start, std::string_view elementPath) const;
 
+    // The package file, for copying a value straight from it: its name, and
+    // where a value found in it starts (none for a view from elsewhere).
+    const std::string& FileName() const { return fileName_; }
+    std::optional<std::size_t> OffsetOf(std::string_view value) const;
+
 private:
+    std::string fileName_;
     MappedFile file_;
     std::deque<TXMLNode> nodes_;
     const TXMLNode* root_ = nullptr;

@@ -178,7 +178,7 @@ void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
     chooser->Title = QStringLiteral("Zielordner w\u00e4hlen");
     chooser->AllowNewDir = true;
     set.Add("showFolderDialog", [chooser](TCInterpreterEx&, VarList&) -> Result {
-        return NewStringData(chooser->Execute() ? ToScript(chooser->Directory) : std::string());
+        return NewStringData(chooser->Execute() ? ToScriptText(chooser->Directory) : std::string());
     });
 }
 

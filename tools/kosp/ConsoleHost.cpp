@@ -26,6 +26,11 @@ bool ConsoleHost::AskYesNo(const std::string& text)
     return !answer.empty() && (answer[0] == 'y' || answer[0] == 'Y' || answer[0] == 'j' || answer[0] == 'J');
 }
 
+void ConsoleHost::ErrorBox(const std::string& caption, const std::string& text)
+{
+    std::cerr << "[" << ConsoleText(caption) << "] " << ConsoleText(text) << std::endl;
+}
+
 void ConsoleHost::NotAvailable(const std::string& function)
 {
     if (reported_.insert(function).second)

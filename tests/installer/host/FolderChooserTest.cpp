@@ -15,7 +15,7 @@
 
 #include "installer/host/FolderList.h"
 #include "installer/host/TKoOrdnerDialog.h"
-#include "tests/installer/host/WindowScript.h"
+#include "tests/installer/host/HostScript.h"
 
 using namespace kobold::host;
 using namespace kobold::host::test;
@@ -139,11 +139,11 @@ TEST(FolderChooser, ANewFolderIsMadeAndAnExistingNameIsRefused)
 TEST(FolderChooser, TheScriptGetsTheChosenFolderOrNothing)
 {
     QTimer::singleShot(100, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
-    WindowScript cancelled(R"(s = "x" + showFolderDialog();)");
+    HostScript cancelled(R"(s = "x" + showFolderDialog();)");
     ASSERT_TRUE(cancelled.result.ok()) << cancelled.result.message;
     EXPECT_EQ(cancelled.Str("s"), "x");
     QTimer::singleShot(100, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
-    WindowScript chosen(R"(s = showFolderDialog();)");
+    HostScript chosen(R"(s = showFolderDialog();)");
     EXPECT_EQ(chosen.Str("s"), (QDir::currentPath() + QLatin1Char('/')).toStdString());
 }
 

@@ -43,6 +43,7 @@ TEST(HostDeclarations, TwelveConstantsAndSixtyThreeFunctionsInTheirOrder)
 struct SilentUi : HostUi {
     void MessageBox(const std::string&) override {}
     bool AskYesNo(const std::string&) override { return false; }
+    void ErrorBox(const std::string&, const std::string&) override {}
     void NotAvailable(const std::string& function) override { missing.push_back(function); }
     std::vector<std::string> missing;
 };

@@ -13,7 +13,7 @@
 
 #include "installer/host/ScriptWidgets.h"
 #include "tests/installer/host/PackageBytes.h"
-#include "tests/installer/host/WindowScript.h"
+#include "tests/installer/host/HostScript.h"
 
 using namespace kobold::host;
 using namespace kobold::host::test;
@@ -37,7 +37,7 @@ createLabel("orphan", 0, 0, 10, 10, "nowhere", "lost");)";
 
 TEST(WindowFunctions, EveryKindIsMadeWithItsPlaceTextAndParent)
 {
-    WindowScript run(Wizard);
+    HostScript run(Wizard);
     ASSERT_TRUE(run.result.ok()) << run.result.message;
     auto* form = run.Widget("f");
     ASSERT_NE(form, nullptr);
@@ -81,7 +81,7 @@ TEST(WindowFunctions, EveryKindIsMadeWithItsPlaceTextAndParent)
 
 TEST(WindowFunctions, PropertiesChangeOnlyTheirKind)
 {
-    WindowScript run(Wizard + R"(
+    HostScript run(Wizard + R"(
 setCaption("l", "a\nb"); setCaption("f", "not for windows");
 setFontStyle("l", "bold"); setFontStyle("h", "Bold");
 setEnabled("e", false); setEnabled("ok", false);
@@ -120,7 +120,7 @@ setWordWrap("l", true); setPanelBorders("p", true); setAlign("i", alBottom);)");
 
 TEST(WindowFunctions, NamesFindTheFirstAndFreeingKeepsTheOthers)
 {
-    WindowScript run(R"(createForm("f", 0, 0, 200, 200, "x");
+    HostScript run(R"(createForm("f", 0, 0, 200, 200, "x");
 createCheckbox("twin", 0, 0, 50, 20, "f", "1", ""); createCheckbox("twin", 0, 30, 50, 20, "f", "2", "");
 setChecked("twin", true); b = isChecked("twin");
 createButton("one", 0, 60, 50, 20, "f", "1", ""); createButton("two", 0, 90, 50, 20, "f", "2", "");
@@ -150,7 +150,7 @@ void onLabel(string name) { r = 100; })";
         QTest::mouseClick(ok, Qt::LeftButton);
         QTest::mouseClick(ok, Qt::LeftButton);
     }, 50);
-    WindowScript run(R"(createForm("f", 0, 0, 300, 200, "Seite 1");
+    HostScript run(R"(createForm("f", 0, 0, 300, 200, "Seite 1");
 createButton("ok", 10, 10, 75, 25, "f", "Weiter", "onOk");
 createTextedit("e", false, 10, 50, 100, 21, "f", "onEdit");
 createLabel("l", 10, 80, 100, 20, "f", "text"); setClickHandler("l", "onLabel");
@@ -167,7 +167,7 @@ b = true;)", functions);
 TEST(WindowFunctions, AHandlerMayFreeItsOwnControlOrWindow)
 {
     Later([] { QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>(), Qt::LeftButton); }, 50);
-    WindowScript run(R"(createForm("f", 0, 0, 300, 200, "x");
+    HostScript run(R"(createForm("f", 0, 0, 300, 200, "x");
 createButton("ok", 10, 10, 75, 25, "f", "Weg", "onOk");
 showModal("f"); r = 1;)",
                      R"(void onOk(string name) { freeObject(name); freeObject("f"); })");
@@ -180,7 +180,7 @@ showModal("f"); r = 1;)",
 TEST(WindowFunctions, ARunTimeErrorInAHandlerEndsTheRun)
 {
     Later([] { QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>(), Qt::LeftButton); }, 50);
-    WindowScript run(R"(createForm("f", 0, 0, 300, 200, "x");
+    HostScript run(R"(createForm("f", 0, 0, 300, 200, "x");
 createButton("ok", 10, 10, 75, 25, "f", "Los", "onOk");
 showModal("f"); r = 1;)",
                      R"(void onOk(string name) { n = 1 / 0; })");
@@ -210,7 +210,7 @@ TEST(WindowFunctions, PicturesComeFromThePackageOrABmpFile)
                                        Element("file", {Attribute("id", "bad"), Attribute("bin", "no picture")})})})};
     const std::string package = WriteTemp("pictures.kosp", Serialise(root));
     const std::string bmp = WriteTemp("side.bmp", Bmp({5, 3}, Qt::green));
-    WindowScript run(R"(createForm("f", 0, 0, 300, 200, "x");
+    HostScript run(R"(createForm("f", 0, 0, 300, 200, "x");
 createImage("i", 0, 0, 50, 50, "f", ""); createImage("j", 60, 0, 50, 50, "f", ""); createImage("k", 0, 60, 50, 50, "f", "");
 setPictureFromXML("i", "logo"); setPictureFromXML("k", "missing"); setImage("j", ")" + bmp + R"(");)",
                      "", package);
@@ -222,7 +222,7 @@ setPictureFromXML("i", "logo"); setPictureFromXML("k", "missing"); setImage("j",
     EXPECT_TRUE(static_cast<QLabel*>(run.Widget("k"))->pixmap().isNull()) << "no id matched: unchanged";
 
     for (const std::string& call : {std::string(R"(setPictureFromXML("i", "bad");)"), std::string(R"(setImage("i", "/no/such.bmp");)")}) {
-        WindowScript bad(R"(createForm("f", 0, 0, 300, 200, "x"); createImage("i", 0, 0, 50, 50, "f", ""); )" + call, "", package);
+        HostScript bad(R"(createForm("f", 0, 0, 300, 200, "x"); createImage("i", 0, 0, 50, 50, "f", ""); )" + call, "", package);
         EXPECT_EQ(bad.result.outcome, kobold::script::ScriptOutcome::RuntimeError) << call;
         EXPECT_NE(bad.result.message.find("Bild kann nicht geladen werden"), std::string::npos) << bad.result.message;
     }
@@ -230,15 +230,15 @@ setPictureFromXML("i", "logo"); setPictureFromXML("k", "missing"); setImage("j",
 
 TEST(WindowFunctions, HostileScriptsGetClearErrorsNotCrashes)
 {
-    WindowScript many(R"(createForm("f", 0, 0, 300, 200, "x"); int k; for (k = 0; k < 1200; k++) createLabel("l" + inttostr(k), 0, 0, 5, 5, "f", "");)");
+    HostScript many(R"(createForm("f", 0, 0, 300, 200, "x"); int k; for (k = 0; k < 1200; k++) createLabel("l" + inttostr(k), 0, 0, 5, 5, "f", "");)");
     EXPECT_EQ(many.result.outcome, kobold::script::ScriptOutcome::RuntimeError);
     EXPECT_NE(many.result.message.find("1000"), std::string::npos) << many.result.message;
 
-    WindowScript label(R"(createForm("f", 0, 0, 300, 200, "x"); createLabel("l", 0, 0, 5, 5, "f", ""); createButton("b", 0, 0, 5, 5, "l", "", "");)");
+    HostScript label(R"(createForm("f", 0, 0, 300, 200, "x"); createLabel("l", 0, 0, 5, 5, "f", ""); createButton("b", 0, 0, 5, 5, "l", "", "");)");
     EXPECT_EQ(label.result.outcome, kobold::script::ScriptOutcome::RuntimeError);
     EXPECT_NE(label.result.message.find("'l' kann keine Steuerelemente aufnehmen"), std::string::npos) << label.result.message;
 
-    WindowScript odd(R"(createForm("f", 0 - 50, 0 - 50, 0 - 10, 100000, "x"); createPanel("p", 0, 0, 0 - 5, 0 - 5, "f", "");
+    HostScript odd(R"(createForm("f", 0 - 50, 0 - 50, 0 - 10, 100000, "x"); createPanel("p", 0, 0, 0 - 5, 0 - 5, "f", "");
 createButton("b", 0, 0, 10, 10, "p", "", ""); freeObject("f"); setCaption("b", "after"); b = isChecked("b"); showUnmodal("f");)");
     EXPECT_TRUE(odd.result.ok()) << odd.result.message;
     EXPECT_EQ(odd.Widget("b"), nullptr) << "the window took its controls with it";

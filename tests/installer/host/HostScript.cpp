@@ -1,4 +1,4 @@
-#include "tests/installer/host/WindowScript.h"
+#include "tests/installer/host/HostScript.h"
 
 #include <QTimer>
 
@@ -16,14 +16,14 @@ std::vector<std::string> Lines(const std::string& source)
 }
 }  // namespace
 
-WindowScript::WindowScript(const std::string& body, const std::string& more, const std::string& packageFile)
+HostScript::HostScript(const std::string& body, const std::string& more, const std::string& packageFile)
 {
     if (!packageFile.empty()) package.LoadFromFile(packageFile);
     host.Attach(program.interpreter());
     result = program.Run(Lines("int r, n; string s; bool b; string list[];\n" + more + "\nvoid main() {\n" + body + "\n}"));
 }
 
-QWidget* WindowScript::Widget(const std::string& name)
+QWidget* HostScript::Widget(const std::string& name)
 {
     const int number = host.controls().FindControlByName(name);
     if (number == 0) return nullptr;
@@ -31,13 +31,13 @@ QWidget* WindowScript::Widget(const std::string& name)
     return control ? control->widget() : nullptr;
 }
 
-ControlKind WindowScript::Kind(const std::string& name)
+ControlKind HostScript::Kind(const std::string& name)
 {
     const int number = host.controls().FindControlByName(name);
     return dynamic_cast<QtScriptControl&>(*host.controls().Entry(number).control).kind();
 }
 
-std::string WindowScript::Str(const std::string& name)
+std::string HostScript::Str(const std::string& name)
 {
     std::string value;
     program.interpreter().GetStringVar(program.interpreter().Globals, name, value);

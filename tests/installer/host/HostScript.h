@@ -14,16 +14,17 @@ namespace kobold::host::test {
 struct QuietUi : HostUi, script::MessageSink {
     void MessageBox(const std::string& text) override { messages.push_back(text); }
     bool AskYesNo(const std::string&) override { return true; }
+    void ErrorBox(const std::string& caption, const std::string& text) override { errors.push_back(caption + ": " + text); }
     void NotAvailable(const std::string& function) override { missing.push_back(function); }
     void ShowMessage(const std::string&, const std::string& text) override { messages.push_back(text); }
-    std::vector<std::string> messages, missing;
+    std::vector<std::string> messages, missing, errors;
 };
 
-// An install script run through the installer's host functions, off-screen.
+// An install script run through all of the installer's host functions, off-screen.
 // Globals declared by the test: int r, n; string s; bool b; string list[].
-struct WindowScript {
+struct HostScript {
     // `more` holds the script's own functions; `body` is main's.
-    WindowScript(const std::string& body, const std::string& more = "", const std::string& packageFile = "");
+    HostScript(const std::string& body, const std::string& more = "", const std::string& packageFile = "");
 
     QWidget* Widget(const std::string& name);
     ControlKind Kind(const std::string& name);

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <string>
+
+namespace kobold::host {
+
+// A path as a script writes it (Windows-1252 bytes, "\" or "/" between
+// folders) as a file name of this system.
+QString LocalPath(const std::string& scriptPath);
+
+// Makes the missing folders of `scriptPath` up to its last separator, one
+// level at a time, and calls `made` with each new one's path as the script
+// spelled it (up to and including the separator), top folder first.
+template <typename Made>
+void CreateFolders(const std::string& scriptPath, Made made);
+
+bool IsSeparator(char c);
+
+// Text for a script: Windows-1252 bytes, "?" for a character without a code.
+std::string ToScriptText(const QString& text);
+
+}  // namespace kobold::host
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kobold::host {
+
+template <typename Made>
+void CreateFolders(const std::string& scriptPath, Made made)
+{
+    for (std::size_t i = 0; i < scriptPath.size(); ++i) {
+        if (!IsSeparator(scriptPath[i])) continue;
+        const std::string folder = scriptPath.substr(0, i + 1);
+        const QString local = LocalPath(folder);
+        if (QFileInfo(local).isDir()) continue;
+        QDir().mkdir(local);  // unchecked: a write below it reports the failure
+        made(folder);
+    }
+}
+
+}  // namespace kobold::host
