@@ -79,4 +79,25 @@ bool Registry::WriteString(RegistryRoot root, const std::string& keyPath, const 
     return store.status() == QSettings::NoError;
 }
 
+bool Registry::KeyExists(RegistryRoot root, const std::string& keyPath)
+{
+    QSettings store(QString::fromStdString(StoreFile(root)), QSettings::IniFormat);
+    const QString group = Group(keyPath);
+    if (group.isEmpty()) return !store.allKeys().isEmpty();
+    store.beginGroup(group);
+    return !store.allKeys().isEmpty();
+}
+
+bool Registry::DeleteKey(RegistryRoot root, const std::string& keyPath)
+{
+    const QString group = Group(keyPath);
+    if (group.isEmpty()) return false;  // a root is never removed
+    const QString file = QString::fromStdString(StoreFile(root));
+    if (!QFileInfo::exists(file)) return true;
+    QSettings store(file, QSettings::IniFormat);
+    store.remove(group);
+    store.sync();
+    return store.status() == QSettings::NoError;
+}
+
 }  // namespace kobold::platform

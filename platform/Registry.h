@@ -22,6 +22,10 @@ public:
     // False when the value could not be stored (no rights, no folder).
     static bool WriteString(RegistryRoot root, const std::string& keyPath, const std::string& name,
                             const std::string& value);
+    // True when the key holds values or keys.
+    static bool KeyExists(RegistryRoot root, const std::string& keyPath);
+    // Removes the key with everything below it; false when the store cannot be written.
+    static bool DeleteKey(RegistryRoot root, const std::string& keyPath);
 };
 
 }  // namespace kobold::platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <ostream>
 
 namespace kobold::kosp {
 
@@ -9,5 +10,11 @@ int Build(const QString& manifest, const QString& output);
 int List(const QString& package);
 int Check(const QString& source);
 int Run(const QString& source);
+// Removes what the uninstall record lists (or only says what it would);
+// what it did and what it left go to `out`.
+int Uninstall(const QString& record, bool dryRun, std::ostream& out, std::ostream& err);
+// The program named "uninstall": the record "uninstall.dat" beside it, asked
+// and answered in message boxes when there is a display.
+int UninstallBeside(int argc, char** argv);
 
 }  // namespace kobold::kosp

@@ -1,5 +1,6 @@
 // kosp: builds, lists, checks and runs installer packages for package authors.
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QStringList>
 #include <iostream>
 
@@ -25,6 +26,15 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       functions; errors go to standard error as FILE:LINE:COLUMN: message.
       Exit code 0 when the script is fine, 1 otherwise.
 
+  kosp uninstall [--dry-run] FILE
+      Removes what an installation recorded in its uninstall data FILE (saved
+      by saveUninstallData): the files, then the folders that are empty then,
+      then the settings keys. It touches nothing else: paths that are not
+      full, hold "." or "..", are the root or the home folder, or lead
+      through a link inside the installation's folders are left, as are keys
+      less than two levels deep. --dry-run only says what it would remove.
+      Exit code 1 when something was left or FILE is no uninstall data.
+
   kosp run NAME.kosp|SCRIPT
       Runs the script's main on the console: messageBox prints
       "[Messagebox] text", askYesNo reads y/n from standard input, other
@@ -46,6 +56,8 @@ int Usage(const std::string& problem)
 
 int main(int argc, char** argv)
 {
+    if (argc > 0 && QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() == QStringLiteral("uninstall"))
+        return kobold::kosp::UninstallBeside(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) return Usage("no command");
@@ -57,6 +69,12 @@ int main(int argc, char** argv)
     if (command == QStringLiteral("build")) {
         if (args.size() != 4 || args[2] != QStringLiteral("-o")) return Usage("build needs MANIFEST.xml -o NAME.kosp");
         return kobold::kosp::Build(args[1], args[3]);
+    }
+    if (command == QStringLiteral("uninstall")) {
+        QStringList rest = args.mid(1);
+        const bool dryRun = rest.removeAll(QStringLiteral("--dry-run")) > 0;
+        if (rest.size() != 1 || rest[0].startsWith(QLatin1String("--"))) return Usage("uninstall needs one FILE (and may have --dry-run)");
+        return kobold::kosp::Uninstall(rest[0], dryRun, std::cout, std::cerr);
     }
     if (args.size() != 2) return Usage(command.toStdString() + " needs one file");
     if (command == QStringLiteral("list")) return kobold::kosp::List(args[1]);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kobold::host {
+
+// What a saved uninstall record asks to remove, read back from its bytes:
+// the files, the folders (the deepest first, as recorded) and the registry
+// keys, each as written (Windows-1252). Lines of other sections are kept
+// apart, so the uninstaller can say it leaves them.
+struct UninstallPlan {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;
+    std::vector<std::string> registryKeys;
+    std::vector<std::string> otherLines;  // "[section] line"
+};
+
+// None when the bytes are no uninstall record (its first line is missing).
+std::optional<UninstallPlan> ReadUninstallPlan(std::string_view bytes);
+
+}  // namespace kobold::host

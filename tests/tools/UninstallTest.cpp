@@ -1,0 +1,124 @@
+// kosp uninstall on installations made by a script run with kosp run, and on
+// records that ask for more than an installation made.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString KospPath = QStringLiteral(KOSP_PATH);
+
+struct Result {
+    int exitCode = -1;
+    QString out, err;
+};
+
+Result Kosp(const QStringList& args)
+{
+    QProcess p;
+    p.start(KospPath, args);
+    p.waitForFinished(30000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+class Uninstalling : public ::testing::Test {
+protected:
+    QString Write(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    // Installs two files three folders deep, a shortcut, a setting, and saves the record.
+    QString Install()
+    {
+        const QByteArray base = root.path().toUtf8();
+        const QString package = root.filePath(QStringLiteral("p.kosp"));
+        Write(root.filePath(QStringLiteral("src/setup.ks")), "void main() {\n"
+              "  installFile(\"xml.files.a.bin\", \"" + base + "/Spiele/Klunker/bin/klunker\");\n"
+              "  installFile(\"xml.files.a.bin\", \"" + base + "\\Spiele\\Klunker\\liesmich.txt\");\n"
+              "  createLink(\"" + base + "/Menü/Klunker.desktop\", \"" + base + "/Spiele/Klunker/bin/klunker\");\n"
+              "  writeRegistryString(\"HKEY_CURRENT_USER\\Software\\Kobold-Software\\Klunker\\sprache\", \"1\");\n"
+              "  addToUninstallData(\"dateien\", \"" + base + "/Spiele/Klunker/uninstall.dat\");\n"
+              "  saveUninstallData(\"" + base + "/Spiele/Klunker/uninstall.dat\");\n}\n");
+        Write(root.filePath(QStringLiteral("src/manifest.xml")),
+              "<xml><program text-file=\"setup.ks\"/><files><a bin=\"#!/bin/sh\"/></files></xml>");
+        EXPECT_EQ(Kosp({QStringLiteral("build"), root.filePath(QStringLiteral("src/manifest.xml")), QStringLiteral("-o"), package}).exitCode, 0);
+        const Result run = Kosp({QStringLiteral("run"), package});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        return root.filePath(QStringLiteral("Spiele/Klunker/uninstall.dat"));
+    }
+    bool SettingThere()
+    {
+        QSettings store(qEnvironmentVariable("KOBOLD_REGISTRY_DIR") + QStringLiteral("/HKEY_CURRENT_USER.ini"), QSettings::IniFormat);
+        return store.contains(QStringLiteral("Software/Kobold-Software/Klunker/sprache"));
+    }
+    QTemporaryDir root;
+};
+
+TEST_F(Uninstalling, ADryRunSaysEverythingAndTouchesNothingTheRealRunRemovesIt)
+{
+    const QString record = Install();
+    ASSERT_TRUE(QFile::exists(root.filePath(QStringLiteral("Spiele/Klunker/bin/klunker"))));
+    ASSERT_TRUE(SettingThere());
+    // Options before or after the file.
+    const Result dry = Kosp({QStringLiteral("uninstall"), record, QStringLiteral("--dry-run")});
+    EXPECT_EQ(dry.exitCode, 0) << dry.out.toStdString();
+    EXPECT_TRUE(dry.out.contains(QStringLiteral("would remove file: ") + root.path() + QStringLiteral("/Spiele/Klunker/bin/klunker\n")));
+    EXPECT_TRUE(dry.out.contains(QStringLiteral("would remove key: HKEY_CURRENT_USER\\\\Software\\Kobold-Software\\Klunker")));
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("Spiele/Klunker/bin/klunker"))));
+
+    // A file the user put into the installation keeps its folder.
+    Write(root.filePath(QStringLiteral("Spiele/Klunker/bin/eigenes.txt")), "mine");
+    const Result kept = Kosp({QStringLiteral("uninstall"), QStringLiteral("--dry-run"), record});
+    EXPECT_EQ(kept.exitCode, 1);
+    EXPECT_TRUE(kept.out.contains(QStringLiteral("/Spiele/ (holds files the installation did not make)"))) << kept.out.toStdString();
+    QFile::remove(root.filePath(QStringLiteral("Spiele/Klunker/bin/eigenes.txt")));
+
+    const Result real = Kosp({QStringLiteral("uninstall"), record});
+    EXPECT_EQ(real.exitCode, 0) << real.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("Spiele"))));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("Men\u00fc"))));
+    EXPECT_FALSE(SettingThere());
+    QStringList left = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    left.sort();
+    EXPECT_EQ(left, (QStringList{"p.kosp", "src"})) << "nothing else touched";
+}
+
+TEST_F(Uninstalling, RecordsThatReachTooFarAreLeftAlone)
+{
+    const QString victim = Write(root.filePath(QStringLiteral("outside/victim.txt")), "keep me");
+    QDir().mkpath(root.filePath(QStringLiteral("inst")));
+    QFile::link(root.filePath(QStringLiteral("outside")), root.filePath(QStringLiteral("inst/link")));
+    const QByteArray base = root.path().toUtf8();
+    const QString record = Write(root.filePath(QStringLiteral("u.dat")),
+                                 "// Informationen zur Deinstallation\r\n// Automatisch erzeugt von Kobold-Setup 2.0\r\n\r\n"
+                                 "[dateien]\r\n" + base + "/inst/link/victim.txt\r\n" + base + "/inst/../outside/victim.txt\r\nrelative.txt\r\n/\r\n" +
+                                 QDir::homePath().toUtf8() + "\r\n" + base + "/outside\r\n"
+                                 "[ordner]\r\n" + base + "/inst/\r\n/\r\n/usr/\r\n"
+                                 "[registry]\r\nHKEY_CURRENT_USER\\\\\r\nHKEY_CURRENT_USER\\\\Software\r\n"
+                                 "[eigenes]\r\nirgendwas\r\n");
+    const Result run = Kosp({QStringLiteral("uninstall"), record});
+    EXPECT_EQ(run.exitCode, 1);
+    for (const char* reason : {"(leads through a link)", "(\".\" or \"..\" in the path)", "relative.txt (not a full path)",
+                               "left: / (too near the root)", "(a folder, not a file)", "left: /usr/ (too near the root)",
+                               "left: HKEY_CURRENT_USER\\\\ (too near the root)", "left: HKEY_CURRENT_USER\\\\Software (too near the root)",
+                               "not for the uninstaller: [eigenes] irgendwas"})
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(reason))) << reason << "\n" << run.out.toStdString();
+    EXPECT_TRUE(QFile::exists(victim));
+    EXPECT_TRUE(QFileInfo(QDir::homePath()).isDir());
+
+    const Result notARecord = Kosp({QStringLiteral("uninstall"), Write(root.filePath(QStringLiteral("x.dat")), "[dateien]\r\n" + victim.toUtf8())});
+    EXPECT_EQ(notARecord.exitCode, 1);
+    EXPECT_TRUE(notARecord.err.contains(QStringLiteral("is no uninstall record"))) << notARecord.err.toStdString();
+    EXPECT_TRUE(QFile::exists(victim));
+    EXPECT_EQ(Kosp({QStringLiteral("uninstall")}).exitCode, 2);
+    EXPECT_EQ(Kosp({QStringLiteral("uninstall"), record, record}).exitCode, 2);
+}
+
+}  // namespace

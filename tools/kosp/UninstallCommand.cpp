@@ -1,0 +1,148 @@
+// kosp uninstall: removes what an installation recorded, and nothing else.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <ostream>
+
+#include "installer/host/ScriptPaths.h"
+#include "installer/host/UninstallPlan.h"
+#include "platform/Registry.h"
+#include "tools/kosp/Commands.h"
+#include "tools/kosp/ConsoleHost.h"
+
+namespace kobold::kosp {
+
+namespace {
+
+constexpr qint64 LargestRecord = 16 << 20;
+
+class Uninstaller {
+public:
+    Uninstaller(const host::UninstallPlan& plan, bool dryRun, std::ostream& out) : plan_(plan), dryRun_(dryRun), out_(out)
+    {
+        for (const std::string& folder : plan.folders) created_ << QDir::cleanPath(host::LocalPath(folder));
+    }
+    int Run();
+
+private:
+    QString Refusal(const QString& path) const;
+    void RemoveFile(const std::string& entry);
+    void RemoveFolder(const std::string& entry);
+    void RemoveKey(const std::string& entry);
+    void Done(const char* what, const std::string& entry) { out_ << (dryRun_ ? "would remove " : "removed ") << what << ": " << ConsoleText(entry) << "\n"; }
+    void Left(const std::string& entry, const QString& why)
+    {
+        out_ << "left: " << ConsoleText(entry) << " (" << why.toStdString() << ")\n";
+        ++left_;
+    }
+
+    const host::UninstallPlan& plan_;
+    bool dryRun_;
+    std::ostream& out_;
+    QStringList created_;    // the folders the installation made
+    QStringList removable_;  // in a dry run: the folders found empty once their files are gone
+    int left_ = 0;
+};
+
+// Why a recorded path is not touched: it must be a full path without "." or
+// "..", not the root or the home folder, and must not lead through a link
+// inside a folder the installation made (it could point anywhere).
+QString Uninstaller::Refusal(const QString& path) const
+{
+    if (!path.startsWith(QLatin1Char('/'))) return QStringLiteral("not a full path");
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        if (part == QLatin1String(".") || part == QLatin1String("..")) return QStringLiteral("\".\" or \"..\" in the path");
+    const QString clean = QDir::cleanPath(path);
+    if (clean == QLatin1String("/") || clean == QDir::cleanPath(QDir::homePath()) || clean.count(QLatin1Char('/')) < 2)
+        return QStringLiteral("too near the root");
+    for (const QString& folder : created_) {
+        if (!clean.startsWith(folder + QLatin1Char('/'))) continue;
+        QString step = folder;
+        for (const QString& part : clean.mid(folder.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            if (QFileInfo(step).isSymLink()) return QStringLiteral("leads through a link");
+            step += QLatin1Char('/') + part;
+        }
+    }
+    return {};
+}
+
+void Uninstaller::RemoveFile(const std::string& entry)
+{
+    const QString path = host::LocalPath(entry);
+    if (const QString why = Refusal(path); !why.isEmpty()) return Left(entry, why);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return Left(entry, QStringLiteral("not there"));
+    if (info.isDir() && !info.isSymLink()) return Left(entry, QStringLiteral("a folder, not a file"));
+    if (!dryRun_ && !QFile::remove(path)) return Left(entry, QStringLiteral("cannot be removed"));
+    Done("file", entry);
+}
+
+void Uninstaller::RemoveFolder(const std::string& entry)
+{
+    const QString path = host::LocalPath(entry);
+    if (const QString why = Refusal(path); !why.isEmpty()) return Left(entry, why);
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir()) return Left(entry, QStringLiteral("not a folder"));
+    if (dryRun_) {
+        if (!QDir(path).isEmpty()) {
+            // The files listed go first; only then can it be empty.
+            bool onlyListed = true;
+            for (const QFileInfo& child : QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+                bool listed = false;
+                for (const std::string& file : plan_.files) listed |= QDir::cleanPath(host::LocalPath(file)) == child.absoluteFilePath();
+                listed |= removable_.contains(child.absoluteFilePath());
+                onlyListed &= listed;
+            }
+            if (!onlyListed) return Left(entry, QStringLiteral("holds files the installation did not make"));
+        }
+        removable_ << QDir::cleanPath(path);
+    } else if (!QDir().rmdir(path)) {
+        return Left(entry, QStringLiteral("not empty"));
+    }
+    Done("folder", entry);
+}
+
+void Uninstaller::RemoveKey(const std::string& entry)
+{
+    const std::size_t split = entry.find('\\');
+    if (split == std::string::npos) return Left(entry, QStringLiteral("no key"));
+    const std::string rootName = entry.substr(0, split), keyPath = entry.substr(split);
+    int depth = 0;
+    for (const QString& part : QString::fromStdString(keyPath).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) depth += !part.isEmpty();
+    if (depth < 2) return Left(entry, QStringLiteral("too near the root"));
+    const auto root = rootName == "HKEY_LOCAL_MACHINE" ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
+    if (!platform::Registry::KeyExists(root, keyPath)) return Left(entry, QStringLiteral("not there"));
+    if (!dryRun_ && !platform::Registry::DeleteKey(root, keyPath)) return Left(entry, QStringLiteral("cannot be removed"));
+    Done("key", entry);
+}
+
+int Uninstaller::Run()
+{
+    for (const std::string& file : plan_.files) RemoveFile(file);
+    for (const std::string& folder : plan_.folders) RemoveFolder(folder);
+    for (const std::string& key : plan_.registryKeys) RemoveKey(key);
+    for (const std::string& line : plan_.otherLines) out_ << "not for the uninstaller: " << ConsoleText(line) << "\n";
+    if (left_ > 0) out_ << left_ << (left_ == 1 ? " entry was" : " entries were") << " left; see above\n";
+    return left_ == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int Uninstall(const QString& fileName, bool dryRun, std::ostream& out, std::ostream& err)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "kosp: cannot read " << fileName.toStdString() << ": " << file.errorString().toStdString() << "\n";
+        return 1;
+    }
+    const QByteArray bytes = file.read(LargestRecord + 1);
+    const auto plan = bytes.size() > LargestRecord ? std::nullopt
+                                                   : host::ReadUninstallPlan(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!plan) {
+        err << "kosp: " << fileName.toStdString() << " is no uninstall record; nothing was removed\n";
+        return 1;
+    }
+    return Uninstaller(*plan, dryRun, out).Run();
+}
+
+}  // namespace kobold::kosp
