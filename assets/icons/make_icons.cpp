@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <cstdio>
 
@@ -58,6 +59,27 @@ QString Svg(const GemColour& c)
              Shade(c, 0.5));
 }
 
+// The picture on the left of the game's own setup: a night-blue band with a
+// gold stone, as a BMP, the form install packages carry pictures in.
+QImage SetupPicture()
+{
+    QImage image(120, 340, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient band(0, 0, 0, 340);
+    band.setColorAt(0, QColor(30, 60, 160));
+    band.setColorAt(1, QColor(5, 10, 40));
+    p.fillRect(image.rect(), band);
+    p.end();
+    QImage stone(256, 256, QImage::Format_ARGB32);
+    stone.fill(Qt::transparent);
+    klunker::assets::PaintGem(stone, QRectF(16, 12, 224, 232), {200, 190, 40});
+    QPainter q(&image);
+    q.setRenderHint(QPainter::SmoothPixmapTransform);
+    q.drawImage(QRect(20, 40, 80, 80), stone);
+    q.end();
+    return image;
+}
+
 bool Write(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -92,6 +114,10 @@ int main(int argc, char** argv)
         }
         if (!Write(QStringLiteral("%1/hicolor/scalable/apps/%2.svg").arg(out, name), Svg(icon.colour).toUtf8()))
             return 1;
+    }
+    if (!SetupPicture().save(out + QStringLiteral("/setup-logo.bmp"), "BMP")) {
+        std::fprintf(stderr, "make_icons: cannot write the setup picture\n");
+        return 1;
     }
     return 0;
 }

@@ -46,6 +46,9 @@ bool WriteDesktopLink(const QString& link, const QString& target, QString& error
     QString text = QStringLiteral("[Desktop Entry]\n");
     if (info.isFile() && info.isExecutable()) {
         text += QStringLiteral("Type=Application\nExec=") + ExecArgument(info.absoluteFilePath()) + QLatin1Char('\n');
+        // A picture named like the program beside it is its icon.
+        const QString icon = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png");
+        if (QFileInfo(icon).isFile()) text += QStringLiteral("Icon=") + Escaped(icon) + QLatin1Char('\n');
     } else {
         const QUrl url = QUrl::fromUserInput(target, QString(), QUrl::AssumeLocalFile);
         text += QStringLiteral("Type=Link\nURL=") + Escaped(url.toString(QUrl::FullyEncoded)) + QLatin1Char('\n');

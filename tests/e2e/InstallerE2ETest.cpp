@@ -1,6 +1,9 @@
 // The built installer, copied beside a package as a user would ship it, on
 // its own X server; message boxes are answered with xdotool.
 #include <QDir>
+#include <QDirIterator>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QFile>
 #include <QImage>
 #include <QLinearGradient>
@@ -231,6 +234,124 @@ TEST_F(InstallerWizard, PagesChoicesAndANewFolderComeBackToTheScript)
     Render(done, "wizard-7-done");
     Click(done, 200, 92);  // "Fertig"
     EXPECT_EQ(ExitCode(), 0);
+}
+
+// Everything below the home folder: paths and sizes, to see what a run changed.
+QStringList Snapshot(const QString& root)
+{
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info = it.nextFileInfo();
+        if (info.absoluteFilePath().contains(QLatin1String("/.cache/"))) continue;  // the desktop's caches come and go
+        // The registry stand-in's store stays, like the registry; its keys are checked one by one.
+        if (info.absoluteFilePath().startsWith(qEnvironmentVariable("KOBOLD_REGISTRY_DIR"))) continue;
+        entries << info.absoluteFilePath() + (info.isDir() ? QStringLiteral("/") : QStringLiteral(" ") + QString::number(info.size()));
+    }
+    entries.sort();
+    return entries;
+}
+
+// The game's own setup as a user runs it: every page, a folder made in the
+// chooser, both kinds of shortcut; then the installed game starts from its
+// folder and from its menu entry, and the uninstaller takes it all away.
+TEST_F(InstallerWizard, KlunkersOwnSetupInstallsAndTheUninstallerRemovesIt)
+{
+    const QString home = QDir::homePath();
+    const QString registry = qEnvironmentVariable("KOBOLD_REGISTRY_DIR") + QStringLiteral("/HKEY_CURRENT_USER.ini");
+    const QStringList before = Snapshot(home);
+    installer.setWorkingDirectory(folder.path());
+    installer.start(QStringLiteral(DIST_DIR "/setup"), {});
+    ASSERT_TRUE(installer.waitForStarted());
+
+    const QString language = WaitForWindow(QStringLiteral("Klunker - Sprache / Language"));
+    ASSERT_FALSE(language.isEmpty());
+    Render(language, "setup-1-language");
+    Click(language, Next.x(), Next.y());
+    const QString welcome = WaitForWindow(QStringLiteral("Klunker einrichten"));
+    ASSERT_FALSE(welcome.isEmpty());
+    Render(welcome, "setup-2-welcome");
+    Click(welcome, Next.x(), Next.y());
+    const QString notice = WaitForWindow(QStringLiteral("Klunker einrichten - Hinweis"));
+    ASSERT_FALSE(notice.isEmpty());
+    Render(notice, "setup-3-notice");
+    Click(notice, Next.x(), Next.y());
+
+    const QString target = WaitForWindow(QStringLiteral("Klunker einrichten - Zielordner"));
+    ASSERT_FALSE(target.isEmpty());
+    Click(target, 437, 60);  // "Ändern..."
+    const QString chooser = WaitForWindow(QStringLiteral("Zielordner w\u00e4hlen"));
+    ASSERT_FALSE(chooser.isEmpty());
+    Click(chooser, 362, 17);  // a new folder "Spiele" in the working folder
+    const QString newFolder = WaitForWindow(QStringLiteral("Einen neuen Ordner erstellen..."));
+    ASSERT_FALSE(newFolder.isEmpty());
+    Keys(newFolder, {QStringLiteral("ctrl+a"), QStringLiteral("type:Spiele"), QStringLiteral("Return")});
+    QTest::qWait(500);
+    Keys(chooser, {QStringLiteral("Return")});
+    QTest::qWait(500);
+    Render(target, "setup-4-target");
+    Click(target, Next.x(), Next.y());
+
+    const QString links = WaitForWindow(QStringLiteral("Klunker einrichten - Verkn\u00fcpfungen"));
+    ASSERT_FALSE(links.isEmpty());
+    Click(links, 145, 100);  // the desktop shortcut too
+    Render(links, "setup-5-shortcuts");
+    Click(links, Next.x(), Next.y());  // "Installieren"
+
+    const QString finish = WaitForWindow(QStringLiteral("Klunker einrichten - Fertig"), 60000);
+    ASSERT_FALSE(finish.isEmpty());
+    Render(finish, "setup-6-done");
+    Click(finish, 145, 110);  // do not start the game now
+    Click(finish, 442, 312);  // "Fertig"
+    EXPECT_EQ(ExitCode(), 0);
+
+    const QString installed = QDir(folder.path()).canonicalPath() + QStringLiteral("/Spiele/Klunker");
+    for (const char* file : {"klunker", "klunker-premium", "uninstall", "uninstall.dat", "kobold-produkte.pdf", "sounds/stein.wav",
+                             "help/klunker_en/hauptue.html"})
+        EXPECT_TRUE(QFileInfo(installed + QLatin1Char('/') + QLatin1String(file)).isFile()) << file;
+    QProcess game;
+    game.start(installed + QStringLiteral("/klunker-premium"), {QStringLiteral("--version")});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.readAllStandardOutput(), QByteArray("klunker-premium 1.22\n"));
+
+    const QString menu = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + QStringLiteral("/Klunker");
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    for (const QString& entry : {menu + QStringLiteral("/Klunker Premium Edition.desktop"), menu + QStringLiteral("/Klunker entfernen.desktop"),
+                                 desktop + QStringLiteral("/Klunker Premium Edition.desktop")}) {
+        EXPECT_EQ(RunCommand(QStringLiteral("desktop-file-validate"), {entry}), QByteArray()) << entry.toStdString();
+        EXPECT_TRUE(QFileInfo(entry).isExecutable()) << entry.toStdString();
+    }
+    // What the menu starts: its Exec line, run as the desktop would.
+    QFile entry(menu + QStringLiteral("/Klunker.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    const auto exec = QRegularExpression(QStringLiteral("^Exec=\"(.*)\"$"), QRegularExpression::MultilineOption).match(text);
+    ASSERT_TRUE(exec.hasMatch()) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Icon=") + installed + QStringLiteral("/klunker.png")));
+    game.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), exec.captured(1) + QStringLiteral(" --version")});
+    ASSERT_TRUE(game.waitForFinished(10000));
+    EXPECT_EQ(game.readAllStandardOutput(), QByteArray("klunker 1.22\n"));
+    QSettings settings(registry, QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("Software/Kobold-Software/Klunker/Daten/sprache")).toString(), QStringLiteral("1"));
+
+    // The uninstaller the setup left, without a display: it says what it does on the console.
+    QProcess uninstall;
+    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
+    noDisplay.remove(QStringLiteral("DISPLAY"));
+    uninstall.setProcessEnvironment(noDisplay);
+    uninstall.start(installed + QStringLiteral("/uninstall"), {});
+    ASSERT_TRUE(uninstall.waitForFinished(30000));
+    const QString said = QString::fromUtf8(uninstall.readAllStandardOutput());
+    EXPECT_EQ(uninstall.exitCode(), 0) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(installed)) << said.toStdString();
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("Spiele"))).isDir()) << "made in the chooser, not by the installation";
+    const QStringList after = Snapshot(home);
+    QStringList changed;
+    for (const QString& e : after) if (!before.contains(e)) changed << QStringLiteral("+ ") + e;
+    for (const QString& e : before) if (!after.contains(e)) changed << QStringLiteral("- ") + e;
+    EXPECT_TRUE(changed.isEmpty()) << "the home folder is as it was, but:\n" << changed.join(QLatin1Char('\n')).toStdString();
+    QSettings store(registry, QSettings::IniFormat);
+    EXPECT_FALSE(store.contains(QStringLiteral("Software/Kobold-Software/Klunker/Daten/sprache")));
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ private:
     void RemoveFolder(const std::string& entry);
     void RemoveKey(const std::string& entry);
     void Done(const char* what, const std::string& entry) { out_ << (dryRun_ ? "would remove " : "removed ") << what << ": " << ConsoleText(entry) << "\n"; }
+    // Files the program may make (a hall of fame) are recorded whether they came or not.
+    void Gone(const std::string& entry) { out_ << "already gone: " << ConsoleText(entry) << "\n"; }
     void Left(const std::string& entry, const QString& why)
     {
         out_ << "left: " << ConsoleText(entry) << " (" << why.toStdString() << ")\n";
@@ -71,7 +73,7 @@ void Uninstaller::RemoveFile(const std::string& entry)
     const QString path = host::LocalPath(entry);
     if (const QString why = Refusal(path); !why.isEmpty()) return Left(entry, why);
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return Left(entry, QStringLiteral("not there"));
+    if (!info.exists() && !info.isSymLink()) return Gone(entry);
     if (info.isDir() && !info.isSymLink()) return Left(entry, QStringLiteral("a folder, not a file"));
     if (!dryRun_ && !QFile::remove(path)) return Left(entry, QStringLiteral("cannot be removed"));
     Done("file", entry);
@@ -111,7 +113,7 @@ void Uninstaller::RemoveKey(const std::string& entry)
     for (const QString& part : QString::fromStdString(keyPath).split(QLatin1Char('\\'), Qt::SkipEmptyParts)) depth += !part.isEmpty();
     if (depth < 2) return Left(entry, QStringLiteral("too near the root"));
     const auto root = rootName == "HKEY_LOCAL_MACHINE" ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
-    if (!platform::Registry::KeyExists(root, keyPath)) return Left(entry, QStringLiteral("not there"));
+    if (!platform::Registry::KeyExists(root, keyPath)) return Gone(entry);
     if (!dryRun_ && !platform::Registry::DeleteKey(root, keyPath)) return Left(entry, QStringLiteral("cannot be removed"));
     Done("key", entry);
 }
