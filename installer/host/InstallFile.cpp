@@ -4,7 +4,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <QSaveFile>
+#include <QFile>
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
 
@@ -65,39 +66,65 @@ bool WriteChunks(std::string_view value, int out, QString& error)
     return true;
 }
 
+// A temporary file beside the target, so the final rename stays on one file system.
+int OpenTemporary(const QByteArray& target, std::string& name, QString& error)
+{
+    const int slash = target.lastIndexOf('/');
+    name = (slash < 0 ? std::string() : target.left(slash + 1).toStdString()) + ".kobold-install-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return -1;
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);  // as a newly made file, not the temporary file's 0600
+    return fd;
+}
+
+bool WriteValue(const TXML& package, std::string_view value, int out, QString& error)
+{
+    if (value.empty()) return true;
+    // One extent reserved up front: no per-block allocation while copying,
+    // and a full disk shows before the first byte.
+    if (::fallocate(out, 0, 0, static_cast<off_t>(value.size())) != 0 && errno == ENOSPC) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (const auto offset = package.OffsetOf(value)) {
+        if (CopyRange(package.FileName(), *offset, value.size(), out, error)) return true;
+        if (!error.isEmpty()) return false;
+        if (::lseek(out, 0, SEEK_SET) != 0 || ::ftruncate(out, 0) != 0) return false;
+    }
+    return WriteChunks(value, out, error);
+}
+
 }  // namespace
 
+// Not synced to the disk before the rename: that would make an installation
+// many times slower than copying, for a guarantee only a power cut needs.
 bool WritePackageValue(const TXML& package, std::string_view value, const QString& target, QString& error)
 {
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    const int out = file.handle();
-    const auto offset = package.OffsetOf(value);
-    bool ok = value.empty();
-    if (!ok && offset) {
-        error.clear();
-        ok = CopyRange(package.FileName(), *offset, value.size(), out, error);
-        if (!ok && !error.isEmpty()) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    if (!ok && !WriteChunks(value, out, error)) {
-        file.cancelWriting();
-        return false;
-    }
+    const QByteArray path = QFile::encodeName(target);
+    std::string temporary;
+    const int out = OpenTemporary(path, temporary, error);
+    if (out < 0) return false;
+    bool ok = WriteValue(package, value, out, error);
     // Programs arrive as plain bytes: what starts like one may be run.
-    if (value.starts_with("\x7F" "ELF") || value.starts_with("#!"))
-        file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
-    if (::fsync(out) != 0 || !file.commit()) {
-        if (error.isEmpty()) error = file.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
-        file.cancelWriting();
-        return false;
+    if (ok && (value.starts_with("\x7F" "ELF") || value.starts_with("#!"))) {
+        struct stat info {};
+        if (::fstat(out, &info) == 0) ::fchmod(out, info.st_mode | ((info.st_mode & 0444) >> 2));
     }
-    return true;
+    if (::close(out) != 0 && ok) {
+        ok = false;
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (ok && ::rename(temporary.c_str(), path.constData()) != 0) {
+        ok = false;
+        error = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    if (!ok) ::unlink(temporary.c_str());
+    return ok;
 }
 
 }  // namespace kobold::host
