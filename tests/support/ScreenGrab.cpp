@@ -1,6 +1,9 @@
 #include "tests/support/ScreenGrab.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
+#include <algorithm>
 #include <QRegularExpression>
 
 namespace klunker::test {
@@ -13,14 +16,22 @@ QByteArray RunCommand(const QString& program, const QStringList& arguments, int 
     return process.readAllStandardOutput();
 }
 
+// Polls rather than one waiting search: a search that fails on a window
+// going away in the middle of it (a dialog closing) just tries again.
 QString WaitForWindow(const QString& title, int timeoutMs)
 {
-    const QByteArray id = RunCommand(QStringLiteral("xdotool"),
-                                     {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--name"),
-                                      QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')},
-                                     timeoutMs);
-    return QString::fromLatin1(id.trimmed().split('\n').first());
+    QElapsedTimer clock;
+    clock.start();
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
+    do {
+        const QByteArray id = RunCommand(QStringLiteral("xdotool"),
+                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern},
+                                         std::max(1000, timeoutMs - static_cast<int>(clock.elapsed())));
+        const QByteArray first = id.trimmed().split('\n').first();
+        if (!first.isEmpty()) return QString::fromLatin1(first);
+        QThread::msleep(100);
+    } while (clock.elapsed() < timeoutMs);
+    return {};
 }
 
 QImage GrabScreen(const QRect& area)
