@@ -52,11 +52,7 @@ void Board::PushColumn()
     host_.PushSlideAnimation(f);
     if (!ReplayMode) {
         GenerateColumn(1);
-        if (recording_) {
-            std::array<int, BoardRows> stones{};
-            for (int r = 1; r <= BoardRows; ++r) stones[r - 1] = At(1, r).stone;
-            recording_->AddColumn(stones);
-        }
+        if (recording_) recording_->AddColumn(ColumnStones(1));
     }
     host_.PushDropInAnimation();
 }

@@ -81,6 +81,13 @@ void BoardGrid::SettleStones()
     }
 }
 
+std::array<int, BoardRows> BoardGrid::ColumnStones(int column) const
+{
+    std::array<int, BoardRows> stones{};
+    for (int r = 1; r <= BoardRows; ++r) stones[r - 1] = Stone(column, r);
+    return stones;
+}
+
 int BoardGrid::FirstEmptyColumn() const
 {
     for (int c = 1; c <= BoardColumns(); ++c)

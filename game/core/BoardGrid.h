@@ -61,6 +61,9 @@ public:
     void EraseGroup(int column, int row, int code);
     void SettleStones();
 
+    // Rows 1..10 of a column.
+    std::array<int, BoardRows> ColumnStones(int column) const;
+
     int FirstEmptyColumn() const;
     bool IsColumnEmpty(int column) const;
     int FreeColumnCount() const;

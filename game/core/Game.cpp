@@ -65,17 +65,8 @@ void Game::StartGame(bool deathMatch)
     g_.recording.Clear();
     NewBoard();
     g_.recording.AddStart(edition().StartColumns);
-    for (int c = 1; c <= edition().StartColumns; ++c) {
-        std::array<int, BoardRows> stones{};
-        for (int r = 1; r <= BoardRows; ++r) stones[r - 1] = g_.board.Stone(c, r);
-        g_.recording.AddColumn(stones);
-    }
-    ShowDisplays();
-    ShowLevel();
-    g_.PushBusy = false;
-    g_.effects.Clear();
-    g_.host.PaintBox1Paint();
-    goldBlock_.CautionShown = goldBlock_.AlarmShown = false;
+    for (int c = 1; c <= edition().StartColumns; ++c) g_.recording.AddColumn(g_.board.ColumnStones(c));
+    ShowFirstLevel();
     v.SavedTime = 0;
     g_.host.StartTimer1();  // the first push comes one full interval later
 }
@@ -104,6 +95,17 @@ void Game::NewBoard()
     g_.board.ClearBoard();
     for (int c = 1; c <= edition().StartColumns; ++c) g_.board.GenerateColumn(c);
     g_.host.RebuildBoardImage();
+}
+
+// The displays, the level, a quiet board and no warnings: a game from its start.
+void Game::ShowFirstLevel()
+{
+    ShowDisplays();
+    ShowLevel();
+    g_.PushBusy = false;
+    g_.effects.Clear();
+    g_.host.PaintBox1Paint();
+    goldBlock_.CautionShown = goldBlock_.AlarmShown = false;
 }
 
 void Game::ShowDisplays()
@@ -285,12 +287,7 @@ void Game::StartReplay()
     g_.host.ClearLastEntry();
     g_.board.ClearBoard();
     g_.host.RebuildBoardImage();
-    ShowDisplays();
-    ShowLevel();
-    g_.PushBusy = false;
-    g_.effects.Clear();
-    g_.host.PaintBox1Paint();
-    goldBlock_.CautionShown = goldBlock_.AlarmShown = false;
+    ShowFirstLevel();
     g_.board.ClearBoard();
     g_.host.RebuildBoardImage();
     g_.host.PaintBox1Paint();

@@ -89,6 +89,7 @@ private:
     void NewBoard();
     void ShowLevel();
     void ShowDisplays();
+    void ShowFirstLevel();
     void PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice);
     void ReplayColumn(int column, const ReplayEvent& event);
 

@@ -5,9 +5,6 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QFile>
-#include <QImage>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -17,6 +14,7 @@
 #include "tests/support/ScreenGrab.h"
 
 using klunker::test::GrabScreen;
+using klunker::test::KeysTo;
 using klunker::test::RunCommand;
 using klunker::test::WaitForWindow;
 
@@ -128,16 +126,7 @@ protected:
     {
         for (const char* file : {"setup.ks", "manifest.xml"})
             ASSERT_TRUE(QFile::copy(QStringLiteral(WIZARD_DIR "/") + QLatin1String(file), folder.filePath(QLatin1String(file))));
-        QImage logo(120, 340, QImage::Format_RGB32);
-        QPainter painter(&logo);
-        QLinearGradient sky(0, 0, 0, 340);
-        sky.setColorAt(0, QColor(30, 60, 160));
-        sky.setColorAt(1, QColor(5, 10, 40));
-        painter.fillRect(logo.rect(), sky);
-        painter.setBrush(QColor(200, 190, 40));
-        painter.drawEllipse(QPoint(60, 80), 30, 30);
-        painter.end();
-        ASSERT_TRUE(logo.save(folder.filePath(QStringLiteral("logo.bmp")), "BMP"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(SETUP_PICTURE), folder.filePath(QStringLiteral("logo.bmp"))));
         const QByteArray built = RunCommand(BinDir + QStringLiteral("/kosp"),
                                             {QStringLiteral("build"), folder.filePath(QStringLiteral("manifest.xml")),
                                              QStringLiteral("-o"), AppDir() + QStringLiteral("/setup.kosp")});
@@ -170,17 +159,6 @@ protected:
                                                QString::number(x), QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
         QTest::qWait(200);
     }
-    static void Keys(const QString& window, const QStringList& keys)
-    {
-        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-        for (const QString& key : keys) {
-            if (key.startsWith(QLatin1String("type:")))
-                RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), key.mid(5)});
-            else
-                RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-            QTest::qWait(150);
-        }
-    }
     static constexpr QPoint Back{242, 312}, Next{337, 312};
 };
 
@@ -197,7 +175,7 @@ TEST_F(InstallerWizard, PagesChoicesAndANewFolderComeBackToTheScript)
     ASSERT_FALSE(options.isEmpty());
     Click(options, 145, 70);    // the check box: off
     Click(options, 235, 130);   // the name field
-    Keys(options, {QStringLiteral("type:Erika")});
+    KeysTo(options, {QStringLiteral("type:Erika")});
     Render(options, "wizard-2-options");
     Click(options, Next.x(), Next.y());
 
@@ -217,12 +195,12 @@ TEST_F(InstallerWizard, PagesChoicesAndANewFolderComeBackToTheScript)
     Click(chooser, 362, 17);  // the new-folder button
     const QString newFolder = WaitForWindow(QStringLiteral("Einen neuen Ordner erstellen..."));
     ASSERT_FALSE(newFolder.isEmpty());
-    Keys(newFolder, {QStringLiteral("ctrl+a"), QStringLiteral("type:Spiele")});
+    KeysTo(newFolder, {QStringLiteral("ctrl+a"), QStringLiteral("type:Spiele")});
     Render(newFolder, "wizard-5-new-folder");
-    Keys(newFolder, {QStringLiteral("Return")});
+    KeysTo(newFolder, {QStringLiteral("Return")});
     QTest::qWait(500);
     Render(chooser, "wizard-6-in-the-new-folder");
-    Keys(chooser, {QStringLiteral("Return")});
+    KeysTo(chooser, {QStringLiteral("Return")});
     QTest::qWait(500);
     Render(target, "wizard-3-target");
     Click(target, Next.x(), Next.y());  // "Installieren"
@@ -285,9 +263,9 @@ TEST_F(InstallerWizard, KlunkersOwnSetupInstallsAndTheUninstallerRemovesIt)
     Click(chooser, 362, 17);  // a new folder "Spiele" in the working folder
     const QString newFolder = WaitForWindow(QStringLiteral("Einen neuen Ordner erstellen..."));
     ASSERT_FALSE(newFolder.isEmpty());
-    Keys(newFolder, {QStringLiteral("ctrl+a"), QStringLiteral("type:Spiele"), QStringLiteral("Return")});
+    KeysTo(newFolder, {QStringLiteral("ctrl+a"), QStringLiteral("type:Spiele"), QStringLiteral("Return")});
     QTest::qWait(500);
-    Keys(chooser, {QStringLiteral("Return")});
+    KeysTo(chooser, {QStringLiteral("Return")});
     QTest::qWait(500);
     Render(target, "setup-4-target");
     Click(target, Next.x(), Next.y());

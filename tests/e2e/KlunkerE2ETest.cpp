@@ -191,16 +191,6 @@ TEST(KlunkerPremium, BossKeyHidesTheGameUntilQWEIsTyped)
     game.waitForFinished(5000);
 }
 
-void KeysTo(const QString& window, const QStringList& keys)
-{
-    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    QTest::qWait(200);
-    for (const QString& key : keys) {
-        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-        QTest::qWait(150);
-    }
-}
-
 // A first start as a new player has it: the language asked, a game played to
 // its end, a name typed into the hall of fame; the next start finds it all.
 TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)

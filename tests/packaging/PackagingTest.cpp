@@ -128,16 +128,6 @@ bool SoundPlays()
     return false;
 }
 
-void KeysTo(const QString& window, const QStringList& keys)
-{
-    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    QTest::qWait(200);
-    for (const QString& key : keys) {
-        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-        QTest::qWait(150);
-    }
-}
-
 // Started from the prefix for real: its sounds and help come from
 // share/klunker, and its hall of fame goes to the user's data folder.
 TEST_F(InstalledPrefix, TheInstalledGameFindsItsFilesAndKeepsItsHallOfFameWithTheUser)

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTest>
 #include <QThread>
 #include <algorithm>
 #include <QRegularExpression>
@@ -56,6 +57,19 @@ QString FirstDifference(const QImage& a, const QImage& b)
                     .arg(a.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
                     .arg(b.pixel(x, y) & 0xFFFFFF, 6, 16, QLatin1Char('0'));
     return QStringLiteral("same");
+}
+
+void KeysTo(const QString& window, const QStringList& keys)
+{
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    QTest::qWait(200);
+    for (const QString& key : keys) {
+        if (key.startsWith(QLatin1String("type:")))
+            RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), key.mid(5)});
+        else
+            RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        QTest::qWait(150);
+    }
 }
 
 }  // namespace klunker::test

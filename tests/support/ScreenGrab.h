@@ -14,6 +14,9 @@ QByteArray RunCommand(const QString& program, const QStringList& arguments, int 
 // Waits for a visible window with exactly this title; its id, or empty.
 QString WaitForWindow(const QString& title, int timeoutMs = 15000);
 
+// Focuses the window and presses the keys in turn ("type:TEXT" types TEXT).
+void KeysTo(const QString& window, const QStringList& keys);
+
 // The first pixel where two images differ, for messages; "same" when none.
 QString FirstDifference(const QImage& a, const QImage& b);
 
