@@ -13,6 +13,7 @@ PACKAGES=(
   pulseaudio
   pulseaudio-utils man-db
   desktop-file-utils appstream lintian dpkg-dev file fakeroot
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -58,6 +58,12 @@ void TCInterpreterEx::TooDeep(const TNode& node)
     RaiseAt(runtime::TooDeep, placed ? node : *callRunning_);
 }
 
+void TCInterpreterEx::StepsUsedUp(const TNode& node)
+{
+    steps_ = 0;  // a later run starts afresh
+    RaiseAt(runtime::StepsUsedUp, node);
+}
+
 std::int32_t TCInterpreterEx::NumberValue(const TNode& node)
 {
     if (node.cacheTag == NumberCached) return node.cache;
@@ -252,13 +258,18 @@ std::optional<Value> TCInterpreterEx::EvaluateLoop(const TNode& node, VarList& f
     std::optional<Value> value;
     if (node.kind == tkWhile) {
         const TNode* body = first ? first->next : nullptr;
-        while (Condition(first, frame)) value = Eval(body, frame);
+        while (Condition(first, frame)) {
+            Step(node);
+            value = Eval(body, frame);
+        }
         return value;
     }
     if (node.kind == tkDo) {
         const TNode* condition = first ? first->next : nullptr;
-        do value = Eval(first, frame);
-        while (Condition(condition, frame));
+        do {
+            Step(node);
+            value = Eval(first, frame);
+        } while (Condition(condition, frame));
         return value;
     }
     // for (start; condition; step) body
@@ -267,6 +278,7 @@ std::optional<Value> TCInterpreterEx::EvaluateLoop(const TNode& node, VarList& f
     const TNode* body = step ? step->next : nullptr;
     Eval(first, frame);
     while (Condition(condition, frame)) {
+        Step(node);
         Eval(body, frame);
         Eval(step, frame);
     }

@@ -26,6 +26,7 @@ inline const char* const ArithmeticMismatch = "Parameter in arithmetischer Anwei
 inline const char* const DivisionByZero = "Division durch Null";
 inline const char* const IndexNotANumber = "Index ist keine Zahl";
 inline const char* const TooDeep = "Zu tiefe Verschachtelung oder Rekursion";
+inline const char* const StepsUsedUp = "Die erlaubten Rechenschritte sind aufgebraucht";
 }  // namespace runtime
 
 }  // namespace kobold::script

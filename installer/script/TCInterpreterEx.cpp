@@ -168,6 +168,7 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
 
 std::optional<Value> TCInterpreterEx::Call(const TNode& callNode, VarList& callerFrame)
 {
+    Step(callNode);
     const int number = FindFunction(callNode);
     const TFuncEntry* entry = number ? &functions_[static_cast<std::size_t>(number - 1)] : nullptr;
     // The frame goes back to the pool however the call ends.

@@ -88,6 +88,10 @@ public:
     const TFuncEntry& Function(int number) const { return functions_.at(static_cast<std::size_t>(number - 1)); }
     MessageSink& messages() { return messages_; }
 
+    // Loop rounds and calls one interpreter may make (0: no limit); a harness
+    // that must end whatever a script does sets it. Beyond it: a run-time error.
+    std::uint64_t StepBudget = 0;
+
 private:
     // The value of an int or bool expression, without a value record.
     struct Scalar {
@@ -111,6 +115,11 @@ private:
     };
 
     [[noreturn]] void TooDeep(const TNode& node);
+    void Step(const TNode& node)
+    {
+        if (StepBudget != 0 && ++steps_ > StepBudget) StepsUsedUp(node);
+    }
+    [[noreturn]] void StepsUsedUp(const TNode& node);
     bool TryScalar(const TNode* node, VarList& frame, Scalar& out);
     static std::int32_t NumberValue(const TNode& node);
 
@@ -155,6 +164,7 @@ private:
     std::deque<TFuncEntry> functions_;  // entries never move: a call holds on to its entry
     std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
     int depth_ = 0;
+    std::uint64_t steps_ = 0;
     const TNode* callRunning_ = nullptr;  // the innermost call being evaluated, for the place of an error
     int hostFunctionCount_ = 0;  // registered so far, the next one's number
 };

@@ -1,5 +1,7 @@
 // Any bytes as an install script: tokenize, parse, check and run main with a
-// host that answers nothing. Nothing may crash or touch memory it does not own.
+// host that answers every call with its first argument. A step budget ends
+// endless loops and runaway recursion inside the run, so the target needs no
+// fork per input. Nothing may crash or touch memory it does not own.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -8,11 +10,12 @@
 #include "installer/script/RuntimeError.h"
 #include "installer/script/Scanner.h"
 #include "installer/script/TCInterpreterEx.h"
-#include "installer/script/TokenKind.h"
 
 using namespace kobold::script;
 
 namespace {
+constexpr std::uint64_t Steps = 1000;
+
 struct Quiet : MessageSink {
     void ShowMessage(const std::string&, const std::string&) override {}
 };
@@ -28,17 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Quiet quiet;
     try {
         TokenList tokens = Tokenize(lines);
-        // Loops may run for ever, as a script may; the fuzzer looks for memory faults.
-        for (const TToken& token : tokens.tokens())
-            if (token.kind == tkWhile || token.kind == tkFor || token.kind == tkDo) return 0;
         SyntaxTree tree;
         Parser parser(tokens, tree, quiet);
         if (!parser.ParseProgram()) return 0;
         TCInterpreterEx interpreter(quiet);
-        int calls = 0;
-        // Host functions: each returns its first argument; a budget keeps loops finite.
-        interpreter.OnExecuteCustomFunction = [&](TCInterpreterEx&, const TFuncEntry&, VarList& frame) -> std::optional<TVar> {
-            if (++calls > 1000) throw ScriptRuntimeError("budget");
+        interpreter.StepBudget = Steps;
+        interpreter.OnExecuteCustomFunction = [](TCInterpreterEx&, const TFuncEntry&, VarList& frame) -> std::optional<TVar> {
             if (frame.empty()) return std::nullopt;
             return frame.front();
         };

@@ -235,3 +235,22 @@ TEST(Interpreter, RecursionAndDeepExpressionsEndInARunTimeError)
 }
 
 }  // namespace
+
+namespace {
+
+// A harness that must end whatever a script does sets a step budget: loops
+// and calls beyond it end the run with a run-time error at their place.
+TEST(Interpreter, AStepBudgetEndsEndlessLoopsAndRecursion)
+{
+    for (const char* body : {"while (true) r++;", "for (i = 0; i >= 0; i = i) r++;", "do { r++; } while (1 == 1)", "r = f(1);"}) {
+        ScriptRun run(Program(body, "int f(int n) { return f(n + 1) + f(n + 1); }"), false);
+        run.interpreter.StepBudget = 500;
+        const ScriptResult result = run.program.RunMain();
+        EXPECT_EQ(result.outcome, ScriptOutcome::RuntimeError) << body;
+        EXPECT_NE(result.message.find("Die erlaubten Rechenschritte sind aufgebraucht"), std::string::npos) << result.message;
+    }
+    ScriptRun unlimited(Program("for (i = 0; i < 5000; i++) r++;"));
+    EXPECT_EQ(unlimited.Int("r"), 5000) << "no budget, no limit";
+}
+
+}  // namespace
