@@ -200,3 +200,23 @@ TEST(KospCommandLine, HelpAndUsage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(KospRun, AScriptWithWindowsRunsAndSaysOnceThatWindowsNeedTheInstaller)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("w.ks"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("void main() {\n  createForm(\"f\", 0, 0, 100, 100, \"x\");\n  createButton(\"b\", 0, 0, 10, 10, \"f\", \"ok\", \"\");\n"
+               "  showModal(\"f\");\n  messageBox(\"weiter\");\n}\n");
+    file.close();
+    const Result run = Kosp({QStringLiteral("run"), script});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err.count(QStringLiteral("windows need the installer")), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("(createForm is the first)")));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("[Messagebox] weiter"))) << "and goes on";
+}
+
+}  // namespace

@@ -33,8 +33,11 @@ void ConsoleHost::ErrorBox(const std::string& caption, const std::string& text)
 
 void ConsoleHost::NotAvailable(const std::string& function)
 {
-    if (reported_.insert(function).second)
-        std::cerr << "kosp: " << function << " is not carried out here (it needs the installer); it does nothing" << std::endl;
+    // Only the windows are left out here: said once, at the first of them.
+    if (reported_) return;
+    reported_ = true;
+    std::cerr << "kosp: this script builds windows (" << function
+              << " is the first); windows need the installer, so here they do nothing" << std::endl;
 }
 
 void ConsoleHost::ShowMessage(const std::string& caption, const std::string& text)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "installer/host/HostUi.h"
@@ -19,7 +18,7 @@ public:
     void ShowMessage(const std::string& caption, const std::string& text) override;
 
 private:
-    std::set<std::string> reported_;
+    bool reported_ = false;
 };
 
 // Windows-1252 bytes as UTF-8 for the console; CRs become line breaks.

@@ -38,9 +38,9 @@ const char* const Help = R"(Usage: kosp COMMAND ...
   kosp run NAME.kosp|SCRIPT
       Runs the script's main on the console: messageBox prints
       "[Messagebox] text", askYesNo reads y/n from standard input, other
-      messages are printed with their caption; functions that need the
-      installer's windows say so on standard error. Exit code 1 after a
-      run-time error.
+      messages are printed with their caption. Files, shortcuts and
+      settings are made for real; windows need the installer, which is said
+      once on standard error. Exit code 1 after a run-time error.
 
 A SCRIPT is a UTF-8 text file; a package ends in .kosp.
 Exit code 2: the command line was wrong.
