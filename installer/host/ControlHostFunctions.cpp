@@ -51,7 +51,7 @@ QColor ScriptColour(std::int32_t value, const QPalette& palette)
 void AddTexts(HostFunctionSet& set, const Windows& windows)
 {
     set.Add("print", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* text = windows->Widget_<QPlainTextEdit>(TextArgument(in, f, "textfield"), {K::TextField}))
+        if (auto* text = windows->FindWidget<QPlainTextEdit>(TextArgument(in, f, "textfield"), {K::TextField}))
             text->appendPlainText(FromScript(TextArgument(in, f, "s1")));
         return std::nullopt;
     });
@@ -73,11 +73,11 @@ void AddTexts(HostFunctionSet& set, const Windows& windows)
         return std::nullopt;
     });
     set.Add("getCaption", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        const auto* edit = windows->Widget_<QLineEdit>(TextArgument(in, f, "name"), {K::TextEdit});
+        const auto* edit = windows->FindWidget<QLineEdit>(TextArgument(in, f, "name"), {K::TextEdit});
         return NewStringData(edit ? ToScriptText(edit->text()) : std::string());
     });
     set.Add("setFontStyle", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* label = windows->Widget_<QLabel>(TextArgument(in, f, "name"), {K::Label, K::HyperLink})) {
+        if (auto* label = windows->FindWidget<QLabel>(TextArgument(in, f, "name"), {K::Label, K::HyperLink})) {
             QFont font = label->font();
             font.setBold(TextArgument(in, f, "style") == "Bold");
             label->setFont(font);
@@ -85,7 +85,7 @@ void AddTexts(HostFunctionSet& set, const Windows& windows)
         return std::nullopt;
     });
     set.Add("setWordWrap", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* label = windows->Widget_<QLabel>(TextArgument(in, f, "name"), {K::Label, K::HyperLink}))
+        if (auto* label = windows->FindWidget<QLabel>(TextArgument(in, f, "name"), {K::Label, K::HyperLink}))
             label->setWordWrap(in.GetBoolVar(f, "ww"));
         return std::nullopt;
     });
@@ -94,21 +94,21 @@ void AddTexts(HostFunctionSet& set, const Windows& windows)
 void AddStates(HostFunctionSet& set, const Windows& windows)
 {
     set.Add("setChecked", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* box = windows->Widget_<QAbstractButton>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton}))
+        if (auto* box = windows->FindWidget<QAbstractButton>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton}))
             box->setChecked(in.GetBoolVar(f, "checked"));
         return std::nullopt;
     });
     set.Add("isChecked", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        const auto* box = windows->Widget_<QAbstractButton>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton});
+        const auto* box = windows->FindWidget<QAbstractButton>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton});
         return NewBoolData(box && box->isChecked() ? 1 : 0);
     });
     set.Add("setEnabled", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* w = windows->Widget_<QWidget>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton, K::Button}))
+        if (auto* w = windows->FindWidget<QWidget>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton, K::Button}))
             w->setEnabled(in.GetBoolVar(f, "enabled"));
         return std::nullopt;
     });
     set.Add("setProgress", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* bar = windows->Widget_<QProgressBar>(TextArgument(in, f, "name"), {K::ProgressBar}))
+        if (auto* bar = windows->FindWidget<QProgressBar>(TextArgument(in, f, "name"), {K::ProgressBar}))
             bar->setValue(std::clamp(in.GetIntVar(f, "progress"), 0, 100));
         return std::nullopt;
     });
@@ -117,7 +117,7 @@ void AddStates(HostFunctionSet& set, const Windows& windows)
 void AddLooks(HostFunctionSet& set, const Windows& windows)
 {
     set.Add("setColor", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* w = windows->Widget_<QWidget>(TextArgument(in, f, "name"), {K::Label, K::HyperLink, K::Panel})) {
+        if (auto* w = windows->FindWidget<QWidget>(TextArgument(in, f, "name"), {K::Label, K::HyperLink, K::Panel})) {
             QPalette palette = w->palette();
             palette.setColor(QPalette::Window, ScriptColour(in.GetIntVar(f, "color"), palette));
             w->setPalette(palette);
@@ -126,17 +126,17 @@ void AddLooks(HostFunctionSet& set, const Windows& windows)
         return std::nullopt;
     });
     set.Add("setAlign", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* w = windows->Widget_<QWidget>(TextArgument(in, f, "name"), {K::Image, K::Panel}))
+        if (auto* w = windows->FindWidget<QWidget>(TextArgument(in, f, "name"), {K::Image, K::Panel}))
             Dock(w, in.GetIntVar(f, "align"));
         return std::nullopt;
     });
     set.Add("setPanelBorders", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* panel = windows->Widget_<ScriptPanel>(TextArgument(in, f, "name"), {K::Panel}))
+        if (auto* panel = windows->FindWidget<ScriptPanel>(TextArgument(in, f, "name"), {K::Panel}))
             panel->setFrameShape(QFrame::NoFrame);
         return std::nullopt;
     });
     set.Add("setImage", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* image = windows->Widget_<ScriptImage>(TextArgument(in, f, "name"), {K::Image});
+        auto* image = windows->FindWidget<ScriptImage>(TextArgument(in, f, "name"), {K::Image});
         if (!image) return std::nullopt;
         const std::string file = TextArgument(in, f, "file");
         QImageReader reader(FromScript(file), "bmp");
@@ -147,7 +147,7 @@ void AddLooks(HostFunctionSet& set, const Windows& windows)
     });
     const TXML& package = windows->package();
     set.Add("setPictureFromXML", [windows, &package](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* image = windows->Widget_<ScriptImage>(TextArgument(in, f, "name"), {K::Image});
+        auto* image = windows->FindWidget<ScriptImage>(TextArgument(in, f, "name"), {K::Image});
         if (!image) return std::nullopt;
         const std::string wanted = TextArgument(in, f, "imagename");
         const int files = package.CountElements(package.Root(), "xml.binfiles.file");
@@ -170,7 +170,7 @@ void AddLooks(HostFunctionSet& set, const Windows& windows)
 void AddLists(HostFunctionSet& set, const Windows& windows)
 {
     set.Add("setListBoxArray", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* list = windows->Widget_<QListWidget>(TextArgument(in, f, "name"), {K::ListBox});
+        auto* list = windows->FindWidget<QListWidget>(TextArgument(in, f, "name"), {K::ListBox});
         if (!list) return std::nullopt;
         const std::int32_t size = in.GetArraySize(f, "array");
         for (std::int32_t i = 1; i <= size; ++i) {
@@ -181,7 +181,7 @@ void AddLists(HostFunctionSet& set, const Windows& windows)
         return std::nullopt;
     });
     set.Add("getListBoxCurrentItem", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        const auto* list = windows->Widget_<QListWidget>(TextArgument(in, f, "name"), {K::ListBox});
+        const auto* list = windows->FindWidget<QListWidget>(TextArgument(in, f, "name"), {K::ListBox});
         const QListWidgetItem* item = list ? list->currentItem() : nullptr;
         return NewStringData(item && item->isSelected() ? ToScriptText(item->text()) : std::string());
     });
@@ -196,7 +196,7 @@ void AddHandlers(HostFunctionSet& set, const Windows& windows)
     set.Add("setDoubleClickHandler", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         const std::string name = TextArgument(in, f, "name");
         windows->SetHandler(name, TextArgument(in, f, "dch"));
-        if (auto* list = windows->Widget_<QListWidget>(name, {K::ListBox})) {
+        if (auto* list = windows->FindWidget<QListWidget>(name, {K::ListBox})) {
             QObject::disconnect(list, &QListWidget::itemDoubleClicked, nullptr, nullptr);
             QObject::connect(list, &QListWidget::itemDoubleClicked, list, [windows, &in, list] { windows->Event(in, list); });
         }

@@ -23,7 +23,7 @@ public:
     // none for an unknown name, another kind or a control already destroyed.
     QtScriptControl* Find(const std::string& name, std::initializer_list<ControlKind> kinds = {}) const;
     template <typename Widget>
-    Widget* Widget_(const std::string& name, std::initializer_list<ControlKind> kinds) const
+    Widget* FindWidget(const std::string& name, std::initializer_list<ControlKind> kinds) const
     {
         const QtScriptControl* control = Find(name, kinds);
         return control ? static_cast<Widget*>(control->widget()) : nullptr;

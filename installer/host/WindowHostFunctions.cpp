@@ -68,6 +68,18 @@ Widget* Make(ScriptWindows& windows, const Placement& p, ControlKind kind, const
     return widget;
 }
 
+// A push button, check box or radio button: caption c, its click runs handler e.
+template <typename Button>
+void AddClickable(HostFunctionSet& set, const Windows& windows, const char* function, ControlKind kind)
+{
+    set.Add(function, [windows, kind](TCInterpreterEx& in, VarList& f) -> Result {
+        auto* button = Make<Button>(*windows, Place(*windows, in, f, "parent"), kind, TextArgument(in, f, "e"));
+        button->setText(FromScript(TextArgument(in, f, "c")));
+        QObject::connect(button, &QAbstractButton::clicked, button, [windows, &in, button] { windows->Event(in, button); });
+        return std::nullopt;
+    });
+}
+
 void AddCreations(HostFunctionSet& set, const Windows& windows)
 {
     set.Add("createForm", [windows](TCInterpreterEx& in, VarList& f) -> Result {
@@ -90,30 +102,15 @@ void AddCreations(HostFunctionSet& set, const Windows& windows)
         Make<QListWidget>(*windows, Place(*windows, in, f, "p"), ControlKind::ListBox, {});
         return std::nullopt;
     });
-    set.Add("createButton", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* button = Make<QPushButton>(*windows, Place(*windows, in, f, "parent"), ControlKind::Button, TextArgument(in, f, "e"));
-        button->setText(FromScript(TextArgument(in, f, "c")));
-        QObject::connect(button, &QPushButton::clicked, button, [windows, &in, button] { windows->Event(in, button); });
-        return std::nullopt;
-    });
+    AddClickable<QPushButton>(set, windows, "createButton", ControlKind::Button);
     set.Add("createHyperLink", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         auto* link = Make<widgets::THyperLink>(*windows, Place(*windows, in, f, "parent"), ControlKind::HyperLink, {});
         link->setText(FromScript(TextArgument(in, f, "c")));
         link->setURL(FromScript(TextArgument(in, f, "url")));
         return std::nullopt;
     });
-    set.Add("createCheckbox", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* box = Make<QCheckBox>(*windows, Place(*windows, in, f, "parent"), ControlKind::CheckBox, TextArgument(in, f, "e"));
-        box->setText(FromScript(TextArgument(in, f, "c")));
-        QObject::connect(box, &QCheckBox::clicked, box, [windows, &in, box] { windows->Event(in, box); });
-        return std::nullopt;
-    });
-    set.Add("createRadiobutton", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* radio = Make<QRadioButton>(*windows, Place(*windows, in, f, "parent"), ControlKind::RadioButton, TextArgument(in, f, "e"));
-        radio->setText(FromScript(TextArgument(in, f, "c")));
-        QObject::connect(radio, &QRadioButton::clicked, radio, [windows, &in, radio] { windows->Event(in, radio); });
-        return std::nullopt;
-    });
+    AddClickable<QCheckBox>(set, windows, "createCheckbox", ControlKind::CheckBox);
+    AddClickable<QRadioButton>(set, windows, "createRadiobutton", ControlKind::RadioButton);
     set.Add("createPanel", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         auto* panel = Make<ScriptPanel>(*windows, Place(*windows, in, f, "parent"), ControlKind::Panel, {});
         panel->caption = FromScript(TextArgument(in, f, "c"));
@@ -149,24 +146,24 @@ void AddCreations(HostFunctionSet& set, const Windows& windows)
 void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
 {
     set.Add("showModal", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) windows->ShowModal(form);
+        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) windows->ShowModal(form);
         return std::nullopt;
     });
     set.Add("showUnmodal", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->show();
+        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->show();
         return std::nullopt;
     });
     set.Add("closeForm", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->hide();
+        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->hide();
         return std::nullopt;
     });
     set.Add("centerForm", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->centred = true;
+        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->centred = true;
         return std::nullopt;
     });
     // Without a message loop between the script's waits nothing redraws by itself.
     set.Add("repaint", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->Widget_<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->repaint();
+        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->repaint();
         return std::nullopt;
     });
     set.Add("freeObject", [windows](TCInterpreterEx& in, VarList& f) -> Result {
