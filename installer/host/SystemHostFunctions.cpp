@@ -115,8 +115,8 @@ void AddStandardFolders(HostFunctionSet& set)
         const QDir menu(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
         const QStringList folders = menu.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         TVar array = NewVariable("array", tkString, true);
-        array.elements.resize(std::max<std::size_t>(DeclaredArraySize + 1, static_cast<std::size_t>(folders.size()) + 1));
-        for (qsizetype i = 0; i < folders.size(); ++i) array.elements[static_cast<std::size_t>(i) + 1].s = CutString(ToScriptText(folders[i]));
+        array.ResetElements(std::max<std::size_t>(DeclaredArraySize + 1, static_cast<std::size_t>(folders.size()) + 1));
+        for (qsizetype i = 0; i < folders.size(); ++i) array.strings[static_cast<std::size_t>(i) + 1] = CutString(ToScriptText(folders[i]));
         array.size = static_cast<std::int32_t>(folders.size());
         return array;
     });

@@ -102,7 +102,7 @@ std::optional<Value> TCInterpreterEx::Eval(const TNode* node, VarList& frame)
     const DepthGuard guard(*this, *node);
     if (IsScalarOperator(node->kind)) {
         Scalar scalar;
-        if (TryScalar(node, frame, scalar)) return Value{scalar.type, scalar.value, nullptr};
+        if (TryScalar(node, frame, scalar)) return Value{scalar.type, scalar.value, {}, nullptr};
         if (node->kind == tkNot) return Not(ValueOrZero(Eval(node->child, frame)));
         return EvaluateBinary(*node, frame);
     }

@@ -219,9 +219,10 @@ void TCInterpreterEx::DumpVarStack(const VarList& list)
 {
     std::string text = "varStack-Dump\r\r";
     for (const TVar& var : list) {
+        if (!var.present) continue;
         text += var.name + " (Wert: ";
         if (var.type == tkString && var.isArray) {
-            for (std::size_t i = 1; i <= 10 && i < var.elements.size(); ++i) text += var.elements[i].s + "\r";
+            for (std::size_t i = 1; i <= 10 && i < var.strings.size(); ++i) text += var.strings[i] + "\r";
         } else if (var.type == tkString) {
             text += var.single.s;
         } else if (var.type == tkInt) {

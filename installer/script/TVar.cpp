@@ -34,7 +34,7 @@ TVar NewVariable(const std::string& name, std::int32_t type, bool isArray)
     var.isArray = isArray;
     if (isArray) {
         var.size = DeclaredArraySize;
-        var.elements.resize(DeclaredArraySize + 1);
+        var.ResetElements(DeclaredArraySize + 1);
     }
     return var;
 }
@@ -49,6 +49,53 @@ std::uint8_t FirstByte(const Element& element, std::int32_t type)
 }
 
 std::uint8_t FirstByte(const TVar& value) { return FirstByte(value.First(), value.type); }
+
+std::size_t TVar::Count() const
+{
+    switch (type) {
+    case tkInt: return ints.size();
+    case tkBool: return bools.size();
+    default: return strings.size();
+    }
+}
+
+Element TVar::ElementAt(std::size_t at) const
+{
+    if (!isArray) return single;
+    Element element;
+    switch (type) {
+    case tkInt: element.i = ints.at(at); break;
+    case tkBool: element.b = bools.at(at); break;
+    default: element.s = strings.at(at); break;
+    }
+    return element;
+}
+
+void TVar::SetElement(std::size_t at, const Element& value)
+{
+    switch (type) {
+    case tkInt: ints.at(at) = value.i; break;
+    case tkBool: bools.at(at) = value.b; break;
+    default: strings.at(at) = CutString(value.s); break;
+    }
+}
+
+void TVar::ResizeElements(std::size_t count)
+{
+    switch (type) {
+    case tkInt: ints.resize(count); break;
+    case tkBool: bools.resize(count); break;
+    default: strings.resize(count); break;
+    }
+}
+
+void TVar::ResetElements(std::size_t count)
+{
+    ints.clear();
+    bools.clear();
+    strings.clear();
+    ResizeElements(count);
+}
 
 std::string CutString(std::string s)
 {

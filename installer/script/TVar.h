@@ -29,18 +29,32 @@ struct TVar {
     std::string name;
     std::int32_t type = tkInt;
     bool isArray = false;
-    std::int32_t size = 0;            // elements 1..size of an array are its content
-    Element single;                   // the value of a single variable
-    std::vector<Element> elements;    // an array's storage, indexes 0..elements.size()-1
+    // False for a place of a call's frame whose declaration has not run yet:
+    // no lookup finds it.
+    bool present = true;
+    std::int32_t size = 0;  // elements 1..size of an array are its content
+    Element single;         // the value of a single variable
+    // An array's storage, indexes 0..Count()-1, kept by the array's type so
+    // that an int costs 4 bytes and a bool one; only the type's own is used.
+    std::vector<std::int32_t> ints;
+    std::vector<std::uint8_t> bools;
+    std::vector<std::string> strings;
 
+    std::size_t Count() const;
+    // Element `at` (< Count()) of an array, or the single value.
+    Element ElementAt(std::size_t at) const;
+    void SetElement(std::size_t at, const Element& value);
+    // Count() becomes `count`: kept elements stay, new ones are empty.
+    void ResizeElements(std::size_t count);
+    // Count() becomes `count`, every element empty.
+    void ResetElements(std::size_t count);
     // The element an access without index reaches: the value, or element 0.
-    Element& First() { return isArray ? elements.front() : single; }
-    const Element& First() const { return isArray ? elements.front() : single; }
+    Element First() const { return !isArray ? single : (Count() ? ElementAt(0) : Element{}); }
 };
 
 // A list of variables: a call's frame, or the globals. Lookups take the first
-// record of a name; new records go to the end, and records never move, so
-// references stay valid while a list grows.
+// present record of a name; new records go to the end, and records never
+// move, so references stay valid while a list grows.
 using VarList = std::deque<TVar>;
 
 TVar NewIntData(std::int32_t v);
@@ -62,7 +76,8 @@ inline TVar* FindVar(VarList& list, const std::string& name)
     const std::size_t length = name.size();
     const char first = length ? name[0] : '\0';
     for (TVar& var : list)
-        if (var.name.size() == length && (length == 0 || (var.name[0] == first && var.name == name))) return &var;
+        if (var.name.size() == length && var.present && (length == 0 || (var.name[0] == first && var.name == name)))
+            return &var;
     return nullptr;
 }
 

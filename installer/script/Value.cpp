@@ -2,40 +2,54 @@
 
 namespace kobold::script {
 
-Value Value::String(std::string s)
-{
-    auto var = std::make_unique<TVar>();
-    var->type = tkString;
-    var->single.s = CutString(std::move(s));
-    return Value{tkString, 0, std::move(var)};
-}
+Value Value::String(std::string s) { return Value{tkString, 0, CutString(std::move(s)), nullptr}; }
 
 Value Value::From(TVar&& var)
 {
-    if (!var.isArray && var.type == tkInt) return Int(var.single.i);
-    if (!var.isArray && var.type == tkBool) return Bool(var.single.b);
+    if (!var.isArray) {
+        switch (var.type) {
+        case tkInt: return Int(var.single.i);
+        case tkBool: return Bool(var.single.b);
+        default: return String(std::move(var.single.s));
+        }
+    }
     const std::int32_t type = var.type;
-    auto rich = std::make_unique<TVar>(std::move(var));
-    rich->name.clear();
-    return Value{type, 0, std::move(rich)};
+    auto array = std::make_unique<TVar>(std::move(var));
+    array->name.clear();
+    array->present = true;
+    return Value{type, 0, {}, std::move(array)};
 }
 
 const std::string& Value::StringPart() const
 {
     static const std::string none;
-    return rich ? rich->First().s : none;
+    if (!array) return s;
+    return array->type == tkString && !array->strings.empty() ? array->strings.front() : none;
 }
 
 std::uint8_t Value::FirstByte() const
 {
-    if (rich) return kobold::script::FirstByte(*rich);
-    return type == tkBool ? static_cast<std::uint8_t>(i) : static_cast<std::uint8_t>(static_cast<std::uint32_t>(i) & 0xFFu);
+    if (array) return kobold::script::FirstByte(*array);
+    switch (type) {
+    case tkBool: return static_cast<std::uint8_t>(i);
+    case tkString: return static_cast<std::uint8_t>(s.size());
+    default: return static_cast<std::uint8_t>(static_cast<std::uint32_t>(i) & 0xFFu);
+    }
 }
 
 TVar Value::ToTVar() &&
 {
-    if (rich) return std::move(*rich);
-    return type == tkBool ? NewBoolData(static_cast<std::uint8_t>(i)) : NewIntData(i);
+    if (array) return std::move(*array);
+    switch (type) {
+    case tkBool: return NewBoolData(static_cast<std::uint8_t>(i));
+    case tkString: {
+        TVar var;
+        var.type = tkString;
+        var.single.s = std::move(s);
+        return var;
+    }
+    default: return NewIntData(i);
+    }
 }
 
 }  // namespace kobold::script

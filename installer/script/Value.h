@@ -6,23 +6,24 @@
 
 namespace kobold::script {
 
-// What an expression yields while the tree is evaluated: an int or a bool
-// held directly, or a string or array as a full record. Cheap to move, since
-// ints and bools are by far the most common values.
+// What an expression yields while the tree is evaluated: an int, a bool or a
+// string held directly, or an array as a full record. Cheap to move: no
+// allocation for a number, and none for a short string.
 struct Value {
     std::int32_t type = tkInt;
-    std::int32_t i = 0;           // the int, or a bool's byte
-    std::unique_ptr<TVar> rich;   // strings and arrays; its name is empty
+    std::int32_t i = 0;            // the int, or a bool's byte
+    std::string s;                 // a single string, at most MaxStringLength bytes
+    std::unique_ptr<TVar> array;   // an array; its name is empty
 
-    static Value Int(std::int32_t v) { return Value{tkInt, v, nullptr}; }
-    static Value Bool(std::uint8_t b) { return Value{tkBool, b, nullptr}; }
+    static Value Int(std::int32_t v) { return Value{tkInt, v, {}, nullptr}; }
+    static Value Bool(std::uint8_t b) { return Value{tkBool, b, {}, nullptr}; }
     static Value String(std::string s);
     static Value From(TVar&& var);
 
-    bool IsArray() const { return rich && rich->isArray; }
+    bool IsArray() const { return array != nullptr; }
     // The element an operator reads: the value, or element 0 of an array.
-    std::int32_t IntPart() const { return rich ? rich->First().i : i; }
-    std::uint8_t BoolPart() const { return rich ? rich->First().b : static_cast<std::uint8_t>(i); }
+    std::int32_t IntPart() const { return array ? array->First().i : i; }
+    std::uint8_t BoolPart() const { return array ? array->First().b : static_cast<std::uint8_t>(i); }
     const std::string& StringPart() const;
     std::uint8_t FirstByte() const;
     TVar ToTVar() &&;

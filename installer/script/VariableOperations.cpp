@@ -18,21 +18,31 @@ namespace {
 
 const std::string NotFoundText = "FEHLER: Konnte variable ";
 
-Element& ElementAt(TVar& var, int index)
+// The place of `index` in an array's storage (-1 is element 0); outside it a
+// run-time error.
+std::size_t PlaceOf(const TVar& var, int index)
 {
-    if (!var.isArray) return var.single;
     if (index == -1) index = 0;
-    if (index < 0 || static_cast<std::size_t>(index) >= var.elements.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= var.Count())
         Raise("Index " + std::to_string(index) + " au\xDF" "erhalb des Feldes " + var.name + ".");
-    return var.elements[static_cast<std::size_t>(index)];
+    return static_cast<std::size_t>(index);
 }
 
-void Assign(Element& element, const Element& value, std::int32_t type)
+Element ElementAt(const TVar& var, int index)
 {
+    return var.isArray ? var.ElementAt(PlaceOf(var, index)) : var.single;
+}
+
+void Assign(TVar& var, int index, const Element& value, std::int32_t type)
+{
+    if (var.isArray) {
+        var.SetElement(PlaceOf(var, index), value);
+        return;
+    }
     switch (type) {
-    case tkInt: element.i = value.i; break;
-    case tkBool: element.b = value.b; break;
-    default: element.s = CutString(value.s); break;
+    case tkInt: var.single.i = value.i; break;
+    case tkBool: var.single.b = value.b; break;
+    default: var.single.s = CutString(value.s); break;
     }
 }
 
@@ -51,7 +61,7 @@ void TCInterpreterEx::Store(VarList& frame, const std::string& name, int index, 
         var->single = Element{};
     }
     if (var->type != type) Raise("Wert passt nicht zum Typ des Feldes " + name + ".");
-    Assign(ElementAt(*var, index), value, type);
+    Assign(*var, index, value, type);
 }
 
 void TCInterpreterEx::GetStringVar(VarList& frame, const std::string& name, std::string& dest, int index)
@@ -61,8 +71,7 @@ void TCInterpreterEx::GetStringVar(VarList& frame, const std::string& name, std:
         messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
         return;
     }
-    const Element& element = ElementAt(*var, index);
-    dest = var->type == tkString ? element.s : std::string();
+    dest = var->type == tkString ? ElementAt(*var, index).s : std::string();
 }
 
 std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, const std::string& name, int index)
@@ -72,7 +81,7 @@ std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, const std::string& name,
         messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
         return 0;
     }
-    const Element& element = ElementAt(*var, index);
+    const Element element = ElementAt(*var, index);
     return var->type == tkInt ? element.i : (var->type == tkBool ? element.b : 0);
 }
 
@@ -135,13 +144,14 @@ void TCInterpreterEx::SetArraySize(VarList& frame, const std::string& name, std:
         Raise("Ung\xFC" "ltige Feldgr\xF6\xDF" "e " + std::to_string(size) + " f\xFC" "r " + name + ".");
     if (!var->isArray) {  // a single variable becomes an array; its value is element 0
         var->isArray = true;
-        var->elements.assign(1, var->single);
+        var->ResetElements(1);
+        var->SetElement(0, var->single);
     }
     var->size = size;
     if (var->type == tkString)
-        var->elements.assign(static_cast<std::size_t>(size) + 10, Element{});  // new storage, 0..size+9
-    else if (var->elements.size() < static_cast<std::size_t>(size) + 1)
-        var->elements.resize(static_cast<std::size_t>(size) + 1);  // grown, never past the storage
+        var->ResetElements(static_cast<std::size_t>(size) + 10);  // new storage, 0..size+9
+    else if (var->Count() < static_cast<std::size_t>(size) + 1)
+        var->ResizeElements(static_cast<std::size_t>(size) + 1);  // grown, never past the storage
 }
 
 std::int32_t TCInterpreterEx::GetArraySize(VarList& frame, const std::string& name)
@@ -158,7 +168,7 @@ std::int32_t TCInterpreterEx::GetArraySize(VarList& frame, const std::string& na
 void TCInterpreterEx::StoreValue(VarList& frame, const std::string& name, int index, Value&& value)
 {
     if (value.IsArray()) {
-        StoreArray(frame, name, *value.rich);
+        StoreArray(frame, name, *value.array);
         return;
     }
     Element element;
@@ -189,8 +199,8 @@ void TCInterpreterEx::StoreArray(VarList& frame, const std::string& name, const 
     SetArraySize(frame, name, value.size);
     for (std::int32_t i = 1; i <= value.size; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        if (at >= var->elements.size()) break;
-        var->elements[at] = at < value.elements.size() ? value.elements[at] : Element{};
+        if (at >= var->Count()) break;
+        var->SetElement(at, at < value.Count() ? value.ElementAt(at) : Element{});
     }
 }
 

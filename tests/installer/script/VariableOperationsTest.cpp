@@ -59,9 +59,9 @@ TEST(VariableOperations, CopyVarOfArraysAndElements)
     EXPECT_TRUE(whole->isArray);
     EXPECT_EQ(whole->size, 100);
     EXPECT_EQ(whole->name, "a");
-    ASSERT_EQ(whole->elements.size(), 101u);
-    EXPECT_EQ(whole->elements[0].i, 1);
-    EXPECT_EQ(whole->elements[100].i, 9);
+    ASSERT_EQ(whole->ints.size(), 101u);
+    EXPECT_EQ(whole->ints[0], 1);
+    EXPECT_EQ(whole->ints[100], 9);
     const auto five = run.interpreter.CopyVar(frame, "a", 5);
     ASSERT_TRUE(five.has_value());
     EXPECT_FALSE(five->isArray);
