@@ -1,5 +1,9 @@
 // Evaluation of the syntax tree, node by node.
 //
+// Every evaluation writes its value into a value record the caller owns and
+// says whether there was one, so ints and bools pass without any allocation
+// and a string reuses the caller's storage.
+//
 // Where an expression has no value (an unknown variable, a call of a function
 // that returns nothing, an empty block), it reads as the int 0 in operators,
 // indexes and arguments, and as false in conditions; an assignment or step of
@@ -11,33 +15,9 @@
 #include "installer/script/RuntimeError.h"
 #include "installer/script/TCInterpreterEx.h"
 
-
 namespace kobold::script {
 
 namespace {
-
-Value ValueOrZero(std::optional<Value>&& value) { return value ? std::move(*value) : Value::Int(0); }
-
-bool IsScalarOperator(std::int32_t kind)
-{
-    switch (kind) {
-    case tkNot:
-    case tkPlus:
-    case tkMinus:
-    case tkStar:
-    case tkSlash:
-    case tkPercent:
-    case tkAnd:
-    case tkOr:
-    case tkLess:
-    case tkGreater:
-    case tkNotEqual:
-    case tkEqual:
-    case tkLessEqual:
-    case tkGreaterEqual: return true;
-    default: return false;
-    }
-}
 
 constexpr std::uint32_t NumberCached = 1;
 
@@ -45,6 +25,15 @@ bool IsComparison(std::int32_t kind)
 {
     return kind == tkLess || kind == tkGreater || kind == tkNotEqual || kind == tkEqual || kind == tkLessEqual ||
            kind == tkGreaterEqual;
+}
+
+// The place of `index` in an int or bool array, or none when it is outside
+// (the general way then reports it).
+bool InsideArray(const TVar& var, std::int32_t index, std::size_t& at)
+{
+    if (index == -1) index = 0;
+    at = static_cast<std::size_t>(index);
+    return index >= 0 && at < var.Count();
 }
 
 }  // namespace
@@ -87,210 +76,272 @@ std::int32_t TCInterpreterEx::NumberValue(const TNode& node)
     return node.cache;
 }
 
-
-
-std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& frame)
+std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& list)
 {
-    std::optional<Value> value = Eval(node, frame);
-    if (!value) return std::nullopt;
-    return std::move(*value).ToTVar();
+    Frame frame{list};
+    Value value;
+    if (!Eval(node, frame, value)) return std::nullopt;
+    return std::move(value).ToTVar();
 }
 
-std::optional<Value> TCInterpreterEx::Eval(const TNode* node, VarList& frame)
+void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
 {
-    if (!node) return std::nullopt;
+    if (!Eval(node, frame, out)) out.SetInt(0);
+}
+
+bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
+{
+    if (!node) return false;
     const DepthGuard guard(*this, *node);
-    if (IsScalarOperator(node->kind)) {
-        Scalar scalar;
-        if (TryScalar(node, frame, scalar)) return Value{scalar.type, scalar.value, {}, nullptr};
-        if (node->kind == tkNot) return Not(ValueOrZero(Eval(node->child, frame)));
-        return EvaluateBinary(*node, frame);
-    }
     switch (node->kind) {
-    case tkNumber: return Value::Int(NumberValue(*node));
-    case tkStringLit: return Value::String(node->text);
-    case tkTrue: return Value::Bool(1);
-    case tkFalse: return Value::Bool(0);
-    case tkIdent: return EvaluateIdent(*node, frame);
-    case tkCall: return Call(*node, frame);
-    case tkAssign: return EvaluateAssign(*node, frame);
+    case tkNumber: out.SetInt(NumberValue(*node)); return true;
+    case tkStringLit: out.SetString(node->text); return true;
+    case tkTrue: out.SetBool(1); return true;
+    case tkFalse: out.SetBool(0); return true;
+    case tkIdent: return EvaluateIdent(*node, frame, out);
+    case tkCall: return Call(*node, frame, out);
+    case tkNot:
+        EvalOrZero(node->child, frame, out);
+        out.SetBool(static_cast<std::uint8_t>(out.FirstByte() ^ 1u));
+        return true;
+    case tkPlus:
+    case tkMinus:
+    case tkStar:
+    case tkSlash:
+    case tkPercent:
+    case tkAnd:
+    case tkOr:
+    case tkLess:
+    case tkGreater:
+    case tkNotEqual:
+    case tkEqual:
+    case tkLessEqual:
+    case tkGreaterEqual: EvaluateBinary(*node, frame, out); return true;
+    case tkAssign: EvaluateAssign(*node, frame); return false;
     case tkIncrement:
-    case tkDecrement: return EvaluateStep(*node, frame);
+    case tkDecrement: EvaluateStep(*node, frame); return false;
     case tkPlusAssign:
     case tkMinusAssign:
     case tkStarAssign:
     case tkSlashAssign:
-    case tkPercentAssign: return EvaluateCompound(*node, frame);
-    case tkDecl: DeclareVars(frame, node->child); return std::nullopt;
-    case tkBlock: return EvaluateBlock(*node, frame);
-    case tkReturn: return Eval(node->child, frame);
+    case tkPercentAssign: EvaluateCompound(*node, frame); return false;
+    case tkDecl: DeclareVars(frame, node->child); return false;
+    case tkBlock: return EvaluateBlock(*node, frame, out);
+    case tkReturn: return Eval(node->child, frame, out);
     case tkIfStatement: {
         const TNode* condition = node->child;
         const TNode* thenBlock = condition ? condition->next : nullptr;
         const TNode* elseBlock = thenBlock ? thenBlock->next : nullptr;
-        return Eval(Condition(condition, frame) ? thenBlock : elseBlock, frame);
+        return Eval(Condition(condition, frame) ? thenBlock : elseBlock, frame, out);
     }
     case tkWhile:
     case tkDo:
-    case tkFor: return EvaluateLoop(*node, frame);
-    default: return std::nullopt;
+    case tkFor: return EvaluateLoop(*node, frame, out);
+    default: return false;
     }
 }
 
 // The index of a subscripted name: -1 without one. An index must be a number
 // (a bool counts by its byte).
-int TCInterpreterEx::IndexOf(const TNode& ident, VarList& frame)
+int TCInterpreterEx::IndexOf(const TNode& ident, Frame& frame)
 {
     if (!ident.child) return -1;
-    const Value index = ValueOrZero(Eval(ident.child, frame));
+    Value index;
+    EvalOrZero(ident.child, frame, index);
     if (index.type == tkString) RaiseAt(runtime::IndexNotANumber, ident);
     return index.type == tkBool ? index.BoolPart() : index.IntPart();
 }
 
-std::optional<Value> TCInterpreterEx::EvaluateIdent(const TNode& node, VarList& frame)
+bool TCInterpreterEx::EvaluateIdent(const TNode& node, Frame& frame, Value& out)
 {
-    return ReadVariable(node, IndexOf(node, frame), frame);
+    return ReadVariable(node, IndexOf(node, frame), frame, out);
 }
 
-// A copy of the variable, or of its element at `index`, as a value.
-std::optional<Value> TCInterpreterEx::ReadVariable(const TNode& ident, int index, VarList& frame)
+// A copy of the variable, or of its element at `index`.
+bool TCInterpreterEx::ReadVariable(const TNode& ident, int index, Frame& frame, Value& out)
 {
-    TVar* var = Lookup(frame, ident.text);
+    TVar* var = Lookup(frame, ident);
     if (var && !var->isArray) {
         switch (var->type) {
-        case tkInt: return Value::Int(var->single.i);
-        case tkBool: return Value::Bool(var->single.b);
-        default: return Value::String(var->single.s);
+        case tkInt: out.SetInt(var->single.i); return true;
+        case tkBool: out.SetBool(var->single.b); return true;
+        default: out.SetString(var->single.s); return true;
         }
     }
-    std::optional<TVar> copy = CopyVar(frame, ident.text, index);  // reports an unknown name
-    if (!copy) return std::nullopt;
-    return Value::From(std::move(*copy));
+    std::size_t at = 0;
+    if (var && index != -1 && InsideArray(*var, index, at)) {
+        switch (var->type) {
+        case tkInt: out.SetInt(var->ints[at]); return true;
+        case tkBool: out.SetBool(var->bools[at]); return true;
+        default: out.SetString(var->strings[at]); return true;
+        }
+    }
+    std::optional<TVar> copy = CopyVar(var, ident.text, index);  // reports an unknown name
+    if (!copy) return false;
+    out = Value::From(std::move(*copy));
+    return true;
 }
 
-std::optional<Value> TCInterpreterEx::EvaluateBinary(const TNode& node, VarList& frame)
+// Both operands are evaluated, left first, before the operator looks at them.
+void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame, Value& out)
 {
     const TNode* leftNode = node.child;
-    const Value left = ValueOrZero(Eval(leftNode, frame));
-    const Value right = ValueOrZero(Eval(leftNode ? leftNode->next : nullptr, frame));
-    if (node.kind == tkAnd || node.kind == tkOr) return Logical(node.kind, left, right);
-    if (IsComparison(node.kind)) return Compare(node.kind, left, right, node);
-    return Arithmetic(node.kind, left, right, node);
-}
-
-std::optional<Value> TCInterpreterEx::EvaluateAssign(const TNode& node, VarList& frame)
-{
-    const TNode* target = node.child;
-    if (!target) return std::nullopt;
-    Scalar scalar;
-    if (!target->child && TryScalar(target->next, frame, scalar)) {
-        if (TVar* var = Lookup(frame, target->text); var && !var->isArray) {
-            var->type = scalar.type;
-            if (scalar.type == tkInt) var->single.i = scalar.value;
-            else var->single.b = static_cast<std::uint8_t>(scalar.value);
-            return std::nullopt;
+    EvalOrZero(leftNode, frame, out);
+    Value right;
+    EvalOrZero(leftNode ? leftNode->next : nullptr, frame, right);
+    if (out.type == tkInt && right.type == tkInt && !out.array && !right.array) {
+        if (IsComparison(node.kind)) {
+            const int order = out.i < right.i ? -1 : (out.i > right.i ? 1 : 0);
+            out.SetBool(static_cast<std::uint8_t>(CompareOrder(node.kind, order)));
+            return;
+        }
+        if (node.kind != tkAnd && node.kind != tkOr) {
+            out.i = IntArithmetic(node.kind, out.i, right.i, node);
+            return;
         }
     }
-    std::optional<Value> value = Eval(target->next, frame);
-    const int index = IndexOf(*target, frame);
-    if (value) StoreValue(frame, target->text, index, std::move(*value));
-    return std::nullopt;
+    if (node.kind == tkAnd || node.kind == tkOr) out = Logical(node.kind, out, right);
+    else if (IsComparison(node.kind)) out = Compare(node.kind, out, right, node);
+    else out = Arithmetic(node.kind, out, right, node);
 }
 
-std::optional<Value> TCInterpreterEx::EvaluateStep(const TNode& node, VarList& frame)
+void TCInterpreterEx::EvaluateAssign(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
-    if (!target) return std::nullopt;
+    if (!target) return;
+    Value value;
+    const bool hasValue = Eval(target->next, frame, value);
+    const int index = IndexOf(*target, frame);
+    if (!hasValue) return;
+    TVar* var = Lookup(frame, *target);
+    if (var && !value.array && (!var->isArray || var->type == value.type)) {
+        StoreScalar(*var, index, std::move(value));
+        return;
+    }
+    StoreValue(var, target->text, index, std::move(value));
+}
+
+// A single value into a variable that takes it: a single variable (which
+// takes the value's type), or an element of an array of the value's type.
+void TCInterpreterEx::StoreScalar(TVar& var, int index, Value&& value)
+{
+    if (!var.isArray) {
+        if (var.type != value.type) var.single = Element{};
+        var.type = value.type;
+        switch (value.type) {
+        case tkInt: var.single.i = value.i; return;
+        case tkBool: var.single.b = static_cast<std::uint8_t>(value.i); return;
+        default: var.single.s = std::move(value.s); return;
+        }
+    }
+    std::size_t at = 0;
+    if (!InsideArray(var, index, at)) {
+        Element element;
+        element.i = value.i;
+        element.b = static_cast<std::uint8_t>(value.i);
+        element.s = std::move(value.s);
+        Store(&var, var.name, index, element, value.type);  // reports the index
+        return;
+    }
+    switch (value.type) {
+    case tkInt: var.ints[at] = value.i; return;
+    case tkBool: var.bools[at] = static_cast<std::uint8_t>(value.i); return;
+    default: var.strings[at] = std::move(value.s); return;
+    }
+}
+
+void TCInterpreterEx::EvaluateStep(const TNode& node, Frame& frame)
+{
+    const TNode* target = node.child;
+    if (!target) return;
     const std::int32_t step = node.kind == tkIncrement ? 1 : -1;
     if (!target->child) {
-        if (TVar* var = Lookup(frame, target->text); var && !var->isArray && var->type == tkInt) {
+        if (TVar* var = Lookup(frame, *target); var && !var->isArray && var->type == tkInt) {
             var->single.i = IntArithmetic(tkPlus, var->single.i, step, node);
-            return std::nullopt;
+            return;
         }
     }
     const int index = IndexOf(*target, frame);
-    const std::optional<Value> current = ReadVariable(*target, index, frame);
-    if (!current) return std::nullopt;
-    if (current->type != tkInt) RaiseAt(runtime::ArithmeticMismatch, node);
-    SetIntVar(frame, target->text, index, IntArithmetic(tkPlus, current->IntPart(), step, node));
-    return std::nullopt;
+    Value current;
+    if (!ReadVariable(*target, index, frame, current)) return;
+    if (current.type != tkInt) RaiseAt(runtime::ArithmeticMismatch, node);
+    current.SetInt(IntArithmetic(tkPlus, current.IntPart(), step, node));
+    StoreValue(Lookup(frame, *target), target->text, index, std::move(current));
 }
 
-std::optional<Value> TCInterpreterEx::EvaluateCompound(const TNode& node, VarList& frame)
+// The target is read before the right side is evaluated.
+void TCInterpreterEx::EvaluateCompound(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
-    if (!target) return std::nullopt;
-    if (!target->child) {
-        Scalar scalar;
-        TVar* var = Lookup(frame, target->text);
-        if (var && !var->isArray && var->type == tkInt && TryScalar(target->next, frame, scalar) &&
-            scalar.type == tkInt) {
-            var->single.i = IntArithmetic(node.kind, var->single.i, scalar.value, node);
-            return std::nullopt;
-        }
-    }
+    if (!target) return;
     const int index = IndexOf(*target, frame);
-    const std::optional<Value> current = ReadVariable(*target, index, frame);
-    const Value value = ValueOrZero(Eval(target->next, frame));
-    if (!current) return std::nullopt;
-    if (current->type != value.type) RaiseAt(runtime::ArithmeticMismatch, node);
-    if (current->type == tkInt) {
-        SetIntVar(frame, target->text, index, IntArithmetic(node.kind, current->IntPart(), value.IntPart(), node));
-    } else if (current->type == tkString && node.kind == tkPlusAssign) {
-        SetStringVar(frame, target->text, index, CutString(current->StringPart() + value.StringPart()));
+    Value current;
+    const bool hasCurrent = ReadVariable(*target, index, frame, current);
+    Value value;
+    EvalOrZero(target->next, frame, value);
+    if (!hasCurrent) return;
+    if (current.type != value.type) RaiseAt(runtime::ArithmeticMismatch, node);
+    if (current.type == tkInt) {
+        current.SetInt(IntArithmetic(node.kind, current.IntPart(), value.IntPart(), node));
+    } else if (current.type == tkString && node.kind == tkPlusAssign) {
+        std::string joined = current.StringPart();
+        joined.append(value.StringPart(), 0, MaxStringLength - std::min(MaxStringLength, joined.size()));
+        current.SetString(joined);
+    } else {
+        return;  // other operators on strings, and all on bools, store nothing
     }
-    return std::nullopt;  // other operators on strings, and all on bools, store nothing
+    TVar* var = Lookup(frame, *target);
+    if (var && (!var->isArray || var->type == current.type)) StoreScalar(*var, index, std::move(current));
+    else StoreValue(var, target->text, index, std::move(current));
 }
 
 // The value of the last statement evaluated; a return ends only this block.
-std::optional<Value> TCInterpreterEx::EvaluateBlock(const TNode& node, VarList& frame)
+bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, Value& out)
 {
     for (const TNode* statement = node.child; statement; statement = statement->next) {
-        if (!statement->next || statement->kind == tkReturn) return Eval(statement, frame);
-        Eval(statement, frame);  // only the last value counts
+        if (!statement->next || statement->kind == tkReturn) return Eval(statement, frame, out);
+        Eval(statement, frame, out);  // only the last value counts
     }
-    return std::nullopt;
+    return false;
 }
 
-std::optional<Value> TCInterpreterEx::EvaluateLoop(const TNode& node, VarList& frame)
+bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, Value& out)
 {
     const TNode* first = node.child;
-    std::optional<Value> value;
+    bool hasValue = false;
     if (node.kind == tkWhile) {
         const TNode* body = first ? first->next : nullptr;
         while (Condition(first, frame)) {
             Step(node);
-            value = Eval(body, frame);
+            hasValue = Eval(body, frame, out);
         }
-        return value;
+        return hasValue;
     }
     if (node.kind == tkDo) {
         const TNode* condition = first ? first->next : nullptr;
         do {
             Step(node);
-            value = Eval(first, frame);
+            hasValue = Eval(first, frame, out);
         } while (Condition(condition, frame));
-        return value;
+        return hasValue;
     }
     // for (start; condition; step) body
     const TNode* condition = first ? first->next : nullptr;
     const TNode* step = condition ? condition->next : nullptr;
     const TNode* body = step ? step->next : nullptr;
-    Eval(first, frame);
+    Eval(first, frame, out);
     while (Condition(condition, frame)) {
         Step(node);
-        Eval(body, frame);
-        Eval(step, frame);
+        Eval(body, frame, out);
+        Eval(step, frame, out);
     }
-    return std::nullopt;
+    return false;
 }
 
-bool TCInterpreterEx::Condition(const TNode* node, VarList& frame)
+bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
 {
-    Scalar scalar;
-    if (TryScalar(node, frame, scalar)) return scalar.FirstByte() != 0;
-    const std::optional<Value> value = Eval(node, frame);
-    return value && value->FirstByte() != 0;
+    Value value;
+    return Eval(node, frame, value) && value.FirstByte() != 0;
 }
 
 }  // namespace kobold::script

@@ -19,6 +19,11 @@ struct TNode {
     // what the cache holds, 0 nothing.
     mutable std::uint32_t cacheTag = 0;
     mutable std::int32_t cache = 0;
+    // A name inside a function, resolved when the program is prepared: the
+    // function's node, and the name's place in that function's frame (-1
+    // when the function has no variable of that name).
+    mutable const TNode* owner = nullptr;
+    mutable std::int32_t slot = -1;
 };
 
 // Owns every node of a syntax tree. Nodes are released all at once with the

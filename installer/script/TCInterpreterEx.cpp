@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "installer/script/FunctionLayout.h"
 #include "installer/script/RuntimeError.h"
 
 namespace kobold::script {
@@ -45,6 +46,7 @@ void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
     functionNumbers_.clear();
     hostFunctionCount_ = 0;
     tableGeneration_ = NewGeneration();
+    globalsGeneration_ = NewGeneration();
     for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next)
         if (item->kind == tkDecl) DeclareVars(Globals, item->child);
     for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next) {
@@ -60,6 +62,7 @@ void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
                 if (decl->child && decl->child->next)
                     entry.params[static_cast<std::size_t>(entry.paramCount++)] = {decl->child->next->text,
                                                                                    decl->child->kind};
+        LayOutFunction(entry);
         AddFunction(std::move(entry));  // past the table's size a function stays unknown
     }
     if (OnInitialize) OnInitialize(*this);
@@ -83,17 +86,49 @@ int TCInterpreterEx::FindFunction(const TNode& callNode) const
     return callNode.cache;
 }
 
-VarList& TCInterpreterEx::AcquireFrame()
+// The frame of a call of `entry` (none: an unknown function), its records
+// named after the function's places and none of them present yet. Frames are
+// kept for reuse: a frame shaped for the same function keeps its names.
+VarList& TCInterpreterEx::AcquireFrame(const TFuncEntry* entry)
 {
-    if (framesInUse_ == framePool_.size()) framePool_.push_back(std::make_unique<VarList>());
-    VarList& frame = *framePool_[framesInUse_++];
-    frame.clear();
-    return frame;
+    if (framesInUse_ == framePool_.size()) framePool_.push_back({std::make_unique<VarList>(), nullptr});
+    PooledFrame& pooled = framePool_[framesInUse_++];
+    VarList& vars = *pooled.vars;
+    const std::size_t count = entry ? entry->locals.size() : 0;
+    if (pooled.shape != entry || vars.size() != count) {
+        vars.resize(count);
+        for (std::size_t k = 0; k < count; ++k) vars[k].name = entry->locals[k];
+        pooled.shape = entry;
+    }
+    for (TVar& var : vars) var.present = false;
+    return vars;
 }
 
+// An array or a long string is let go with its call, not kept in the pool.
 void TCInterpreterEx::ReleaseFrame()
 {
-    framePool_[--framesInUse_]->clear();
+    for (TVar& var : *framePool_[--framesInUse_].vars) {
+        if (var.isArray) var.ResetElements(0);
+        if (var.single.s.capacity() > 64) std::string().swap(var.single.s);
+    }
+}
+
+TVar* TCInterpreterEx::Global(const TNode& ident)
+{
+    if (globalsCount_ != Globals.size()) {
+        globalsCount_ = Globals.size();
+        globalsGeneration_ = NewGeneration();
+    }
+    if (ident.cacheTag != globalsGeneration_) {
+        ident.cache = -1;
+        for (std::size_t k = 0; k < Globals.size(); ++k)
+            if (Globals[k].present && Globals[k].name == ident.text) {
+                ident.cache = static_cast<std::int32_t>(k);
+                break;
+            }
+        ident.cacheTag = globalsGeneration_;
+    }
+    return ident.cache < 0 ? nullptr : &Globals[static_cast<std::size_t>(ident.cache)];
 }
 
 bool TCInterpreterEx::PreCheck()
@@ -130,43 +165,42 @@ int TCInterpreterEx::FindFunction(const std::string& name) const
 // Parameter i takes argument i, evaluated in the caller's frame. Arguments past
 // the parameters are not evaluated; a parameter without an argument, or whose
 // argument has no value, holds the empty value of its declared type.
-void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* entry, VarList& callerFrame,
+void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame,
                                     VarList& frame)
 {
     if (!entry) return;
     // A function node passed to start a function has no arguments.
     const TNode* argument = callNode.kind == tkFunction ? nullptr : callNode.child;
+    Value value;
     for (int i = 0; i < entry->paramCount; ++i) {
-        const TParamDesc& param = entry->params[static_cast<std::size_t>(i)];
-        Scalar scalar;
-        if (argument && TryScalar(argument, callerFrame, scalar) && !FindVar(frame, param.name)) {
-            TVar& bound = frame.emplace_back();  // built in place: the common case of a number
-            bound.name = param.name;
-            bound.type = scalar.type;
-            if (scalar.type == tkInt) bound.single.i = scalar.value;
-            else bound.single.b = static_cast<std::uint8_t>(scalar.value);
-            argument = argument->next;
-            continue;
-        }
-        std::optional<Value> value = argument ? Eval(argument, callerFrame) : std::nullopt;
+        const auto at = static_cast<std::size_t>(i);
+        TVar& bound = frame[static_cast<std::size_t>(entry->paramSlot[at])];
+        const bool hasValue = argument && Eval(argument, callerFrame, value);
         if (argument) argument = argument->next;
-        TVar bound = value ? std::move(*value).ToTVar() : DefaultValue(param.type);
-        bound.name = param.name;
-        if (TVar* existing = FindVar(frame, param.name))
-            *existing = std::move(bound);
-        else
-            frame.push_back(std::move(bound));
+        if (hasValue && !value.array) {  // the common case, a single value: no record built
+            bound.type = value.type;
+            bound.isArray = false;
+            if (value.type == tkString) bound.single.s = std::move(value.s);
+            else if (value.type == tkBool) bound.single.b = static_cast<std::uint8_t>(value.i);
+            else bound.single.i = value.i;
+        } else {
+            TVar var = hasValue ? std::move(value).ToTVar() : DefaultValue(entry->params[at].type);
+            var.name = std::move(bound.name);
+            bound = std::move(var);
+        }
+        bound.present = true;
     }
 }
 
 std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList& callerFrame)
 {
-    std::optional<Value> value = Call(callNode, callerFrame);
-    if (!value) return std::nullopt;
-    return std::move(*value).ToTVar();
+    Frame frame{callerFrame};
+    Value value;
+    if (!Call(callNode, frame, value)) return std::nullopt;
+    return std::move(value).ToTVar();
 }
 
-std::optional<Value> TCInterpreterEx::Call(const TNode& callNode, VarList& callerFrame)
+bool TCInterpreterEx::Call(const TNode& callNode, Frame& callerFrame, Value& out)
 {
     Step(callNode);
     const int number = FindFunction(callNode);
@@ -181,11 +215,14 @@ std::optional<Value> TCInterpreterEx::Call(const TNode& callNode, VarList& calle
             owner.ReleaseFrame();
             owner.callRunning_ = outerCall;
         }
-    } lease{*this, AcquireFrame(), callRunning_};
+    } lease{*this, AcquireFrame(entry), callRunning_};
     callRunning_ = &callNode;
     BindArguments(callNode, entry, callerFrame, lease.frame);
-    if (entry && entry->body) return Eval(entry->body, lease.frame);
-    if (!OnExecuteCustomFunction) return std::nullopt;
+    if (entry && entry->body) {
+        Frame frame{lease.frame, entry->node};
+        return Eval(entry->body, frame, out);
+    }
+    if (!OnExecuteCustomFunction) return false;
     std::optional<TVar> result;
     if (entry) {
         result = OnExecuteCustomFunction(*this, *entry, lease.frame);
@@ -196,8 +233,9 @@ std::optional<Value> TCInterpreterEx::Call(const TNode& callNode, VarList& calle
         unknown.name = callNode.text;
         result = OnExecuteCustomFunction(*this, unknown, lease.frame);
     }
-    if (!result) return std::nullopt;
-    return Value::From(std::move(*result));
+    if (!result) return false;
+    out = Value::From(std::move(*result));
+    return true;
 }
 
 VarList& TCInterpreterEx::DeclareVars(VarList& list, const TNode* typeNode)
@@ -213,7 +251,30 @@ VarList& TCInterpreterEx::DeclareVars(VarList& list, const TNode* typeNode)
     return list;
 }
 
-void TCInterpreterEx::ReleaseGlobals() { Globals.clear(); }
+// In a frame of resolved places a declaration makes its places present; one
+// that is present already keeps its value.
+void TCInterpreterEx::DeclareVars(Frame& frame, const TNode* typeNode)
+{
+    if (!typeNode) return;
+    if (!frame.owner || !typeNode->next || typeNode->next->owner != frame.owner) {
+        DeclareVars(frame.vars, typeNode);
+        return;
+    }
+    const bool isArray = typeNode->child && typeNode->child->kind == tkArrayMark;
+    for (const TNode* name = typeNode->next; name; name = name->next) {
+        TVar& var = frame.vars[static_cast<std::size_t>(name->slot)];
+        if (var.present) continue;
+        TVar fresh = NewVariable({}, typeNode->kind, isArray);
+        fresh.name = std::move(var.name);
+        var = std::move(fresh);
+    }
+}
+
+void TCInterpreterEx::ReleaseGlobals()
+{
+    Globals.clear();
+    globalsGeneration_ = NewGeneration();
+}
 
 void TCInterpreterEx::DumpVarStack(const VarList& list)
 {
@@ -238,6 +299,7 @@ void TCInterpreterEx::RegisterConstant(const std::string& name, std::int32_t val
     TVar constant = NewIntData(value);
     constant.name = name;
     Globals.push_back(std::move(constant));
+    globalsGeneration_ = NewGeneration();
 }
 
 void TCInterpreterEx::SetParamDesc(const std::string& name, std::int32_t type, TParamDesc& desc)
@@ -258,6 +320,7 @@ bool TCInterpreterEx::RegisterHostFunction(const std::string& name, std::int32_t
         if (entry.paramCount >= MaxParams) break;
         entry.params[static_cast<std::size_t>(entry.paramCount++)] = desc;
     }
+    LayOutParameters(entry);
     return AddFunction(std::move(entry));
 }
 

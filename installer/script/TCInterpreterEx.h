@@ -31,6 +31,10 @@ struct TFuncEntry {
     // Host functions are numbered 0, 1, ... in the order the host registered
     // them, so the host finds its handler by index; -1 for a script function.
     int hostNumber = -1;
+    // The names of a call's frame, place by place, and the place of each
+    // parameter (equal names share one).
+    std::vector<std::string> locals;
+    std::array<std::int32_t, 20> paramSlot{};
 };
 
 // Runs a parsed script program node by node. The host registers its constants
@@ -93,11 +97,16 @@ public:
     std::uint64_t StepBudget = 0;
 
 private:
-    // The value of an int or bool expression, without a value record.
-    struct Scalar {
-        std::int32_t type = tkInt;
-        std::int32_t value = 0;  // a bool's byte, or the int
-        std::uint8_t FirstByte() const { return static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) & 0xFFu); }
+    // A call's variables as evaluation sees them: the list, and the function
+    // whose names were resolved to places in it (none for a list from outside,
+    // whose names are looked up one by one).
+    struct Frame {
+        VarList& vars;
+        const TNode* owner = nullptr;
+    };
+    struct PooledFrame {
+        std::unique_ptr<VarList> vars;
+        const TFuncEntry* shape = nullptr;  // whose names the records carry now
     };
 
     class DepthGuard {
@@ -120,7 +129,6 @@ private:
         if (StepBudget != 0 && ++steps_ > StepBudget) StepsUsedUp(node);
     }
     [[noreturn]] void StepsUsedUp(const TNode& node);
-    bool TryScalar(const TNode* node, VarList& frame, Scalar& out);
     static std::int32_t NumberValue(const TNode& node);
 
     // The frame first, then the globals.
@@ -129,27 +137,49 @@ private:
         if (TVar* var = FindVar(frame, name)) return var;
         return &frame == &Globals ? nullptr : FindVar(Globals, name);
     }
+    // The same for a name node, by its resolved place where it has one.
+    TVar* Lookup(Frame& frame, const TNode& ident)
+    {
+        if (frame.owner && ident.owner == frame.owner) {
+            if (ident.slot >= 0) {
+                TVar& var = frame.vars[static_cast<std::size_t>(ident.slot)];
+                if (var.present) return &var;
+            }
+        } else if (TVar* var = FindVar(frame.vars, ident.text)) {
+            return var;
+        }
+        return &frame.vars == &Globals ? nullptr : Global(ident);
+    }
+    TVar* Global(const TNode& ident);
     bool AddFunction(TFuncEntry entry);
-    void BindArguments(const TNode& callNode, const TFuncEntry* entry, VarList& callerFrame, VarList& frame);
-    void Store(VarList& frame, const std::string& name, int index, const Element& value, std::int32_t type);
-    void StoreValue(VarList& frame, const std::string& name, int index, Value&& value);
-    void StoreArray(VarList& frame, const std::string& name, const TVar& value);
+    void BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame, VarList& frame);
+    void DeclareVars(Frame& frame, const TNode* typeNode);
+    // The variable operations on a variable found already (none: the
+    // message of a name not found, then nothing).
+    void Store(TVar* var, const std::string& name, int index, const Element& value, std::int32_t type);
+    void StoreValue(TVar* var, const std::string& name, int index, Value&& value);
+    void StoreArray(TVar* var, const std::string& name, const TVar& value);
+    std::optional<TVar> CopyVar(const TVar* var, const std::string& name, int index);
+    static void ResizeArray(TVar& var, std::int32_t size);
 
-    // Evaluation by node kind, on light values
-    std::optional<Value> Eval(const TNode* node, VarList& frame);
-    std::optional<Value> Call(const TNode& callNode, VarList& callerFrame);
-    std::optional<Value> EvaluateIdent(const TNode& node, VarList& frame);
-    std::optional<Value> ReadVariable(const TNode& ident, int index, VarList& frame);
-    std::optional<Value> EvaluateBinary(const TNode& node, VarList& frame);
-    std::optional<Value> EvaluateAssign(const TNode& node, VarList& frame);
-    std::optional<Value> EvaluateStep(const TNode& node, VarList& frame);
-    std::optional<Value> EvaluateCompound(const TNode& node, VarList& frame);
-    std::optional<Value> EvaluateBlock(const TNode& node, VarList& frame);
-    std::optional<Value> EvaluateLoop(const TNode& node, VarList& frame);
-    bool Condition(const TNode* node, VarList& frame);
-    int IndexOf(const TNode& ident, VarList& frame);
+    // Evaluation by node kind into a value the caller owns; false when the
+    // node has no value.
+    bool Eval(const TNode* node, Frame& frame, Value& out);
+    void EvalOrZero(const TNode* node, Frame& frame, Value& out);
+    bool Call(const TNode& callNode, Frame& callerFrame, Value& out);
+    bool EvaluateIdent(const TNode& node, Frame& frame, Value& out);
+    bool ReadVariable(const TNode& ident, int index, Frame& frame, Value& out);
+    void EvaluateBinary(const TNode& node, Frame& frame, Value& out);
+    void EvaluateAssign(const TNode& node, Frame& frame);
+    void StoreScalar(TVar& var, int index, Value&& value);
+    void EvaluateStep(const TNode& node, Frame& frame);
+    void EvaluateCompound(const TNode& node, Frame& frame);
+    bool EvaluateBlock(const TNode& node, Frame& frame, Value& out);
+    bool EvaluateLoop(const TNode& node, Frame& frame, Value& out);
+    bool Condition(const TNode* node, Frame& frame);
+    int IndexOf(const TNode& ident, Frame& frame);
 
-    VarList& AcquireFrame();
+    VarList& AcquireFrame(const TFuncEntry* entry);
     void ReleaseFrame();
 
     MessageSink& messages_;
@@ -159,7 +189,7 @@ private:
     std::uint32_t tableGeneration_ = 0;
     // Frames of the calls running now, kept for reuse so a call costs no
     // allocation once the depth was reached before.
-    std::vector<std::unique_ptr<VarList>> framePool_;
+    std::vector<PooledFrame> framePool_;
     std::size_t framesInUse_ = 0;
     std::deque<TFuncEntry> functions_;  // entries never move: a call holds on to its entry
     std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
@@ -167,6 +197,10 @@ private:
     std::uint64_t steps_ = 0;
     const TNode* callRunning_ = nullptr;  // the innermost call being evaluated, for the place of an error
     int hostFunctionCount_ = 0;  // registered so far, the next one's number
+    // Tags the global places cached in name nodes; new whenever the globals
+    // may have changed their order (their count is checked at every use).
+    std::uint32_t globalsGeneration_ = 0;
+    std::size_t globalsCount_ = 0;
 };
 
 }  // namespace kobold::script

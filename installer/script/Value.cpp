@@ -4,6 +4,14 @@ namespace kobold::script {
 
 Value Value::String(std::string s) { return Value{tkString, 0, CutString(std::move(s)), nullptr}; }
 
+void Value::SetString(const std::string& text)
+{
+    type = tkString;
+    i = 0;
+    s.assign(text, 0, MaxStringLength);
+    if (array) array.reset();
+}
+
 Value Value::From(TVar&& var)
 {
     if (!var.isArray) {

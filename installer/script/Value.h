@@ -20,6 +20,21 @@ struct Value {
     static Value String(std::string s);
     static Value From(TVar&& var);
 
+    // Overwrite in place, keeping the string's storage for the next string.
+    void SetInt(std::int32_t v)
+    {
+        type = tkInt;
+        i = v;
+        if (array) array.reset();
+    }
+    void SetBool(std::uint8_t b)
+    {
+        type = tkBool;
+        i = b;
+        if (array) array.reset();
+    }
+    void SetString(const std::string& text);  // cut to MaxStringLength
+
     bool IsArray() const { return array != nullptr; }
     // The element an operator reads: the value, or element 0 of an array.
     std::int32_t IntPart() const { return array ? array->First().i : i; }

@@ -48,10 +48,8 @@ void Assign(TVar& var, int index, const Element& value, std::int32_t type)
 
 }  // namespace
 
-void TCInterpreterEx::Store(VarList& frame, const std::string& name, int index, const Element& value,
-                            std::int32_t type)
+void TCInterpreterEx::Store(TVar* var, const std::string& name, int index, const Element& value, std::int32_t type)
 {
-    TVar* var = Lookup(frame, name);
     if (!var) {
         messages_.ShowMessage("", "Konnte Var " + name + " nicht setzen!");
         return;
@@ -99,26 +97,30 @@ void TCInterpreterEx::SetStringVar(VarList& frame, const std::string& name, int 
 {
     Element e;
     e.s = value;
-    Store(frame, name, index, e, tkString);
+    Store(Lookup(frame, name), name, index, e, tkString);
 }
 
 void TCInterpreterEx::SetIntVar(VarList& frame, const std::string& name, int index, std::int32_t value)
 {
     Element e;
     e.i = value;
-    Store(frame, name, index, e, tkInt);
+    Store(Lookup(frame, name), name, index, e, tkInt);
 }
 
 void TCInterpreterEx::SetBoolVar(VarList& frame, const std::string& name, int index, bool value)
 {
     Element e;
     e.b = value ? 1 : 0;
-    Store(frame, name, index, e, tkBool);
+    Store(Lookup(frame, name), name, index, e, tkBool);
 }
 
 std::optional<TVar> TCInterpreterEx::CopyVar(VarList& frame, const std::string& name, int index)
 {
-    TVar* var = Lookup(frame, name);
+    return CopyVar(Lookup(frame, name), name, index);
+}
+
+std::optional<TVar> TCInterpreterEx::CopyVar(const TVar* var, const std::string& name, int index)
+{
     if (!var) {
         messages_.ShowMessage("", "Konnte Var " + name + " nicht kopieren!");
         return std::nullopt;
@@ -142,16 +144,21 @@ void TCInterpreterEx::SetArraySize(VarList& frame, const std::string& name, std:
     }
     if (size < 0 || size > MaxArraySize)
         Raise("Ung\xFC" "ltige Feldgr\xF6\xDF" "e " + std::to_string(size) + " f\xFC" "r " + name + ".");
-    if (!var->isArray) {  // a single variable becomes an array; its value is element 0
-        var->isArray = true;
-        var->ResetElements(1);
-        var->SetElement(0, var->single);
+    ResizeArray(*var, size);
+}
+
+void TCInterpreterEx::ResizeArray(TVar& var, std::int32_t size)
+{
+    if (!var.isArray) {  // a single variable becomes an array; its value is element 0
+        var.isArray = true;
+        var.ResetElements(1);
+        var.SetElement(0, var.single);
     }
-    var->size = size;
-    if (var->type == tkString)
-        var->ResetElements(static_cast<std::size_t>(size) + 10);  // new storage, 0..size+9
-    else if (var->Count() < static_cast<std::size_t>(size) + 1)
-        var->ResizeElements(static_cast<std::size_t>(size) + 1);  // grown, never past the storage
+    var.size = size;
+    if (var.type == tkString)
+        var.ResetElements(static_cast<std::size_t>(size) + 10);  // new storage, 0..size+9
+    else if (var.Count() < static_cast<std::size_t>(size) + 1)
+        var.ResizeElements(static_cast<std::size_t>(size) + 1);  // grown, never past the storage
 }
 
 std::int32_t TCInterpreterEx::GetArraySize(VarList& frame, const std::string& name)
@@ -165,27 +172,26 @@ std::int32_t TCInterpreterEx::GetArraySize(VarList& frame, const std::string& na
 }
 
 // A value stored by an assignment: a single value by its type, an array whole.
-void TCInterpreterEx::StoreValue(VarList& frame, const std::string& name, int index, Value&& value)
+void TCInterpreterEx::StoreValue(TVar* var, const std::string& name, int index, Value&& value)
 {
     if (value.IsArray()) {
-        StoreArray(frame, name, *value.array);
+        StoreArray(var, name, *value.array);
         return;
     }
     Element element;
     if (value.type == tkString)
-        element.s = value.StringPart();
+        element.s = std::move(value.s);
     else if (value.type == tkBool)
         element.b = value.BoolPart();
     else
         element.i = value.IntPart();
-    Store(frame, name, index, element, value.type);
+    Store(var, name, index, element, value.type);
 }
 
 // An array value stored into a whole variable: an array of the same type takes
 // the value's size and elements 1..size; anything else takes the value whole.
-void TCInterpreterEx::StoreArray(VarList& frame, const std::string& name, const TVar& value)
+void TCInterpreterEx::StoreArray(TVar* var, const std::string& name, const TVar& value)
 {
-    TVar* var = Lookup(frame, name);
     if (!var) {
         messages_.ShowMessage("", "Konnte Var " + name + " nicht setzen!");
         return;
@@ -194,9 +200,12 @@ void TCInterpreterEx::StoreArray(VarList& frame, const std::string& name, const 
         const std::string keep = var->name;
         *var = value;
         var->name = keep;
+        var->present = true;
         return;
     }
-    SetArraySize(frame, name, value.size);
+    if (value.size < 0 || value.size > MaxArraySize)
+        Raise("Ung\xFC" "ltige Feldgr\xF6\xDF" "e " + std::to_string(value.size) + " f\xFC" "r " + name + ".");
+    ResizeArray(*var, value.size);
     for (std::int32_t i = 1; i <= value.size; ++i) {
         const auto at = static_cast<std::size_t>(i);
         if (at >= var->Count()) break;
