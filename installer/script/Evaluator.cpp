@@ -15,11 +15,13 @@
 #include "installer/script/RuntimeError.h"
 #include "installer/script/TCInterpreterEx.h"
 
+// Evaluation recurses through Eval: it stays small, and each node kind's
+// work, with its temporary values, has a frame of its own only when it runs.
+#define KEEP_APART [[gnu::noinline]]
+
 namespace kobold::script {
 
 namespace {
-
-constexpr std::uint32_t NumberCached = 1;
 
 bool IsComparison(std::int32_t kind)
 {
@@ -53,9 +55,8 @@ void TCInterpreterEx::StepsUsedUp(const TNode& node)
     RaiseAt(runtime::StepsUsedUp, node);
 }
 
-std::int32_t TCInterpreterEx::NumberValue(const TNode& node)
+KEEP_APART std::int32_t TCInterpreterEx::ParseNumber(const TNode& node)
 {
-    if (node.cacheTag == NumberCached) return node.cache;
     const std::string& text = node.text;
     std::size_t i = 0;
     const bool negative = !text.empty() && text[0] == '-';
@@ -86,64 +87,80 @@ std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& list)
 
 void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
 {
+    if (node && Leaf(*node, frame, out)) return;
     if (!Eval(node, frame, out)) out.SetInt(0);
 }
 
+// A node in the tail of another (a return's expression, a block's only
+// statement, the branch an if takes) is evaluated in the same round of the
+// loop instead of one level deeper.
 bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
 {
     if (!node) return false;
     const DepthGuard guard(*this, *node);
-    switch (node->kind) {
-    case tkNumber: out.SetInt(NumberValue(*node)); return true;
-    case tkStringLit: out.SetString(node->text); return true;
-    case tkTrue: out.SetBool(1); return true;
-    case tkFalse: out.SetBool(0); return true;
-    case tkIdent: return EvaluateIdent(*node, frame, out);
-    case tkCall: return Call(*node, frame, out);
-    case tkNot:
-        EvalOrZero(node->child, frame, out);
-        out.SetBool(static_cast<std::uint8_t>(out.FirstByte() ^ 1u));
-        return true;
-    case tkPlus:
-    case tkMinus:
-    case tkStar:
-    case tkSlash:
-    case tkPercent:
-    case tkAnd:
-    case tkOr:
-    case tkLess:
-    case tkGreater:
-    case tkNotEqual:
-    case tkEqual:
-    case tkLessEqual:
-    case tkGreaterEqual: EvaluateBinary(*node, frame, out); return true;
-    case tkAssign: EvaluateAssign(*node, frame); return false;
-    case tkIncrement:
-    case tkDecrement: EvaluateStep(*node, frame); return false;
-    case tkPlusAssign:
-    case tkMinusAssign:
-    case tkStarAssign:
-    case tkSlashAssign:
-    case tkPercentAssign: EvaluateCompound(*node, frame); return false;
-    case tkDecl: DeclareVars(frame, node->child); return false;
-    case tkBlock: return EvaluateBlock(*node, frame, out);
-    case tkReturn: return Eval(node->child, frame, out);
-    case tkIfStatement: {
-        const TNode* condition = node->child;
-        const TNode* thenBlock = condition ? condition->next : nullptr;
-        const TNode* elseBlock = thenBlock ? thenBlock->next : nullptr;
-        return Eval(Condition(condition, frame) ? thenBlock : elseBlock, frame, out);
-    }
-    case tkWhile:
-    case tkDo:
-    case tkFor: return EvaluateLoop(*node, frame, out);
-    default: return false;
+    for (;;) {
+        switch (node->kind) {
+        case tkNumber:
+        case tkIdent:
+            if (Leaf(*node, frame, out)) return true;
+            return EvaluateIdent(*node, frame, out);
+        case tkStringLit: out.SetString(node->text); return true;
+        case tkTrue: out.SetBool(1); return true;
+        case tkFalse: out.SetBool(0); return true;
+        case tkCall: return Call(*node, frame, out);
+        case tkNot:
+            EvalOrZero(node->child, frame, out);
+            out.SetBool(static_cast<std::uint8_t>(out.FirstByte() ^ 1u));
+            return true;
+        case tkPlus:
+        case tkMinus:
+        case tkStar:
+        case tkSlash:
+        case tkPercent:
+        case tkAnd:
+        case tkOr:
+        case tkLess:
+        case tkGreater:
+        case tkNotEqual:
+        case tkEqual:
+        case tkLessEqual:
+        case tkGreaterEqual: EvaluateBinary(*node, frame, out); return true;
+        case tkAssign: EvaluateAssign(*node, frame); return false;
+        case tkIncrement:
+        case tkDecrement: EvaluateStep(*node, frame); return false;
+        case tkPlusAssign:
+        case tkMinusAssign:
+        case tkStarAssign:
+        case tkSlashAssign:
+        case tkPercentAssign: EvaluateCompound(*node, frame); return false;
+        case tkDecl: DeclareVars(frame, node->child); return false;
+        case tkBlock:
+            if (!node->child || node->child->next) return EvaluateBlock(*node, frame, out);
+            node = node->child;
+            continue;
+        case tkReturn:
+            if (!node->child) return false;
+            node = node->child;
+            continue;
+        case tkIfStatement: {
+            const TNode* condition = node->child;
+            const TNode* thenBlock = condition ? condition->next : nullptr;
+            const TNode* elseBlock = thenBlock ? thenBlock->next : nullptr;
+            node = Condition(condition, frame) ? thenBlock : elseBlock;
+            if (!node) return false;
+            continue;
+        }
+        case tkWhile:
+        case tkDo:
+        case tkFor: return EvaluateLoop(*node, frame, out);
+        default: return false;
+        }
     }
 }
 
 // The index of a subscripted name: -1 without one. An index must be a number
 // (a bool counts by its byte).
-int TCInterpreterEx::IndexOf(const TNode& ident, Frame& frame)
+KEEP_APART int TCInterpreterEx::IndexOf(const TNode& ident, Frame& frame)
 {
     if (!ident.child) return -1;
     Value index;
@@ -152,7 +169,7 @@ int TCInterpreterEx::IndexOf(const TNode& ident, Frame& frame)
     return index.type == tkBool ? index.BoolPart() : index.IntPart();
 }
 
-bool TCInterpreterEx::EvaluateIdent(const TNode& node, Frame& frame, Value& out)
+KEEP_APART bool TCInterpreterEx::EvaluateIdent(const TNode& node, Frame& frame, Value& out)
 {
     return ReadVariable(node, IndexOf(node, frame), frame, out);
 }
@@ -183,7 +200,7 @@ bool TCInterpreterEx::ReadVariable(const TNode& ident, int index, Frame& frame, 
 }
 
 // Both operands are evaluated, left first, before the operator looks at them.
-void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame, Value& out)
+KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame, Value& out)
 {
     const TNode* leftNode = node.child;
     EvalOrZero(leftNode, frame, out);
@@ -205,7 +222,7 @@ void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame, Value& out
     else out = Arithmetic(node.kind, out, right, node);
 }
 
-void TCInterpreterEx::EvaluateAssign(const TNode& node, Frame& frame)
+KEEP_APART void TCInterpreterEx::EvaluateAssign(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target) return;
@@ -250,7 +267,7 @@ void TCInterpreterEx::StoreScalar(TVar& var, int index, Value&& value)
     }
 }
 
-void TCInterpreterEx::EvaluateStep(const TNode& node, Frame& frame)
+KEEP_APART void TCInterpreterEx::EvaluateStep(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target) return;
@@ -270,7 +287,7 @@ void TCInterpreterEx::EvaluateStep(const TNode& node, Frame& frame)
 }
 
 // The target is read before the right side is evaluated.
-void TCInterpreterEx::EvaluateCompound(const TNode& node, Frame& frame)
+KEEP_APART void TCInterpreterEx::EvaluateCompound(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target) return;
@@ -296,7 +313,7 @@ void TCInterpreterEx::EvaluateCompound(const TNode& node, Frame& frame)
 }
 
 // The value of the last statement evaluated; a return ends only this block.
-bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, Value& out)
+KEEP_APART bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, Value& out)
 {
     for (const TNode* statement = node.child; statement; statement = statement->next) {
         if (!statement->next || statement->kind == tkReturn) return Eval(statement, frame, out);
@@ -305,7 +322,7 @@ bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, Value& out)
     return false;
 }
 
-bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, Value& out)
+KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, Value& out)
 {
     const TNode* first = node.child;
     bool hasValue = false;
@@ -338,7 +355,7 @@ bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, Value& out)
     return false;
 }
 
-bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
+KEEP_APART bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
 {
     Value value;
     return Eval(node, frame, value) && value.FirstByte() != 0;

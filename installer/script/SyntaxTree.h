@@ -6,6 +6,8 @@
 
 namespace kobold::script {
 
+struct TVar;
+
 struct TNode {
     std::int32_t kind = 0;
     std::int32_t line = 0;    // of the operator token, for operator nodes
@@ -24,6 +26,9 @@ struct TNode {
     // when the function has no variable of that name).
     mutable const TNode* owner = nullptr;
     mutable std::int32_t slot = -1;
+    // The global a name reaches, valid while `cacheTag` holds the globals'
+    // generation of the interpreter that looked it up.
+    mutable TVar* global = nullptr;
 };
 
 // Owns every node of a syntax tree. Nodes are released all at once with the

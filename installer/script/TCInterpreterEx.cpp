@@ -36,7 +36,7 @@ const TNode* ChildOfKind(const TNode* node, std::int32_t kind)
 
 }  // namespace
 
-TCInterpreterEx::TCInterpreterEx(MessageSink& messages) : messages_(messages) {}
+TCInterpreterEx::TCInterpreterEx(MessageSink& messages) : messages_(messages), globalsGeneration_(NewGeneration()) {}
 
 void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
 {
@@ -46,9 +46,9 @@ void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
     functionNumbers_.clear();
     hostFunctionCount_ = 0;
     tableGeneration_ = NewGeneration();
-    globalsGeneration_ = NewGeneration();
     for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next)
         if (item->kind == tkDecl) DeclareVars(Globals, item->child);
+    GlobalsChanged();
     for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next) {
         if (item->kind != tkFunction) continue;
         TFuncEntry entry;
@@ -115,21 +115,18 @@ void TCInterpreterEx::ReleaseFrame()
 
 TVar* TCInterpreterEx::Global(const TNode& ident)
 {
-    if (globalsCount_ != Globals.size()) {
-        globalsCount_ = Globals.size();
-        globalsGeneration_ = NewGeneration();
-    }
-    if (ident.cacheTag != globalsGeneration_) {
-        ident.cache = -1;
-        for (std::size_t k = 0; k < Globals.size(); ++k)
-            if (Globals[k].present && Globals[k].name == ident.text) {
-                ident.cache = static_cast<std::int32_t>(k);
-                break;
-            }
-        ident.cacheTag = globalsGeneration_;
-    }
-    return ident.cache < 0 ? nullptr : &Globals[static_cast<std::size_t>(ident.cache)];
+    ident.global = FindVar(Globals, ident.text);
+    ident.cacheTag = globalsGeneration_;
+    return ident.global;
 }
+
+TVar* TCInterpreterEx::LookupByName(Frame& frame, const TNode& ident)
+{
+    if (TVar* var = FindVar(frame.vars, ident.text)) return var;
+    return &frame.vars == &Globals ? nullptr : FindVar(Globals, ident.text);
+}
+
+void TCInterpreterEx::GlobalsChanged() { globalsGeneration_ = NewGeneration(); }
 
 bool TCInterpreterEx::PreCheck()
 {
@@ -200,7 +197,7 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
     return std::move(value).ToTVar();
 }
 
-bool TCInterpreterEx::Call(const TNode& callNode, Frame& callerFrame, Value& out)
+[[gnu::noinline]] bool TCInterpreterEx::Call(const TNode& callNode, Frame& callerFrame, Value& out)
 {
     Step(callNode);
     const int number = FindFunction(callNode);
@@ -247,13 +244,14 @@ VarList& TCInterpreterEx::DeclareVars(VarList& list, const TNode* typeNode)
         // record that the first one hides for ever (in a loop, one per pass).
         if (FindVar(list, name->text)) continue;
         list.push_back(NewVariable(name->text, typeNode->kind, isArray));
+        if (&list == &Globals) GlobalsChanged();
     }
     return list;
 }
 
 // In a frame of resolved places a declaration makes its places present; one
 // that is present already keeps its value.
-void TCInterpreterEx::DeclareVars(Frame& frame, const TNode* typeNode)
+[[gnu::noinline]] void TCInterpreterEx::DeclareVars(Frame& frame, const TNode* typeNode)
 {
     if (!typeNode) return;
     if (!frame.owner || !typeNode->next || typeNode->next->owner != frame.owner) {
@@ -273,7 +271,7 @@ void TCInterpreterEx::DeclareVars(Frame& frame, const TNode* typeNode)
 void TCInterpreterEx::ReleaseGlobals()
 {
     Globals.clear();
-    globalsGeneration_ = NewGeneration();
+    GlobalsChanged();
 }
 
 void TCInterpreterEx::DumpVarStack(const VarList& list)
@@ -299,7 +297,7 @@ void TCInterpreterEx::RegisterConstant(const std::string& name, std::int32_t val
     TVar constant = NewIntData(value);
     constant.name = name;
     Globals.push_back(std::move(constant));
-    globalsGeneration_ = NewGeneration();
+    GlobalsChanged();
 }
 
 void TCInterpreterEx::SetParamDesc(const std::string& name, std::int32_t type, TParamDesc& desc)

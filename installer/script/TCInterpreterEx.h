@@ -54,6 +54,9 @@ public:
 
     ExecuteHandler OnExecuteCustomFunction;
     InitializeHandler OnInitialize;
+    // The program's globals and the host's constants. A host reads and writes
+    // them through the variable operations; it adds or removes none while a
+    // program runs, since name nodes keep the globals they found.
     VarList Globals;
 
     explicit TCInterpreterEx(MessageSink& messages);
@@ -129,7 +132,8 @@ private:
         if (StepBudget != 0 && ++steps_ > StepBudget) StepsUsedUp(node);
     }
     [[noreturn]] void StepsUsedUp(const TNode& node);
-    static std::int32_t NumberValue(const TNode& node);
+    // A number literal's value, kept in its node after the first time.
+    static std::int32_t ParseNumber(const TNode& node);
 
     // The frame first, then the globals.
     TVar* Lookup(VarList& frame, const std::string& name)
@@ -145,12 +149,13 @@ private:
                 TVar& var = frame.vars[static_cast<std::size_t>(ident.slot)];
                 if (var.present) return &var;
             }
-        } else if (TVar* var = FindVar(frame.vars, ident.text)) {
-            return var;
+            return ident.cacheTag == globalsGeneration_ ? ident.global : Global(ident);
         }
-        return &frame.vars == &Globals ? nullptr : Global(ident);
+        return LookupByName(frame, ident);
     }
+    TVar* LookupByName(Frame& frame, const TNode& ident);
     TVar* Global(const TNode& ident);
+    void GlobalsChanged();
     bool AddFunction(TFuncEntry entry);
     void BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame, VarList& frame);
     void DeclareVars(Frame& frame, const TNode* typeNode);
@@ -166,6 +171,24 @@ private:
     // node has no value.
     bool Eval(const TNode* node, Frame& frame, Value& out);
     void EvalOrZero(const TNode* node, Frame& frame, Value& out);
+    // A number, or a plain name of a single variable, read at once; false for
+    // anything else, which the general way evaluates.
+    bool Leaf(const TNode& node, Frame& frame, Value& out)
+    {
+        if (node.kind == tkNumber) {
+            out.SetInt(node.cacheTag == NumberCached ? node.cache : ParseNumber(node));
+            return true;
+        }
+        if (node.kind != tkIdent || node.child) return false;
+        const TVar* var = Lookup(frame, node);
+        if (!var || var->isArray) return false;
+        switch (var->type) {
+        case tkInt: out.SetInt(var->single.i); return true;
+        case tkBool: out.SetBool(var->single.b); return true;
+        default: out.SetString(var->single.s); return true;
+        }
+    }
+    static constexpr std::uint32_t NumberCached = 1;
     bool Call(const TNode& callNode, Frame& callerFrame, Value& out);
     bool EvaluateIdent(const TNode& node, Frame& frame, Value& out);
     bool ReadVariable(const TNode& ident, int index, Frame& frame, Value& out);
@@ -197,10 +220,9 @@ private:
     std::uint64_t steps_ = 0;
     const TNode* callRunning_ = nullptr;  // the innermost call being evaluated, for the place of an error
     int hostFunctionCount_ = 0;  // registered so far, the next one's number
-    // Tags the global places cached in name nodes; new whenever the globals
-    // may have changed their order (their count is checked at every use).
-    std::uint32_t globalsGeneration_ = 0;
-    std::size_t globalsCount_ = 0;
+    // Tags the globals cached in name nodes; new whenever the interpreter
+    // adds or removes globals.
+    std::uint32_t globalsGeneration_;
 };
 
 }  // namespace kobold::script
