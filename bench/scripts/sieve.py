@@ -1,4 +1,7 @@
+flags = []
+
 def main():
+    global flags
     n = 200000
     flags = [0] * (n + 1)
     result = 0
@@ -15,4 +18,5 @@ def main():
         for j in range(2, n + 1):
             result += flags[j]
     return result
+
 print(main())

@@ -158,6 +158,29 @@ bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
     }
 }
 
+bool TCInterpreterEx::ElementLeaf(const TNode& node, Frame& frame, Value& out)
+{
+    const TNode& index = *node.child;
+    std::int32_t at = 0;
+    if (index.kind == tkNumber) {
+        at = index.cacheTag == NumberCached ? index.cache : ParseNumber(index);
+    } else if (index.kind == tkIdent && !index.child) {
+        const TVar* var = Lookup(frame, index);
+        if (!var || var->isArray || var->type != tkInt) return false;
+        at = var->single.i;
+    } else {
+        return false;
+    }
+    const TVar* array = Lookup(frame, node);
+    if (!array || !array->isArray || at < 0 || static_cast<std::size_t>(at) >= array->Count()) return false;
+    const auto place = static_cast<std::size_t>(at);
+    switch (array->type) {
+    case tkInt: out.SetInt(array->ints[place]); return true;
+    case tkBool: out.SetBool(array->bools[place]); return true;
+    default: out.SetString(array->strings[place]); return true;
+    }
+}
+
 // The index of a subscripted name: -1 without one. An index must be a number
 // (a bool counts by its byte).
 KEEP_APART int TCInterpreterEx::IndexOf(const TNode& ident, Frame& frame)
@@ -203,6 +226,16 @@ bool TCInterpreterEx::ReadVariable(const TNode& ident, int index, Frame& frame, 
 KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame, Value& out)
 {
     const TNode* leftNode = node.child;
+    std::int32_t a = 0, b = 0;
+    if (leftNode && leftNode->next && IntLeaf(*leftNode, frame, a) && IntLeaf(*leftNode->next, frame, b)) {
+        if (IsComparison(node.kind))
+            out.SetBool(static_cast<std::uint8_t>(CompareOrder(node.kind, a < b ? -1 : (a > b ? 1 : 0))));
+        else if (node.kind == tkAnd || node.kind == tkOr)
+            out.SetBool(node.kind == tkAnd ? ((a & 0xFF) && (b & 0xFF)) : ((a & 0xFF) || (b & 0xFF)));
+        else
+            out.SetInt(IntArithmetic(node.kind, a, b, node));
+        return;
+    }
     EvalOrZero(leftNode, frame, out);
     Value right;
     EvalOrZero(leftNode ? leftNode->next : nullptr, frame, right);
@@ -291,6 +324,15 @@ KEEP_APART void TCInterpreterEx::EvaluateCompound(const TNode& node, Frame& fram
 {
     const TNode* target = node.child;
     if (!target) return;
+    if (TVar* var = target->child ? nullptr : Lookup(frame, *target); var && !var->isArray && var->type == tkInt) {
+        const std::int32_t current = var->single.i;
+        Value value;
+        EvalOrZero(target->next, frame, value);
+        if (value.type != tkInt) RaiseAt(runtime::ArithmeticMismatch, node);
+        value.SetInt(IntArithmetic(node.kind, current, value.IntPart(), node));
+        StoreScalar(*var, -1, std::move(value));
+        return;
+    }
     const int index = IndexOf(*target, frame);
     Value current;
     const bool hasCurrent = ReadVariable(*target, index, frame, current);
@@ -357,6 +399,10 @@ KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, V
 
 KEEP_APART bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
 {
+    std::int32_t a = 0, b = 0;
+    if (node && IsComparison(node->kind) && node->child && node->child->next && IntLeaf(*node->child, frame, a) &&
+        IntLeaf(*node->child->next, frame, b))
+        return CompareOrder(node->kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
     Value value;
     return Eval(node, frame, value) && value.FirstByte() != 0;
 }

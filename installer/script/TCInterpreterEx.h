@@ -179,7 +179,8 @@ private:
             out.SetInt(node.cacheTag == NumberCached ? node.cache : ParseNumber(node));
             return true;
         }
-        if (node.kind != tkIdent || node.child) return false;
+        if (node.kind != tkIdent) return false;
+        if (node.child) return ElementLeaf(node, frame, out);
         const TVar* var = Lookup(frame, node);
         if (!var || var->isArray) return false;
         switch (var->type) {
@@ -187,6 +188,32 @@ private:
         case tkBool: out.SetBool(var->single.b); return true;
         default: out.SetString(var->single.s); return true;
         }
+    }
+    // An array element whose index is a number or a plain int name, inside
+    // the array; false for anything else.
+    bool ElementLeaf(const TNode& node, Frame& frame, Value& out);
+    // The same as Leaf for an int only: a number, a single int variable or an
+    // element of an int array; false for anything else.
+    bool IntLeaf(const TNode& node, Frame& frame, std::int32_t& out)
+    {
+        if (node.kind == tkNumber) {
+            out = node.cacheTag == NumberCached ? node.cache : ParseNumber(node);
+            return true;
+        }
+        if (node.kind != tkIdent) return false;
+        const TVar* var = Lookup(frame, node);
+        if (!var || var->type != tkInt) return false;
+        if (!node.child) {
+            if (var->isArray) return false;
+            out = var->single.i;
+            return true;
+        }
+        std::int32_t at = 0;
+        if (!var->isArray || node.child->child || !IntLeaf(*node.child, frame, at) || at < 0 ||
+            static_cast<std::size_t>(at) >= var->ints.size())
+            return false;
+        out = var->ints[static_cast<std::size_t>(at)];
+        return true;
     }
     static constexpr std::uint32_t NumberCached = 1;
     bool Call(const TNode& callNode, Frame& callerFrame, Value& out);
