@@ -11,7 +11,7 @@ constexpr int BestPickText = 29;
 constexpr int FreeColumnsText = 31;
 constexpr int CautionText = 34;
 constexpr int AlarmText = 35;
-constexpr int MessageOffset = -20;
+constexpr int AlarmMessageOffset = -20;
 }  // namespace
 
 void GoldBlockWatch::goldblocktimerTimer(GameContext& game)
@@ -56,12 +56,12 @@ GameHost::Alert GoldBlockWatch::Warn(GameContext& game)
     if (FreeColumns >= 2) return GameHost::Alert::Orange;
     const GameVariables& v = game.vars;
     if (FreeColumns == 0 && !AlarmShown && v.ColumnCount < v.TargetColumns) {
-        game.AddMessage(ekFadingMessage, AlarmText, MessageOffset);
+        game.AddMessage(ekFadingMessage, AlarmText, AlarmMessageOffset);
         game.PlaySound(SoundAlarm);
         AlarmShown = true;  // the next push without an emptied column ends the game
     }
     if (FreeColumns == 1 && !CautionShown && v.TargetColumns - v.ColumnCount > 1) {
-        game.AddMessage(ekFadingMessage, CautionText, MessageOffset);
+        game.AddMessage(ekFadingMessage, CautionText, AlarmMessageOffset);
         game.PlaySound(SoundCaution);
         CautionShown = true;
     }

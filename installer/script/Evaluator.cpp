@@ -186,6 +186,8 @@ bool TCInterpreterEx::ElementLeaf(const TNode& node, Frame& frame, Value& out)
 KEEP_APART int TCInterpreterEx::IndexOf(const TNode& ident, Frame& frame)
 {
     if (!ident.child) return -1;
+    std::int32_t at = 0;
+    if (IntPure(*ident.child, frame, at)) return at;
     Value index;
     EvalOrZero(ident.child, frame, index);
     if (index.type == tkString) RaiseAt(runtime::IndexNotANumber, ident);
@@ -227,7 +229,7 @@ KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame,
 {
     const TNode* leftNode = node.child;
     std::int32_t a = 0, b = 0;
-    if (leftNode && leftNode->next && IntLeaf(*leftNode, frame, a) && IntLeaf(*leftNode->next, frame, b)) {
+    if (leftNode && leftNode->next && IntPure(*leftNode, frame, a) && IntPure(*leftNode->next, frame, b)) {
         if (IsComparison(node.kind))
             out.SetBool(static_cast<std::uint8_t>(CompareOrder(node.kind, a < b ? -1 : (a > b ? 1 : 0))));
         else if (node.kind == tkAnd || node.kind == tkOr)
@@ -260,7 +262,10 @@ KEEP_APART void TCInterpreterEx::EvaluateAssign(const TNode& node, Frame& frame)
     const TNode* target = node.child;
     if (!target) return;
     Value value;
-    const bool hasValue = Eval(target->next, frame, value);
+    std::int32_t number = 0;
+    bool hasValue = true;
+    if (target->next && IntPure(*target->next, frame, number)) value.SetInt(number);
+    else hasValue = Eval(target->next, frame, value);
     const int index = IndexOf(*target, frame);
     if (!hasValue) return;
     TVar* var = Lookup(frame, *target);
@@ -400,8 +405,8 @@ KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, V
 KEEP_APART bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
 {
     std::int32_t a = 0, b = 0;
-    if (node && IsComparison(node->kind) && node->child && node->child->next && IntLeaf(*node->child, frame, a) &&
-        IntLeaf(*node->child->next, frame, b))
+    if (node && IsComparison(node->kind) && node->child && node->child->next && IntPure(*node->child, frame, a) &&
+        IntPure(*node->child->next, frame, b))
         return CompareOrder(node->kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
     Value value;
     return Eval(node, frame, value) && value.FirstByte() != 0;

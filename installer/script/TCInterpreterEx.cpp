@@ -89,25 +89,31 @@ int TCInterpreterEx::FindFunction(const TNode& callNode) const
 // The frame of a call of `entry` (none: an unknown function), its records
 // named after the function's places and none of them present yet. Frames are
 // kept for reuse: a frame shaped for the same function keeps its names.
-VarList& TCInterpreterEx::AcquireFrame(const TFuncEntry* entry)
+TCInterpreterEx::PooledFrame& TCInterpreterEx::AcquireFrame(const TFuncEntry* entry)
 {
-    if (framesInUse_ == framePool_.size()) framePool_.push_back({std::make_unique<VarList>(), nullptr});
+    if (framesInUse_ == framePool_.size()) framePool_.push_back({std::make_unique<VarList>(), nullptr, {}});
     PooledFrame& pooled = framePool_[framesInUse_++];
     VarList& vars = *pooled.vars;
     const std::size_t count = entry ? entry->locals.size() : 0;
     if (pooled.shape != entry || vars.size() != count) {
         vars.resize(count);
-        for (std::size_t k = 0; k < count; ++k) vars[k].name = entry->locals[k];
+        pooled.places.resize(count);
+        for (std::size_t k = 0; k < count; ++k) {
+            vars[k].name = entry->locals[k];
+            pooled.places[k] = &vars[k];
+        }
         pooled.shape = entry;
     }
-    for (TVar& var : vars) var.present = false;
-    return vars;
+    for (TVar* var : pooled.places) var->present = false;
+    return pooled;
 }
 
 // An array or a long string is let go with its call, not kept in the pool.
 void TCInterpreterEx::ReleaseFrame()
 {
-    for (TVar& var : *framePool_[--framesInUse_].vars) {
+    PooledFrame& pooled = framePool_[--framesInUse_];
+    if (pooled.vars->size() != pooled.places.size()) pooled.shape = nullptr;  // grown from outside: shaped anew
+    for (TVar& var : *pooled.vars) {
         if (var.isArray) var.ResetElements(0);
         if (var.single.s.capacity() > 64) std::string().swap(var.single.s);
     }
@@ -163,7 +169,7 @@ int TCInterpreterEx::FindFunction(const std::string& name) const
 // the parameters are not evaluated; a parameter without an argument, or whose
 // argument has no value, holds the empty value of its declared type.
 void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame,
-                                    VarList& frame)
+                                    TVar* const* places)
 {
     if (!entry) return;
     // A function node passed to start a function has no arguments.
@@ -171,7 +177,16 @@ void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* ent
     Value value;
     for (int i = 0; i < entry->paramCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        TVar& bound = frame[static_cast<std::size_t>(entry->paramSlot[at])];
+        TVar& bound = *places[entry->paramSlot[at]];
+        std::int32_t number = 0;
+        if (argument && IntPure(*argument, callerFrame, number)) {  // the common case of a number
+            bound.type = tkInt;
+            bound.isArray = false;
+            bound.single.i = number;
+            bound.present = true;
+            argument = argument->next;
+            continue;
+        }
         const bool hasValue = argument && Eval(argument, callerFrame, value);
         if (argument) argument = argument->next;
         if (hasValue && !value.array) {  // the common case, a single value: no record built
@@ -205,7 +220,7 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
     // The frame goes back to the pool however the call ends.
     struct FrameLease {
         TCInterpreterEx& owner;
-        VarList& frame;
+        PooledFrame& frame;
         const TNode* outerCall;
         ~FrameLease()
         {
@@ -214,21 +229,21 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
         }
     } lease{*this, AcquireFrame(entry), callRunning_};
     callRunning_ = &callNode;
-    BindArguments(callNode, entry, callerFrame, lease.frame);
+    BindArguments(callNode, entry, callerFrame, lease.frame.places.data());
     if (entry && entry->body) {
-        Frame frame{lease.frame, entry->node};
+        Frame frame{*lease.frame.vars, entry->node, lease.frame.places.data()};
         return Eval(entry->body, frame, out);
     }
     if (!OnExecuteCustomFunction) return false;
     std::optional<TVar> result;
     if (entry) {
-        result = OnExecuteCustomFunction(*this, *entry, lease.frame);
+        result = OnExecuteCustomFunction(*this, *entry, *lease.frame.vars);
     } else {
         // An unknown name (an event handler, or a program that skipped the
         // pre-check) reaches the host too, with no host number.
         TFuncEntry unknown;
         unknown.name = callNode.text;
-        result = OnExecuteCustomFunction(*this, unknown, lease.frame);
+        result = OnExecuteCustomFunction(*this, unknown, *lease.frame.vars);
     }
     if (!result) return false;
     out = Value::From(std::move(*result));
@@ -260,7 +275,7 @@ VarList& TCInterpreterEx::DeclareVars(VarList& list, const TNode* typeNode)
     }
     const bool isArray = typeNode->child && typeNode->child->kind == tkArrayMark;
     for (const TNode* name = typeNode->next; name; name = name->next) {
-        TVar& var = frame.vars[static_cast<std::size_t>(name->slot)];
+        TVar& var = *frame.places[name->slot];
         if (var.present) continue;
         TVar fresh = NewVariable({}, typeNode->kind, isArray);
         fresh.name = std::move(var.name);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "installer/script/MessageSink.h"
+#include "installer/script/Operators.h"
 #include "installer/script/SyntaxTree.h"
 #include "installer/script/TVar.h"
 #include "installer/script/Value.h"
@@ -106,10 +107,12 @@ private:
     struct Frame {
         VarList& vars;
         const TNode* owner = nullptr;
+        TVar* const* places = nullptr;  // the records of `vars`, place by place
     };
     struct PooledFrame {
         std::unique_ptr<VarList> vars;
         const TFuncEntry* shape = nullptr;  // whose names the records carry now
+        std::vector<TVar*> places;
     };
 
     class DepthGuard {
@@ -146,8 +149,8 @@ private:
     {
         if (frame.owner && ident.owner == frame.owner) {
             if (ident.slot >= 0) {
-                TVar& var = frame.vars[static_cast<std::size_t>(ident.slot)];
-                if (var.present) return &var;
+                TVar* var = frame.places[ident.slot];
+                if (var->present) return var;
             }
             return ident.cacheTag == globalsGeneration_ ? ident.global : Global(ident);
         }
@@ -157,7 +160,7 @@ private:
     TVar* Global(const TNode& ident);
     void GlobalsChanged();
     bool AddFunction(TFuncEntry entry);
-    void BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame, VarList& frame);
+    void BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame, TVar* const* places);
     void DeclareVars(Frame& frame, const TNode* typeNode);
     // The variable operations on a variable found already (none: the
     // message of a name not found, then nothing).
@@ -215,6 +218,20 @@ private:
         out = var->ints[static_cast<std::size_t>(at)];
         return true;
     }
+    // An int leaf, or + - * / % of two int leaves.
+    bool IntPure(const TNode& node, Frame& frame, std::int32_t& out)
+    {
+        if (IntLeaf(node, frame, out)) return true;
+        if (node.kind != tkPlus && node.kind != tkMinus && node.kind != tkStar && node.kind != tkSlash &&
+            node.kind != tkPercent)
+            return false;
+        std::int32_t a = 0, b = 0;
+        if (!node.child || !node.child->next || !IntLeaf(*node.child, frame, a) ||
+            !IntLeaf(*node.child->next, frame, b))
+            return false;
+        out = IntArithmetic(node.kind, a, b, node);
+        return true;
+    }
     static constexpr std::uint32_t NumberCached = 1;
     bool Call(const TNode& callNode, Frame& callerFrame, Value& out);
     bool EvaluateIdent(const TNode& node, Frame& frame, Value& out);
@@ -229,7 +246,7 @@ private:
     bool Condition(const TNode* node, Frame& frame);
     int IndexOf(const TNode& ident, Frame& frame);
 
-    VarList& AcquireFrame(const TFuncEntry* entry);
+    PooledFrame& AcquireFrame(const TFuncEntry* entry);
     void ReleaseFrame();
 
     MessageSink& messages_;

@@ -5,25 +5,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/tools/KospProcess.h"
+
 namespace {
 
-const QString KospPath = QStringLiteral(KOSP_PATH);
-
-struct Result {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Result Kosp(const QStringList& args, const QByteArray& input = {}, const QString& folder = {})
-{
-    QProcess p;
-    if (!folder.isEmpty()) p.setWorkingDirectory(folder);
-    p.start(KospPath, args);
-    p.write(input);
-    p.closeWriteChannel();
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using Result = KospResult;
 
 class KospTool : public ::testing::Test {
 protected:

@@ -7,22 +7,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "tests/tools/KospProcess.h"
+
 namespace {
 
-const QString KospPath = QStringLiteral(KOSP_PATH);
-
-struct Result {
-    int exitCode = -1;
-    QString out, err;
-};
-
-Result Kosp(const QStringList& args)
-{
-    QProcess p;
-    p.start(KospPath, args);
-    p.waitForFinished(30000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using Result = KospResult;
 
 class Uninstalling : public ::testing::Test {
 protected:
