@@ -10,6 +10,9 @@ namespace klunker {
 // line each, column 1 rows 1..10, then column 2, and so on; CR LF endings.
 std::string FieldText(const BoardGrid& board);
 
+// A field file is read up to this many bytes: far more than its 320 short lines.
+inline constexpr long long FieldFileLimit = 1 << 20;
+
 struct FieldLoad {
     bool complete = false;
     std::string error;  // what went wrong, for the message box

@@ -32,8 +32,6 @@ CommandLine Failed(const std::string& program, const std::string& message)
     return result;
 }
 
-constexpr qint64 FieldFileLimit = 1 << 20;
-
 // Loads the field file, runs the computer player's search once and says what
 // it would do: the caption it would set and the cell it would click.
 CommandLine AnswerComputerMove(const QString& path, const Edition& edition)

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "game/core/FieldFile.h"
 #include "game/services/LangQString.h"
 #include "game/ui/TformMain.h"
 #include "platform/MessageBox.h"
@@ -20,7 +21,6 @@ namespace {
 namespace platform = kobold::platform;
 constexpr int ErrorCaption = 2;
 constexpr QPoint ReplayPanelPlace{328, 200};
-constexpr qint64 FieldFileLimit = 1 << 20;  // far more than 320 short lines
 
 QString FieldFilePath()
 {

@@ -43,6 +43,7 @@ void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
     programRoot_ = programRoot;
     Globals.clear();
     functions_.clear();
+    framePools_.clear();  // shaped for the functions of before
     functionNumbers_.clear();
     hostFunctionCount_ = 0;
     tableGeneration_ = NewGeneration();
@@ -86,36 +87,37 @@ int TCInterpreterEx::FindFunction(const TNode& callNode) const
     return callNode.cache;
 }
 
-// The frame of a call of `entry` (none: an unknown function), its records
-// named after the function's places and none of them present yet. Frames are
-// kept for reuse: a frame shaped for the same function keeps its names.
-TCInterpreterEx::PooledFrame& TCInterpreterEx::AcquireFrame(const TFuncEntry* entry)
+// The frame of a call of function `number` (0: an unknown name), its records
+// named after the function's places and none of them present yet.
+TCInterpreterEx::PooledFrame& TCInterpreterEx::AcquireFrame(int number, const TFuncEntry* entry)
 {
-    if (framesInUse_ == framePool_.size()) framePool_.push_back({std::make_unique<VarList>(), nullptr, {}});
-    PooledFrame& pooled = framePool_[framesInUse_++];
-    VarList& vars = *pooled.vars;
-    const std::size_t count = entry ? entry->locals.size() : 0;
-    if (pooled.shape != entry || vars.size() != count) {
-        vars.resize(count);
-        pooled.places.resize(count);
+    const auto index = static_cast<std::size_t>(number);
+    if (index >= framePools_.size()) framePools_.resize(index + 1);
+    FramePool& pool = framePools_[index];
+    if (pool.inUse == pool.frames.size()) {
+        PooledFrame& fresh = pool.frames.emplace_back();
+        const std::size_t count = entry ? entry->locals.size() : 0;
+        fresh.vars.resize(count);
         for (std::size_t k = 0; k < count; ++k) {
-            vars[k].name = entry->locals[k];
-            pooled.places[k] = &vars[k];
+            fresh.vars[k].name = entry->locals[k];
+            fresh.places.push_back(&fresh.vars[k]);
         }
-        pooled.shape = entry;
     }
-    for (TVar* var : pooled.places) var->present = false;
-    return pooled;
+    PooledFrame& frame = pool.frames[pool.inUse++];
+    for (TVar* var : frame.places) var->present = false;
+    return frame;
 }
 
-// An array or a long string is let go with its call, not kept in the pool.
-void TCInterpreterEx::ReleaseFrame()
+// An array or a long string is let go with its call, not kept in the pool;
+// records a host added are dropped.
+void TCInterpreterEx::ReleaseFrame(int number)
 {
-    PooledFrame& pooled = framePool_[--framesInUse_];
-    if (pooled.vars->size() != pooled.places.size()) pooled.shape = nullptr;  // grown from outside: shaped anew
-    for (TVar& var : *pooled.vars) {
-        if (var.isArray) var.ResetElements(0);
-        if (var.single.s.capacity() > 64) std::string().swap(var.single.s);
+    FramePool& pool = framePools_[static_cast<std::size_t>(number)];
+    PooledFrame& frame = pool.frames[--pool.inUse];
+    if (frame.vars.size() != frame.places.size()) frame.vars.resize(frame.places.size());
+    for (TVar* var : frame.places) {
+        if (var->isArray) var->ResetElements(0);
+        if (var->single.s.capacity() > 64) std::string().swap(var->single.s);
     }
 }
 
@@ -220,30 +222,31 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
     // The frame goes back to the pool however the call ends.
     struct FrameLease {
         TCInterpreterEx& owner;
+        int number;
         PooledFrame& frame;
         const TNode* outerCall;
         ~FrameLease()
         {
-            owner.ReleaseFrame();
+            owner.ReleaseFrame(number);
             owner.callRunning_ = outerCall;
         }
-    } lease{*this, AcquireFrame(entry), callRunning_};
+    } lease{*this, number, AcquireFrame(number, entry), callRunning_};
     callRunning_ = &callNode;
     BindArguments(callNode, entry, callerFrame, lease.frame.places.data());
     if (entry && entry->body) {
-        Frame frame{*lease.frame.vars, entry->node, lease.frame.places.data()};
+        Frame frame{lease.frame.vars, entry->node, lease.frame.places.data()};
         return Eval(entry->body, frame, out);
     }
     if (!OnExecuteCustomFunction) return false;
     std::optional<TVar> result;
     if (entry) {
-        result = OnExecuteCustomFunction(*this, *entry, *lease.frame.vars);
+        result = OnExecuteCustomFunction(*this, *entry, lease.frame.vars);
     } else {
         // An unknown name (an event handler, or a program that skipped the
         // pre-check) reaches the host too, with no host number.
         TFuncEntry unknown;
         unknown.name = callNode.text;
-        result = OnExecuteCustomFunction(*this, unknown, *lease.frame.vars);
+        result = OnExecuteCustomFunction(*this, unknown, lease.frame.vars);
     }
     if (!result) return false;
     out = Value::From(std::move(*result));

@@ -110,9 +110,14 @@ private:
         TVar* const* places = nullptr;  // the records of `vars`, place by place
     };
     struct PooledFrame {
-        std::unique_ptr<VarList> vars;
-        const TFuncEntry* shape = nullptr;  // whose names the records carry now
-        std::vector<TVar*> places;
+        VarList vars;
+        std::vector<TVar*> places;  // &vars[k], place by place
+    };
+    // The frames of one function's calls, kept for reuse: a call takes the
+    // next one, shaped for the function once. Frames never move.
+    struct FramePool {
+        std::deque<PooledFrame> frames;
+        std::size_t inUse = 0;
     };
 
     class DepthGuard {
@@ -246,8 +251,8 @@ private:
     bool Condition(const TNode* node, Frame& frame);
     int IndexOf(const TNode& ident, Frame& frame);
 
-    PooledFrame& AcquireFrame(const TFuncEntry* entry);
-    void ReleaseFrame();
+    PooledFrame& AcquireFrame(int number, const TFuncEntry* entry);
+    void ReleaseFrame(int number);
 
     MessageSink& messages_;
     const TNode* programRoot_ = nullptr;
@@ -256,8 +261,7 @@ private:
     std::uint32_t tableGeneration_ = 0;
     // Frames of the calls running now, kept for reuse so a call costs no
     // allocation once the depth was reached before.
-    std::vector<PooledFrame> framePool_;
-    std::size_t framesInUse_ = 0;
+    std::deque<FramePool> framePools_;  // by function number; 0 for an unknown name
     std::deque<TFuncEntry> functions_;  // entries never move: a call holds on to its entry
     std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
     int depth_ = 0;
