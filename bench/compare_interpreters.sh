@@ -1,35 +1,47 @@
 #!/usr/bin/env bash
-# Runs three script programs through our interpreter (ksrun), CPython and
-# Lua 5.4 as whole commands, and prints the best of several runs of each.
+# Runs the same programs through our interpreter (`kosp run`), CPython and
+# Lua 5.4 as whole commands and prints the best of several runs of each, with
+# our time over theirs. The short programs show start-up as much as the
+# interpreter; the long ones (each 0.2-2 s in CPython) show the interpreter:
+# a loop on globals, calls and recursion, an array loop, string work through
+# host functions.
 #   bench/compare_interpreters.sh [RUNS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-7}
+runs=${1:-3}
 
 if ! command -v lua5.4 >/dev/null; then
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
   $SUDO apt-get install -y -qq lua5.4 >/dev/null
 fi
-[ -x build/bench/ksrun ] || ./scripts/setup.sh >/dev/null
+[ -x build/bin/kosp ] || ./scripts/setup.sh >/dev/null
 python=/usr/bin/python3
 [ -x "$python" ] || python=$(command -v python3)
 
+# The best time of a command in milliseconds, as CPU time (user + system), so
+# that other work on the machine counts as little as it can.
 best_ms() {
-  local best=999999 start end t
+  local best=999999 t
   for _ in $(seq "$runs"); do
-    start=$(date +%s%N)
-    "$@" >/dev/null
-    end=$(date +%s%N)
-    t=$(( (end - start) / 1000000 ))
+    t=$( { /usr/bin/time -f "%U %S" "$@" >/dev/null; } 2>&1 | tail -n 1 | awk '{printf "%d", ($1 + $2) * 1000}')
     [ "$t" -lt "$best" ] && best=$t
   done
   echo "$best"
 }
 
-printf "%-8s %8s %8s %8s %12s\n" program ours python lua "ours/python"
-for name in loop fib concat; do
-  ours=$(best_ms build/bench/ksrun "bench/scripts/$name.ks")
+ratio() { awk "BEGIN{printf \"%.2f\", $1 / ($2 > 0 ? $2 : 1)}"; }
+
+printf "%-8s %8s %8s %8s %12s %9s\n" program ours python lua "ours/python" "ours/lua"
+for name in loop fib concat loop10m fib30 sieve strings; do
+  ours=$(best_ms build/bin/kosp run "bench/scripts/$name.ks")
   py=$(best_ms "$python" "bench/scripts/$name.py")
   lua=$(best_ms lua5.4 "bench/scripts/$name.lua")
-  printf "%-8s %6sms %6sms %6sms %12s\n" "$name" "$ours" "$py" "$lua" "$(awk "BEGIN{printf \"%.2f\", $ours/$py}")"
+  printf "%-8s %6sms %6sms %6sms %12s %9s\n" "$name" "$ours" "$py" "$lua" "$(ratio "$ours" "$py")" "$(ratio "$ours" "$lua")"
 done
+
+# What a 10^6-element int array costs: the peak memory of a script that fills
+# one, less that of a script that does nothing.
+peak_kb() { { /usr/bin/time -f "%M" build/bin/kosp run "$1" >/dev/null; } 2>&1 | tail -n 1; }
+full=$(peak_kb bench/scripts/array1m.ks)
+empty=$(peak_kb bench/scripts/empty.ks)
+echo "10^6-element int array: $(awk "BEGIN{printf \"%.1f\", ($full - $empty) / 1024}") MB"

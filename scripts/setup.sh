@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what the project needs on a Debian machine (only what is missing),
 # then configures and builds into ./build. Used by run.sh and test.sh.
+# With SANITIZE=1 it builds the sanitized tree into ./build-sanitize instead:
+# every program and test with AddressSanitizer and UndefinedBehaviorSanitizer,
+# without the benchmarks.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -31,8 +34,17 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
-BUILD_DIR=${BUILD_DIR:-build}
+# Files are compiled in batches (one translation unit per batch): the Qt
+# headers are read once a batch instead of once a file.
+if [ "${SANITIZE:-0}" = 1 ]; then
+  BUILD_DIR=${BUILD_DIR:-build-sanitize}
+  config=(-DCMAKE_BUILD_TYPE= "-DCMAKE_CXX_FLAGS=-O0 -g1" -DKLUNKER_SANITIZE=ON -DKLUNKER_BENCHMARKS=OFF)
+else
+  BUILD_DIR=${BUILD_DIR:-build}
+  # Line tables are all the debug information profiles and backtraces need.
+  config=(-DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG")
+fi
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}"
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 "${config[@]}"
 fi
 cmake --build "$BUILD_DIR" --parallel "$(nproc)"

@@ -50,7 +50,9 @@ found="$out/$target-found"
 crashes="$out/$target-crashes"
 mkdir -p "$corpus" "$found" "$crashes"
 dict=(); [ -f "tests/fuzz/$target.dict" ] && dict=(-dict="tests/fuzz/$target.dict")
-"$binary" "${dict[@]}" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
+# A fixed seed (FUZZ_SEED, as the test run sets it) makes a run repeatable.
+seed=(); [ -n "${FUZZ_SEED:-}" ] && seed=(-seed="$FUZZ_SEED")
+"$binary" "${dict[@]}" "${seed[@]}" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
   -entropic=0 -artifact_prefix="$crashes/" -print_final_stats=1 "$found" "$corpus" 2>"$out/$target.log" || {
   tail -n 40 "$out/$target.log" >&2
   echo "run.sh: $target failed; the input is in $crashes/" >&2
