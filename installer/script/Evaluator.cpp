@@ -125,14 +125,20 @@ bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
         case tkEqual:
         case tkLessEqual:
         case tkGreaterEqual: EvaluateBinary(*node, frame, out); return true;
-        case tkAssign: EvaluateAssign(*node, frame); return false;
+        case tkAssign:
+            if (!AssignInt(*node, frame)) EvaluateAssign(*node, frame);
+            return false;
         case tkIncrement:
-        case tkDecrement: EvaluateStep(*node, frame); return false;
+        case tkDecrement:
+            if (!StepInt(*node, frame)) EvaluateStep(*node, frame);
+            return false;
         case tkPlusAssign:
         case tkMinusAssign:
         case tkStarAssign:
         case tkSlashAssign:
-        case tkPercentAssign: EvaluateCompound(*node, frame); return false;
+        case tkPercentAssign:
+            if (!CompoundInt(*node, frame)) EvaluateCompound(*node, frame);
+            return false;
         case tkDecl: DeclareVars(frame, node->child); return false;
         case tkBlock:
             if (!node->child || node->child->next) return EvaluateBlock(*node, frame, out);
@@ -310,12 +316,6 @@ KEEP_APART void TCInterpreterEx::EvaluateStep(const TNode& node, Frame& frame)
     const TNode* target = node.child;
     if (!target) return;
     const std::int32_t step = node.kind == tkIncrement ? 1 : -1;
-    if (!target->child) {
-        if (TVar* var = Lookup(frame, *target); var && !var->isArray && var->type == tkInt) {
-            var->single.i = IntArithmetic(tkPlus, var->single.i, step, node);
-            return;
-        }
-    }
     const int index = IndexOf(*target, frame);
     Value current;
     if (!ReadVariable(*target, index, frame, current)) return;
@@ -402,12 +402,14 @@ KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, V
     return false;
 }
 
-KEEP_APART bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
+bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
 {
-    std::int32_t a = 0, b = 0;
-    if (node && IsComparison(node->kind) && node->child && node->child->next && IntPure(*node->child, frame, a) &&
-        IntPure(*node->child->next, frame, b))
-        return CompareOrder(node->kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
+    bool holds = false;
+    return CompareInt(node, frame, holds) ? holds : GeneralCondition(node, frame);
+}
+
+KEEP_APART bool TCInterpreterEx::GeneralCondition(const TNode* node, Frame& frame)
+{
     Value value;
     return Eval(node, frame, value) && value.FirstByte() != 0;
 }

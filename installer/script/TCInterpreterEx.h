@@ -238,6 +238,11 @@ private:
         return true;
     }
     static constexpr std::uint32_t NumberCached = 1;
+    // Int statements done at once; false when they cannot decide.
+    bool AssignInt(const TNode& node, Frame& frame);
+    bool CompoundInt(const TNode& node, Frame& frame);
+    bool StepInt(const TNode& node, Frame& frame);
+    bool CompareInt(const TNode* node, Frame& frame, bool& holds);
     bool Call(const TNode& callNode, Frame& callerFrame, Value& out);
     bool EvaluateIdent(const TNode& node, Frame& frame, Value& out);
     bool ReadVariable(const TNode& ident, int index, Frame& frame, Value& out);
@@ -249,6 +254,7 @@ private:
     bool EvaluateBlock(const TNode& node, Frame& frame, Value& out);
     bool EvaluateLoop(const TNode& node, Frame& frame, Value& out);
     bool Condition(const TNode* node, Frame& frame);
+    bool GeneralCondition(const TNode* node, Frame& frame);
     int IndexOf(const TNode& ident, Frame& frame);
 
     PooledFrame& AcquireFrame(int number, const TFuncEntry* entry);

@@ -1,0 +1,76 @@
+// Statements on ints done at once: an assignment, a compound assignment or a
+// step whose target is an int variable or an element of an int array and
+// whose value is an int leaf or one operator on two (IntPure), and the
+// comparison of two such values. They read nothing but variables, so when one
+// cannot decide it answers "not here" and the general way evaluates the
+// statement from the start, with its messages and errors.
+#include "installer/script/TCInterpreterEx.h"
+
+namespace kobold::script {
+
+namespace {
+
+bool IsComparison(std::int32_t kind)
+{
+    return kind == tkLess || kind == tkGreater || kind == tkNotEqual || kind == tkEqual || kind == tkLessEqual ||
+           kind == tkGreaterEqual;
+}
+
+}  // namespace
+
+bool TCInterpreterEx::AssignInt(const TNode& node, Frame& frame)
+{
+    const TNode* target = node.child;
+    std::int32_t value = 0;
+    if (!target || !target->next || !IntPure(*target->next, frame, value)) return false;
+    TVar* var = Lookup(frame, *target);
+    if (!var) return false;
+    if (!target->child) {
+        if (var->isArray) return false;
+        if (var->type != tkInt) {
+            var->single = Element{};
+            var->type = tkInt;
+        }
+        var->single.i = value;
+        return true;
+    }
+    std::int32_t at = 0;
+    if (!var->isArray || var->type != tkInt || !IntPure(*target->child, frame, at)) return false;
+    if (at == -1) at = 0;  // an index of -1 reaches element 0, as without an index
+    if (at < 0 || static_cast<std::size_t>(at) >= var->ints.size()) return false;
+    var->ints[static_cast<std::size_t>(at)] = value;
+    return true;
+}
+
+bool TCInterpreterEx::CompoundInt(const TNode& node, Frame& frame)
+{
+    const TNode* target = node.child;
+    if (!target || target->child || !target->next) return false;
+    TVar* var = Lookup(frame, *target);
+    std::int32_t value = 0;
+    if (!var || var->isArray || var->type != tkInt || !IntPure(*target->next, frame, value)) return false;
+    var->single.i = IntArithmetic(node.kind, var->single.i, value, node);
+    return true;
+}
+
+bool TCInterpreterEx::StepInt(const TNode& node, Frame& frame)
+{
+    const TNode* target = node.child;
+    if (!target || target->child) return false;
+    TVar* var = Lookup(frame, *target);
+    if (!var || var->isArray || var->type != tkInt) return false;
+    var->single.i = IntArithmetic(tkPlus, var->single.i, node.kind == tkIncrement ? 1 : -1, node);
+    return true;
+}
+
+bool TCInterpreterEx::CompareInt(const TNode* node, Frame& frame, bool& holds)
+{
+    std::int32_t a = 0, b = 0;
+    if (!node || !IsComparison(node->kind) || !node->child || !node->child->next ||
+        !IntPure(*node->child, frame, a) || !IntPure(*node->child->next, frame, b))
+        return false;
+    holds = CompareOrder(node->kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
+    return true;
+}
+
+}  // namespace kobold::script
