@@ -150,7 +150,7 @@ private:
         return &frame == &Globals ? nullptr : FindVar(Globals, name);
     }
     // The same for a name node, by its resolved place where it has one.
-    TVar* Lookup(Frame& frame, const TNode& ident)
+    [[gnu::always_inline]] TVar* Lookup(Frame& frame, const TNode& ident)
     {
         if (frame.owner && ident.owner == frame.owner) {
             if (ident.slot >= 0) {
@@ -202,7 +202,7 @@ private:
     bool ElementLeaf(const TNode& node, Frame& frame, Value& out);
     // The same as Leaf for an int only: a number, a single int variable or an
     // element of an int array; false for anything else.
-    bool IntLeaf(const TNode& node, Frame& frame, std::int32_t& out)
+    [[gnu::always_inline]] bool IntLeaf(const TNode& node, Frame& frame, std::int32_t& out)
     {
         if (node.kind == tkNumber) {
             out = node.cacheTag == NumberCached ? node.cache : ParseNumber(node);
@@ -217,14 +217,27 @@ private:
             return true;
         }
         std::int32_t at = 0;
-        if (!var->isArray || node.child->child || !IntLeaf(*node.child, frame, at) || at < 0 ||
+        if (!var->isArray || !IntIndex(*node.child, frame, at) || at < 0 ||
             static_cast<std::size_t>(at) >= var->ints.size())
             return false;
         out = var->ints[static_cast<std::size_t>(at)];
         return true;
     }
+    // An index that is a number or a single int variable.
+    [[gnu::always_inline]] bool IntIndex(const TNode& node, Frame& frame, std::int32_t& out)
+    {
+        if (node.kind == tkNumber) {
+            out = node.cacheTag == NumberCached ? node.cache : ParseNumber(node);
+            return true;
+        }
+        if (node.kind != tkIdent || node.child) return false;
+        const TVar* var = Lookup(frame, node);
+        if (!var || var->isArray || var->type != tkInt) return false;
+        out = var->single.i;
+        return true;
+    }
     // An int leaf, or + - * / % of two int leaves.
-    bool IntPure(const TNode& node, Frame& frame, std::int32_t& out)
+    [[gnu::always_inline]] bool IntPure(const TNode& node, Frame& frame, std::int32_t& out)
     {
         if (IntLeaf(node, frame, out)) return true;
         if (node.kind != tkPlus && node.kind != tkMinus && node.kind != tkStar && node.kind != tkSlash &&
