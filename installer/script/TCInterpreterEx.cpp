@@ -87,33 +87,38 @@ int TCInterpreterEx::FindFunction(const TNode& callNode) const
     return callNode.cache;
 }
 
-// The frame of a call of function `number` (0: an unknown name), its records
-// named after the function's places and none of them present yet.
-TCInterpreterEx::PooledFrame& TCInterpreterEx::AcquireFrame(int number, const TFuncEntry* entry)
+TCInterpreterEx::FramePool& TCInterpreterEx::PoolOf(int number)
 {
     const auto index = static_cast<std::size_t>(number);
     if (index >= framePools_.size()) framePools_.resize(index + 1);
-    FramePool& pool = framePools_[index];
+    if (!framePools_[index]) framePools_[index] = std::make_unique<FramePool>();
+    return *framePools_[index];
+}
+
+// The next frame of `pool` for a call of `entry` (none: an unknown name), its
+// records named after the function's places and none of them present yet.
+TCInterpreterEx::PooledFrame& TCInterpreterEx::AcquireFrame(FramePool& pool, const TFuncEntry* entry)
+{
     if (pool.inUse == pool.frames.size()) {
-        PooledFrame& fresh = pool.frames.emplace_back();
+        auto fresh = std::make_unique<PooledFrame>();
         const std::size_t count = entry ? entry->locals.size() : 0;
-        fresh.vars.resize(count);
+        fresh->vars.resize(count);
         for (std::size_t k = 0; k < count; ++k) {
-            fresh.vars[k].name = entry->locals[k];
-            fresh.places.push_back(&fresh.vars[k]);
+            fresh->vars[k].name = entry->locals[k];
+            fresh->places.push_back(&fresh->vars[k]);
         }
+        pool.frames.push_back(std::move(fresh));
     }
-    PooledFrame& frame = pool.frames[pool.inUse++];
+    PooledFrame& frame = *pool.frames[pool.inUse++];
     for (TVar* var : frame.places) var->present = false;
     return frame;
 }
 
 // An array or a long string is let go with its call, not kept in the pool;
 // records a host added are dropped.
-void TCInterpreterEx::ReleaseFrame(int number)
+void TCInterpreterEx::ReleaseFrame(FramePool& pool)
 {
-    FramePool& pool = framePools_[static_cast<std::size_t>(number)];
-    PooledFrame& frame = pool.frames[--pool.inUse];
+    PooledFrame& frame = *pool.frames[--pool.inUse];
     if (frame.vars.size() != frame.places.size()) frame.vars.resize(frame.places.size());
     for (TVar* var : frame.places) {
         if (var->isArray) var->ResetElements(0);
@@ -222,15 +227,17 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
     // The frame goes back to the pool however the call ends.
     struct FrameLease {
         TCInterpreterEx& owner;
-        int number;
+        FramePool& pool;
         PooledFrame& frame;
         const TNode* outerCall;
         ~FrameLease()
         {
-            owner.ReleaseFrame(number);
+            ReleaseFrame(pool);
             owner.callRunning_ = outerCall;
         }
-    } lease{*this, number, AcquireFrame(number, entry), callRunning_};
+    };
+    FramePool& pool = PoolOf(number);
+    FrameLease lease{*this, pool, AcquireFrame(pool, entry), callRunning_};
     callRunning_ = &callNode;
     BindArguments(callNode, entry, callerFrame, lease.frame.places.data());
     if (entry && entry->body) {

@@ -116,7 +116,7 @@ private:
     // The frames of one function's calls, kept for reuse: a call takes the
     // next one, shaped for the function once. Frames never move.
     struct FramePool {
-        std::deque<PooledFrame> frames;
+        std::vector<std::unique_ptr<PooledFrame>> frames;
         std::size_t inUse = 0;
     };
 
@@ -270,8 +270,9 @@ private:
     bool GeneralCondition(const TNode* node, Frame& frame);
     int IndexOf(const TNode& ident, Frame& frame);
 
-    PooledFrame& AcquireFrame(int number, const TFuncEntry* entry);
-    void ReleaseFrame(int number);
+    FramePool& PoolOf(int number);
+    static PooledFrame& AcquireFrame(FramePool& pool, const TFuncEntry* entry);
+    static void ReleaseFrame(FramePool& pool);
 
     MessageSink& messages_;
     const TNode* programRoot_ = nullptr;
@@ -280,7 +281,7 @@ private:
     std::uint32_t tableGeneration_ = 0;
     // Frames of the calls running now, kept for reuse so a call costs no
     // allocation once the depth was reached before.
-    std::deque<FramePool> framePools_;  // by function number; 0 for an unknown name
+    std::vector<std::unique_ptr<FramePool>> framePools_;  // by function number; 0 for an unknown name
     std::deque<TFuncEntry> functions_;  // entries never move: a call holds on to its entry
     std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
     int depth_ = 0;
