@@ -23,12 +23,6 @@ namespace kobold::script {
 
 namespace {
 
-bool IsComparison(std::int32_t kind)
-{
-    return kind == tkLess || kind == tkGreater || kind == tkNotEqual || kind == tkEqual || kind == tkLessEqual ||
-           kind == tkGreaterEqual;
-}
-
 // The place of `index` in an int or bool array, or none when it is outside
 // (the general way then reports it).
 bool InsideArray(const TVar& var, std::int32_t index, std::size_t& at)

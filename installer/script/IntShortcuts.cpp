@@ -1,22 +1,12 @@
 // Statements on ints done at once: an assignment, a compound assignment or a
 // step whose target is an int variable or an element of an int array and
 // whose value is an int leaf or one operator on two (IntPure), and the
-// comparison of two such values. They read nothing but variables, so when one
+// comparison of two such values (in the header, for the loops). They read nothing but variables, so when one
 // cannot decide it answers "not here" and the general way evaluates the
 // statement from the start, with its messages and errors.
 #include "installer/script/TCInterpreterEx.h"
 
 namespace kobold::script {
-
-namespace {
-
-bool IsComparison(std::int32_t kind)
-{
-    return kind == tkLess || kind == tkGreater || kind == tkNotEqual || kind == tkEqual || kind == tkLessEqual ||
-           kind == tkGreaterEqual;
-}
-
-}  // namespace
 
 bool TCInterpreterEx::AssignInt(const TNode& node, Frame& frame)
 {
@@ -60,16 +50,6 @@ bool TCInterpreterEx::StepInt(const TNode& node, Frame& frame)
     TVar* var = Lookup(frame, *target);
     if (!var || var->isArray || var->type != tkInt) return false;
     var->single.i = IntArithmetic(tkPlus, var->single.i, node.kind == tkIncrement ? 1 : -1, node);
-    return true;
-}
-
-bool TCInterpreterEx::CompareInt(const TNode* node, Frame& frame, bool& holds)
-{
-    std::int32_t a = 0, b = 0;
-    if (!node || !IsComparison(node->kind) || !node->child || !node->child->next ||
-        !IntPure(*node->child, frame, a) || !IntPure(*node->child->next, frame, b))
-        return false;
-    holds = CompareOrder(node->kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
     return true;
 }
 

@@ -15,6 +15,11 @@ Value Arithmetic(std::int32_t kind, const Value& left, const Value& right, const
 std::int32_t IntArithmetic(std::int32_t kind, std::int32_t a, std::int32_t b, const TNode& node);
 // < > != == <= >= : a bool value.
 Value Compare(std::int32_t kind, const Value& left, const Value& right, const TNode& node);
+inline bool IsComparison(std::int32_t kind)
+{
+    return kind == tkLess || kind == tkGreater || kind == tkNotEqual || kind == tkEqual || kind == tkLessEqual ||
+           kind == tkGreaterEqual;
+}
 // 1 when the ordering `order` (-1, 0, 1) satisfies the comparison `kind`, else 0.
 std::int32_t CompareOrder(std::int32_t kind, int order);
 // && || ! on the first bytes.

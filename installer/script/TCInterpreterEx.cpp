@@ -116,7 +116,7 @@ TCInterpreterEx::PooledFrame& TCInterpreterEx::AcquireFrame(FramePool& pool, con
 
 // An array or a long string is let go with its call, not kept in the pool;
 // records a host added are dropped.
-void TCInterpreterEx::ReleaseFrame(FramePool& pool)
+[[gnu::always_inline]] inline void TCInterpreterEx::ReleaseFrame(FramePool& pool)
 {
     PooledFrame& frame = *pool.frames[--pool.inUse];
     if (frame.vars.size() != frame.places.size()) frame.vars.resize(frame.places.size());

@@ -255,7 +255,15 @@ private:
     bool AssignInt(const TNode& node, Frame& frame);
     bool CompoundInt(const TNode& node, Frame& frame);
     bool StepInt(const TNode& node, Frame& frame);
-    bool CompareInt(const TNode* node, Frame& frame, bool& holds);
+    [[gnu::always_inline]] bool CompareInt(const TNode* node, Frame& frame, bool& holds)
+    {
+        std::int32_t a = 0, b = 0;
+        if (!node || !IsComparison(node->kind) || !node->child || !node->child->next ||
+            !IntPure(*node->child, frame, a) || !IntPure(*node->child->next, frame, b))
+            return false;
+        holds = CompareOrder(node->kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
+        return true;
+    }
     bool Call(const TNode& callNode, Frame& callerFrame, Value& out);
     bool EvaluateIdent(const TNode& node, Frame& frame, Value& out);
     bool ReadVariable(const TNode& ident, int index, Frame& frame, Value& out);
