@@ -239,8 +239,17 @@ KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame,
         return;
     }
     EvalOrZero(leftNode, frame, out);
+    const TNode* rightNode = leftNode ? leftNode->next : nullptr;
+    // A string joined with or compared to a string leaf: no copy of the leaf.
+    if (out.type == tkString && !out.array && rightNode && (node.kind == tkPlus || IsComparison(node.kind))) {
+        if (const std::string* text = StringLeaf(*rightNode, frame)) {
+            if (node.kind == tkPlus) out.s.append(*text, 0, MaxStringLength - out.s.size());
+            else out.SetBool(static_cast<std::uint8_t>(CompareOrder(node.kind, out.s.compare(*text))));
+            return;
+        }
+    }
     Value right;
-    EvalOrZero(leftNode ? leftNode->next : nullptr, frame, right);
+    EvalOrZero(rightNode, frame, right);
     if (out.type == tkInt && right.type == tkInt && !out.array && !right.array) {
         if (IsComparison(node.kind)) {
             const int order = out.i < right.i ? -1 : (out.i > right.i ? 1 : 0);

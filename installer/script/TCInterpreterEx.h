@@ -223,6 +223,15 @@ private:
         out = var->ints[static_cast<std::size_t>(at)];
         return true;
     }
+    // A string literal or a single string variable, read where it is; none
+    // for anything else.
+    [[gnu::always_inline]] const std::string* StringLeaf(const TNode& node, Frame& frame)
+    {
+        if (node.kind == tkStringLit) return node.text.size() <= MaxStringLength ? &node.text : nullptr;
+        if (node.kind != tkIdent || node.child) return nullptr;
+        const TVar* var = Lookup(frame, node);
+        return var && !var->isArray && var->type == tkString ? &var->single.s : nullptr;
+    }
     // An index that is a number or a single int variable.
     [[gnu::always_inline]] bool IntIndex(const TNode& node, Frame& frame, std::int32_t& out)
     {

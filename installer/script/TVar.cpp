@@ -18,6 +18,14 @@ TVar NewBoolData(std::uint8_t v)
     return var;
 }
 
+TVar NewStringData(std::string&& s)
+{
+    TVar var;
+    var.type = tkString;
+    var.single.s = CutString(std::move(s));
+    return var;
+}
+
 TVar NewStringData(const std::string& s)
 {
     TVar var;

@@ -60,6 +60,7 @@ using VarList = std::deque<TVar>;
 TVar NewIntData(std::int32_t v);
 TVar NewBoolData(std::uint8_t v);
 TVar NewStringData(const std::string& s);
+TVar NewStringData(std::string&& s);
 TVar NewVariable(const std::string& name, std::int32_t type, bool isArray);
 
 // The first byte of a value's storage, as conditions and the logical
