@@ -1,5 +1,5 @@
 local n = 200000
-local flags = {}
+flags = {}
 local result = 0
 for _ = 1, 10 do
   for j = 2, n do flags[j] = 1 end

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "installer/script/Leaves.h"
 #include "installer/script/Operators.h"
 #include "installer/script/RuntimeError.h"
 #include "installer/script/TCInterpreterEx.h"
@@ -160,17 +161,8 @@ bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
 
 bool TCInterpreterEx::ElementLeaf(const TNode& node, Frame& frame, Value& out)
 {
-    const TNode& index = *node.child;
     std::int32_t at = 0;
-    if (index.kind == tkNumber) {
-        at = index.cacheTag == NumberCached ? index.cache : ParseNumber(index);
-    } else if (index.kind == tkIdent && !index.child) {
-        const TVar* var = Lookup(frame, index);
-        if (!var || var->isArray || var->type != tkInt) return false;
-        at = var->single.i;
-    } else {
-        return false;
-    }
+    if (!PlainInt(*node.child, frame, at)) return false;
     const TVar* array = Lookup(frame, node);
     if (!array || !array->isArray || at < 0 || static_cast<std::size_t>(at) >= array->Count()) return false;
     const auto place = static_cast<std::size_t>(at);

@@ -1,10 +1,10 @@
 // Statements on ints done at once: an assignment, a compound assignment or a
 // step whose target is an int variable or an element of an int array and
-// whose value is an int leaf or one operator on two (IntPure), and the
-// comparison of two such values (in the header, for the loops). They read nothing but variables, so when one
-// cannot decide it answers "not here" and the general way evaluates the
-// statement from the start, with its messages and errors.
-#include "installer/script/TCInterpreterEx.h"
+// whose value is an int leaf or one operator on two (IntPure). They read
+// nothing but variables before they store, so when one cannot decide it
+// answers "not here" and the general way evaluates the statement from the
+// start, with its messages and errors.
+#include "installer/script/Leaves.h"
 
 namespace kobold::script {
 

@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "installer/script/FunctionLayout.h"
+#include "installer/script/Leaves.h"
 #include "installer/script/RuntimeError.h"
 
 namespace kobold::script {

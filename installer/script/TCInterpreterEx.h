@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "installer/script/MessageSink.h"
-#include "installer/script/Operators.h"
 #include "installer/script/SyntaxTree.h"
 #include "installer/script/TVar.h"
 #include "installer/script/Value.h"
@@ -179,100 +178,32 @@ private:
     // node has no value.
     bool Eval(const TNode* node, Frame& frame, Value& out);
     void EvalOrZero(const TNode* node, Frame& frame, Value& out);
-    // A number, or a plain name of a single variable, read at once; false for
-    // anything else, which the general way evaluates.
-    bool Leaf(const TNode& node, Frame& frame, Value& out)
-    {
-        if (node.kind == tkNumber) {
-            out.SetInt(node.cacheTag == NumberCached ? node.cache : ParseNumber(node));
-            return true;
-        }
-        if (node.kind != tkIdent) return false;
-        if (node.child) return ElementLeaf(node, frame, out);
-        const TVar* var = Lookup(frame, node);
-        if (!var || var->isArray) return false;
-        switch (var->type) {
-        case tkInt: out.SetInt(var->single.i); return true;
-        case tkBool: out.SetBool(var->single.b); return true;
-        default: out.SetString(var->single.s); return true;
-        }
-    }
+
+    // Leaf readers (Leaves.h): no side effects, no messages; false (or none)
+    // when they cannot decide, and the general way evaluates the node.
+    // A number, or a plain name of a single variable.
+    bool Leaf(const TNode& node, Frame& frame, Value& out);
     // An array element whose index is a number or a plain int name, inside
-    // the array; false for anything else.
+    // the array.
     bool ElementLeaf(const TNode& node, Frame& frame, Value& out);
     // The same as Leaf for an int only: a number, a single int variable or an
-    // element of an int array; false for anything else.
-    [[gnu::always_inline]] bool IntLeaf(const TNode& node, Frame& frame, std::int32_t& out)
-    {
-        if (node.kind == tkNumber) {
-            out = node.cacheTag == NumberCached ? node.cache : ParseNumber(node);
-            return true;
-        }
-        if (node.kind != tkIdent) return false;
-        const TVar* var = Lookup(frame, node);
-        if (!var || var->type != tkInt) return false;
-        if (!node.child) {
-            if (var->isArray) return false;
-            out = var->single.i;
-            return true;
-        }
-        std::int32_t at = 0;
-        if (!var->isArray || !IntIndex(*node.child, frame, at) || at < 0 ||
-            static_cast<std::size_t>(at) >= var->ints.size())
-            return false;
-        out = var->ints[static_cast<std::size_t>(at)];
-        return true;
-    }
-    // A string literal or a single string variable, read where it is; none
-    // for anything else.
-    [[gnu::always_inline]] const std::string* StringLeaf(const TNode& node, Frame& frame)
-    {
-        if (node.kind == tkStringLit) return node.text.size() <= MaxStringLength ? &node.text : nullptr;
-        if (node.kind != tkIdent || node.child) return nullptr;
-        const TVar* var = Lookup(frame, node);
-        return var && !var->isArray && var->type == tkString ? &var->single.s : nullptr;
-    }
-    // An index that is a number or a single int variable.
-    [[gnu::always_inline]] bool IntIndex(const TNode& node, Frame& frame, std::int32_t& out)
-    {
-        if (node.kind == tkNumber) {
-            out = node.cacheTag == NumberCached ? node.cache : ParseNumber(node);
-            return true;
-        }
-        if (node.kind != tkIdent || node.child) return false;
-        const TVar* var = Lookup(frame, node);
-        if (!var || var->isArray || var->type != tkInt) return false;
-        out = var->single.i;
-        return true;
-    }
+    // element of an int array.
+    bool IntLeaf(const TNode& node, Frame& frame, std::int32_t& out);
+    // A string literal or a single string variable, read where it is.
+    const std::string* StringLeaf(const TNode& node, Frame& frame);
+    // A number or a single int variable.
+    bool PlainInt(const TNode& node, Frame& frame, std::int32_t& out);
     // An int leaf, or + - * / % of two int leaves.
-    [[gnu::always_inline]] bool IntPure(const TNode& node, Frame& frame, std::int32_t& out)
-    {
-        if (IntLeaf(node, frame, out)) return true;
-        if (node.kind != tkPlus && node.kind != tkMinus && node.kind != tkStar && node.kind != tkSlash &&
-            node.kind != tkPercent)
-            return false;
-        std::int32_t a = 0, b = 0;
-        if (!node.child || !node.child->next || !IntLeaf(*node.child, frame, a) ||
-            !IntLeaf(*node.child->next, frame, b))
-            return false;
-        out = IntArithmetic(node.kind, a, b, node);
-        return true;
-    }
+    bool IntPure(const TNode& node, Frame& frame, std::int32_t& out);
+    // A comparison of two IntPure values.
+    bool CompareInt(const TNode* node, Frame& frame, bool& holds);
     static constexpr std::uint32_t NumberCached = 1;
-    // Int statements done at once; false when they cannot decide.
+    // Int statements done at once (IntShortcuts.cpp); false when they cannot
+    // decide.
     bool AssignInt(const TNode& node, Frame& frame);
     bool CompoundInt(const TNode& node, Frame& frame);
     bool StepInt(const TNode& node, Frame& frame);
-    [[gnu::always_inline]] bool CompareInt(const TNode* node, Frame& frame, bool& holds)
-    {
-        std::int32_t a = 0, b = 0;
-        if (!node || !IsComparison(node->kind) || !node->child || !node->child->next ||
-            !IntPure(*node->child, frame, a) || !IntPure(*node->child->next, frame, b))
-            return false;
-        holds = CompareOrder(node->kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
-        return true;
-    }
+
     bool Call(const TNode& callNode, Frame& callerFrame, Value& out);
     bool EvaluateIdent(const TNode& node, Frame& frame, Value& out);
     bool ReadVariable(const TNode& ident, int index, Frame& frame, Value& out);

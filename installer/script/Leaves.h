@@ -1,0 +1,86 @@
+#pragma once
+
+// The leaf readers of the interpreter, inlined where evaluation uses them.
+// They read variables and literals only: no side effects, no messages. When
+// one cannot decide it answers "not here", and the general way evaluates the
+// node from the start.
+#include "installer/script/Operators.h"
+#include "installer/script/TCInterpreterEx.h"
+
+namespace kobold::script {
+
+[[gnu::always_inline]] inline bool TCInterpreterEx::Leaf(const TNode& node, Frame& frame, Value& out)
+{
+    if (node.kind == tkNumber) {
+        out.SetInt(node.cacheTag == NumberCached ? node.cache : ParseNumber(node));
+        return true;
+    }
+    if (node.kind != tkIdent) return false;
+    if (node.child) return ElementLeaf(node, frame, out);
+    const TVar* var = Lookup(frame, node);
+    if (!var || var->isArray) return false;
+    switch (var->type) {
+    case tkInt: out.SetInt(var->single.i); return true;
+    case tkBool: out.SetBool(var->single.b); return true;
+    default: out.SetString(var->single.s); return true;
+    }
+}
+
+[[gnu::always_inline]] inline bool TCInterpreterEx::PlainInt(const TNode& node, Frame& frame, std::int32_t& out)
+{
+    if (node.kind == tkNumber) {
+        out = node.cacheTag == NumberCached ? node.cache : ParseNumber(node);
+        return true;
+    }
+    if (node.kind != tkIdent || node.child) return false;
+    const TVar* var = Lookup(frame, node);
+    if (!var || var->isArray || var->type != tkInt) return false;
+    out = var->single.i;
+    return true;
+}
+
+[[gnu::always_inline]] inline bool TCInterpreterEx::IntLeaf(const TNode& node, Frame& frame, std::int32_t& out)
+{
+    if (node.kind != tkIdent || !node.child) return PlainInt(node, frame, out);
+    const TVar* var = Lookup(frame, node);
+    std::int32_t at = 0;
+    if (!var || !var->isArray || var->type != tkInt || !PlainInt(*node.child, frame, at) || at < 0 ||
+        static_cast<std::size_t>(at) >= var->ints.size())
+        return false;
+    out = var->ints[static_cast<std::size_t>(at)];
+    return true;
+}
+
+[[gnu::always_inline]] inline bool TCInterpreterEx::IntPure(const TNode& node, Frame& frame, std::int32_t& out)
+{
+    if (IntLeaf(node, frame, out)) return true;
+    if (node.kind != tkPlus && node.kind != tkMinus && node.kind != tkStar && node.kind != tkSlash &&
+        node.kind != tkPercent)
+        return false;
+    std::int32_t a = 0, b = 0;
+    if (!node.child || !node.child->next || !IntLeaf(*node.child, frame, a) ||
+        !IntLeaf(*node.child->next, frame, b))
+        return false;
+    out = IntArithmetic(node.kind, a, b, node);
+    return true;
+}
+
+[[gnu::always_inline]] inline const std::string* TCInterpreterEx::StringLeaf(const TNode& node, Frame& frame)
+{
+    if (node.kind == tkStringLit) return node.text.size() <= MaxStringLength ? &node.text : nullptr;
+    if (node.kind != tkIdent || node.child) return nullptr;
+    const TVar* var = Lookup(frame, node);
+    return var && !var->isArray && var->type == tkString ? &var->single.s : nullptr;
+}
+
+[[gnu::always_inline]] inline bool TCInterpreterEx::CompareInt(const TNode* node, Frame& frame, bool& holds)
+{
+    std::int32_t a = 0, b = 0;
+    if (!node || !IsComparison(node->kind) || !node->child || !node->child->next ||
+        !IntPure(*node->child, frame, a) || !IntPure(*node->child->next, frame, b))
+        return false;
+    holds = CompareOrder(node->kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
+    return true;
+}
+
+}  // namespace kobold::script
