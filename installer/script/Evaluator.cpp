@@ -230,8 +230,16 @@ KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame,
             out.SetInt(IntArithmetic(node.kind, a, b, node));
         return;
     }
-    EvalOrZero(leftNode, frame, out);
     const TNode* rightNode = leftNode ? leftNode->next : nullptr;
+    if (IsComparison(node.kind) && rightNode) {  // two string leaves compare where they are
+        const std::string* left = StringLeaf(*leftNode, frame);
+        const std::string* right = left ? StringLeaf(*rightNode, frame) : nullptr;
+        if (right) {
+            out.SetBool(static_cast<std::uint8_t>(CompareOrder(node.kind, left->compare(*right))));
+            return;
+        }
+    }
+    EvalOrZero(leftNode, frame, out);
     // A string joined with or compared to a string leaf: no copy of the leaf.
     if (out.type == tkString && !out.array && rightNode && (node.kind == tkPlus || IsComparison(node.kind))) {
         if (const std::string* text = StringLeaf(*rightNode, frame)) {

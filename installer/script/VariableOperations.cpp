@@ -69,7 +69,9 @@ void TCInterpreterEx::GetStringVar(VarList& frame, const std::string& name, std:
         messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
         return;
     }
-    dest = var->type == tkString ? ElementAt(*var, index).s : std::string();
+    const std::size_t at = var->isArray ? PlaceOf(*var, index) : 0;
+    if (var->type != tkString) dest.clear();
+    else dest = var->isArray ? var->strings[at] : var->single.s;
 }
 
 std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, const std::string& name, int index)
@@ -79,8 +81,9 @@ std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, const std::string& name,
         messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
         return 0;
     }
-    const Element element = ElementAt(*var, index);
-    return var->type == tkInt ? element.i : (var->type == tkBool ? element.b : 0);
+    if (!var->isArray) return var->type == tkInt ? var->single.i : (var->type == tkBool ? var->single.b : 0);
+    const std::size_t at = PlaceOf(*var, index);
+    return var->type == tkInt ? var->ints[at] : (var->type == tkBool ? var->bools[at] : 0);
 }
 
 bool TCInterpreterEx::GetBoolVar(VarList& frame, const std::string& name, int index)
