@@ -40,8 +40,9 @@ for name in loop fib concat loop10m fib30 sieve strings; do
 done
 
 # What a 10^6-element int array costs: the peak memory of a script that fills
-# one, less that of a script that does nothing.
+# four, less that of one that fills one, over three (both peaks lie past the
+# start-up's, so the rest of the process cancels out).
 peak_kb() { { /usr/bin/time -f "%M" build/bin/kosp run "$1" >/dev/null; } 2>&1 | tail -n 1; }
-full=$(peak_kb bench/scripts/array1m.ks)
-empty=$(peak_kb bench/scripts/empty.ks)
-echo "10^6-element int array: $(awk "BEGIN{printf \"%.1f\", ($full - $empty) / 1024}") MB"
+four=$(peak_kb bench/scripts/arrays4m.ks)
+one=$(peak_kb bench/scripts/array1m.ks)
+echo "10^6-element int array: $(awk "BEGIN{printf \"%.1f\", ($four - $one) / 3 / 1024}") MB"
