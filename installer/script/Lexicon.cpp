@@ -32,6 +32,7 @@ bool IsDelimiter(char c) { return Delimiters.find(c) != std::string_view::npos; 
 
 bool MatchKeyword(std::string_view upperWord)
 {
+    if (upperWord.size() < 2 || upperWord.size() > 7) return false;  // no keyword is shorter or longer
     for (const std::string_view keyword : Keywords)
         if (keyword == upperWord) return true;
     return false;
@@ -39,7 +40,7 @@ bool MatchKeyword(std::string_view upperWord)
 
 std::int32_t FixedTextKind(std::string_view text)
 {
-    if (text.empty()) return tkNone;
+    if (text.empty() || text.size() > 6) return tkNone;  // no fixed text is longer
     for (const auto& [fixed, kind] : FixedTexts)
         if (fixed == text) return kind;
     return tkNone;

@@ -174,7 +174,8 @@ void MergeTokens(std::vector<TToken>& tokens)
     std::size_t kept = 0;
     for (std::size_t i = 0; i < tokens.size(); ++i, ++kept) {
         if (kept != i) tokens[kept] = std::move(tokens[i]);
-        if (i + 1 >= tokens.size()) continue;
+        // Only two one-character tokens merge.
+        if (i + 1 >= tokens.size() || tokens[kept].text.size() != 1 || tokens[i + 1].text.size() != 1) continue;
         for (const auto& [first, second] : Pairs)
             if (tokens[kept].text == first && tokens[i + 1].text == second) {
                 tokens[kept].text += tokens[i + 1].text;
