@@ -161,6 +161,41 @@ TEST(Interpreter, FramesDeclarationsAndHiding)
     EXPECT_EQ(fewer.Str("s"), "!") << "a parameter without argument holds the empty value of its type";
 }
 
+// Names reach their variables the same way whether evaluation takes a
+// shortcut (int leaves, int statements, string leaves) or the general way.
+TEST(Interpreter, NamesAndShortcutsKeepTheRules)
+{
+    const struct {
+        const char* name;
+        const char* functions;
+        const char* body;
+        std::int32_t r;
+    } cases[] = {
+        {"the global until the local declaration runs", "", "r = 1; int r; r = 5; i = r;", 1},
+        {"a declaration in a branch not taken", "", "if (false) { int r; } r = 7;", 7},
+        {"each call has its own locals", "int f(int n) { int k; k = n * 10; if (n > 0) f(n - 1); return k; }",
+         "r = f(3);", 30},
+        {"equal parameter names: the last argument", "int f(int x, int x) { return x; }", "r = f(1, 2);", 2},
+        {"int array elements in every shortcut", "", "a[5] = 4; a[5] += 3; a[6] = a[5] * 2; r = a[6] - a[5];", 7},
+        {"an element as index", "", "a[1] = 3; a[3] = 8; r = a[a[1]];", 8},
+        {"the target is read before the right side runs", "int g() { r = 10; return 5; }", "r = 1; r += g();",
+         6},
+        {"an int shortcut retypes a string variable", "", "s = \"x\"; s = 4 + 1; r = s;", 5},
+        {"bool and string arrays", "bool bb[]; string ss[];",
+         "bb[2] = true; ss[3] = \"ab\"; ss[3] += \"c\"; if (bb[2] && ss[3] == \"abc\") r = 1;", 1},
+        {"strings joined and compared in place", "",
+         "s = \"a\"; s = s + \"b\" + s; if (s == \"aba\") r = 1; if (\"b\" > s) r += 2;", 3},
+    };
+    for (const auto& c : cases) {
+        ScriptRun run(Program(c.body, c.functions));
+        EXPECT_EQ(run.Int("r"), c.r) << c.name << " " << run.error;
+    }
+    ScriptRun mismatch(Program("if (i == s) r = 1;"));
+    EXPECT_EQ(mismatch.error, "Laufzeitfehler im C-Interpreter:\rParameter in Vergleich nicht kompatibel (Zeile 4, Spalte 7).");
+    ScriptRun outside(Program("a[101] += 1;"));
+    EXPECT_EQ(outside.error, "Laufzeitfehler im C-Interpreter:\rIndex 101 au\xDF" "erhalb des Feldes a.");
+}
+
 TEST(Interpreter, ReturnEndsOnlyTheBlockThatHoldsIt)
 {
     ScriptRun first(Program("r = f(5);", "int f(int a) { if (a > 0) { return 1; } return 0; }"));
