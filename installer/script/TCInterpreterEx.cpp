@@ -182,7 +182,6 @@ void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* ent
     if (!entry) return;
     // A function node passed to start a function has no arguments.
     const TNode* argument = callNode.kind == tkFunction ? nullptr : callNode.child;
-    Value value;
     for (int i = 0; i < entry->paramCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
         TVar& bound = *places[entry->paramSlot[at]];
@@ -195,6 +194,7 @@ void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* ent
             argument = argument->next;
             continue;
         }
+        Value value;
         const bool hasValue = argument && Eval(argument, callerFrame, value);
         if (argument) argument = argument->next;
         if (hasValue && !value.array) {  // the common case, a single value: no record built
@@ -231,7 +231,7 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
         FramePool& pool;
         PooledFrame& frame;
         const TNode* outerCall;
-        ~FrameLease()
+        [[gnu::always_inline]] ~FrameLease()
         {
             ReleaseFrame(pool);
             owner.callRunning_ = outerCall;
