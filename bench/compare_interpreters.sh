@@ -29,7 +29,8 @@ best_ms() {
   echo "$best"
 }
 
-ratio() { awk "BEGIN{printf \"%.2f\", $1 / ($2 > 0 ? $2 : 1)}"; }
+# Our time over theirs; "-" when theirs is below the timer's 10 ms.
+ratio() { awk "BEGIN{ if ($2 > 0) printf \"%.2f\", $1 / $2; else printf \"-\" }"; }
 
 printf "%-8s %8s %8s %8s %12s %9s\n" program ours python lua "ours/python" "ours/lua"
 for name in loop fib concat loop10m fib30 sieve strings; do
