@@ -24,8 +24,8 @@ namespace kobold::script {
 
 namespace {
 
-// The place of `index` in an int or bool array, or none when it is outside
-// (the general way then reports it).
+// The place of `index` (-1: element 0) in an array's storage, or none when it
+// is outside (the general way then reports it).
 bool InsideArray(const TVar& var, std::int32_t index, std::size_t& at)
 {
     if (index == -1) index = 0;
