@@ -1,18 +1,35 @@
 #include "installer/script/FunctionLayout.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace kobold::script {
 
 namespace {
 
-std::int32_t PlaceOf(TFuncEntry& entry, const std::string& name)
-{
-    for (std::size_t k = 0; k < entry.locals.size(); ++k)
-        if (entry.locals[k] == name) return static_cast<std::int32_t>(k);
-    entry.locals.push_back(name);
-    return static_cast<std::int32_t>(entry.locals.size() - 1);
-}
+// The places of a frame being laid out, found by name in constant time, so a
+// function with many names is laid out in time linear in its size.
+class Places {
+public:
+    explicit Places(TFuncEntry& entry) : entry_(entry) { entry_.locals.clear(); }
+
+    // The place of `name`, made at the end when it has none yet.
+    std::int32_t Of(const std::string& name)
+    {
+        const auto [it, made] = index_.try_emplace(name, static_cast<std::int32_t>(entry_.locals.size()));
+        if (made) entry_.locals.push_back(name);
+        return it->second;
+    }
+    std::int32_t Find(const std::string& name) const
+    {
+        const auto it = index_.find(name);
+        return it == index_.end() ? -1 : it->second;
+    }
+
+private:
+    TFuncEntry& entry_;
+    std::unordered_map<std::string, std::int32_t> index_;
+};
 
 // Every node below `root`, children before following siblings.
 template <typename Visit>
@@ -29,25 +46,24 @@ void Walk(const TNode* root, Visit visit)
     }
 }
 
-std::int32_t SlotOf(const TFuncEntry& entry, const std::string& name)
+void PlaceParameters(TFuncEntry& entry, Places& places)
 {
-    for (std::size_t k = 0; k < entry.locals.size(); ++k)
-        if (entry.locals[k] == name) return static_cast<std::int32_t>(k);
-    return -1;
+    for (int i = 0; i < entry.paramCount; ++i)
+        entry.paramSlot[static_cast<std::size_t>(i)] = places.Of(entry.params[static_cast<std::size_t>(i)].name);
 }
 
 }  // namespace
 
 void LayOutParameters(TFuncEntry& entry)
 {
-    entry.locals.clear();
-    for (int i = 0; i < entry.paramCount; ++i)
-        entry.paramSlot[static_cast<std::size_t>(i)] = PlaceOf(entry, entry.params[static_cast<std::size_t>(i)].name);
+    Places places(entry);
+    PlaceParameters(entry, places);
 }
 
 void LayOutFunction(TFuncEntry& entry)
 {
-    LayOutParameters(entry);
+    Places places(entry);
+    PlaceParameters(entry, places);
     // A declaration keeps at most MaxStringLength characters of a name, so a
     // longer name in the body never reaches it; the declaration's own name
     // node holds the place of the shortened name.
@@ -57,13 +73,13 @@ void LayOutFunction(TFuncEntry& entry)
             for (const TNode* name = node.child->next; name; name = name->next) placeName(*name);
         });
     };
-    declarations([&entry](const TNode& name) { PlaceOf(entry, CutString(name.text)); });
-    Walk(entry.node, [&entry](const TNode& node) {
+    declarations([&places](const TNode& name) { places.Of(CutString(name.text)); });
+    Walk(entry.node, [&entry, &places](const TNode& node) {
         if (node.kind != tkIdent) return;
         node.owner = entry.node;
-        node.slot = SlotOf(entry, node.text);
+        node.slot = places.Find(node.text);
     });
-    declarations([&entry](const TNode& name) { name.slot = PlaceOf(entry, CutString(name.text)); });
+    declarations([&places](const TNode& name) { name.slot = places.Of(CutString(name.text)); });
 }
 
 }  // namespace kobold::script
