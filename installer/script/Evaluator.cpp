@@ -22,18 +22,6 @@
 
 namespace kobold::script {
 
-namespace {
-
-// The place of `index` (-1: element 0) in an array's storage, or none when it
-// is outside (the general way then reports it).
-bool InsideArray(const TVar& var, std::int32_t index, std::size_t& at)
-{
-    if (index == -1) index = 0;
-    at = static_cast<std::size_t>(index);
-    return index >= 0 && at < var.Count();
-}
-
-}  // namespace
 
 void TCInterpreterEx::TooDeep(const TNode& node)
 {
@@ -161,11 +149,12 @@ bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
 
 bool TCInterpreterEx::ElementLeaf(const TNode& node, Frame& frame, Value& out)
 {
-    std::int32_t at = 0;
-    if (!PlainInt(*node.child, frame, at)) return false;
+    std::int32_t index = 0;
+    std::size_t place = 0;
+    if (!PlainInt(*node.child, frame, index)) return false;
     const TVar* array = Lookup(frame, node);
-    if (!array || !array->isArray || at < 0 || static_cast<std::size_t>(at) >= array->Count()) return false;
-    const auto place = static_cast<std::size_t>(at);
+    // Index -1 reads the whole array, which the general way copies.
+    if (!array || !array->isArray || index == -1 || !array->Place(index, place)) return false;
     switch (array->type) {
     case tkInt: out.SetInt(array->ints[place]); return true;
     case tkBool: out.SetBool(array->bools[place]); return true;
@@ -203,7 +192,7 @@ bool TCInterpreterEx::ReadVariable(const TNode& ident, int index, Frame& frame, 
         }
     }
     std::size_t at = 0;
-    if (var && index != -1 && InsideArray(*var, index, at)) {
+    if (var && index != -1 && var->Place(index, at)) {
         switch (var->type) {
         case tkInt: out.SetInt(var->ints[at]); return true;
         case tkBool: out.SetBool(var->bools[at]); return true;
@@ -271,10 +260,7 @@ KEEP_APART void TCInterpreterEx::EvaluateAssign(const TNode& node, Frame& frame)
     const TNode* target = node.child;
     if (!target) return;
     Value value;
-    std::int32_t number = 0;
-    bool hasValue = true;
-    if (target->next && IntPure(*target->next, frame, number)) value.SetInt(number);
-    else hasValue = Eval(target->next, frame, value);
+    const bool hasValue = Eval(target->next, frame, value);
     const int index = IndexOf(*target, frame);
     if (!hasValue) return;
     TVar* var = Lookup(frame, *target);
@@ -299,7 +285,7 @@ void TCInterpreterEx::StoreScalar(TVar& var, int index, Value&& value)
         }
     }
     std::size_t at = 0;
-    if (!InsideArray(var, index, at)) {
+    if (!var.Place(index, at)) {
         Element element;
         element.i = value.i;
         element.b = static_cast<std::uint8_t>(value.i);
@@ -332,15 +318,6 @@ KEEP_APART void TCInterpreterEx::EvaluateCompound(const TNode& node, Frame& fram
 {
     const TNode* target = node.child;
     if (!target) return;
-    if (TVar* var = target->child ? nullptr : Lookup(frame, *target); var && !var->isArray && var->type == tkInt) {
-        const std::int32_t current = var->single.i;
-        Value value;
-        EvalOrZero(target->next, frame, value);
-        if (value.type != tkInt) RaiseAt(runtime::ArithmeticMismatch, node);
-        value.SetInt(IntArithmetic(node.kind, current, value.IntPart(), node));
-        StoreScalar(*var, -1, std::move(value));
-        return;
-    }
     const int index = IndexOf(*target, frame);
     Value current;
     const bool hasCurrent = ReadVariable(*target, index, frame, current);

@@ -24,11 +24,11 @@ bool TCInterpreterEx::AssignInt(const TNode& node, Frame& frame)
         var->single.i = value;
         return true;
     }
-    std::int32_t at = 0;
-    if (!var->isArray || var->type != tkInt || !IntPure(*target->child, frame, at)) return false;
-    if (at == -1) at = 0;  // an index of -1 reaches element 0, as without an index
-    if (at < 0 || static_cast<std::size_t>(at) >= var->ints.size()) return false;
-    var->ints[static_cast<std::size_t>(at)] = value;
+    std::int32_t index = 0;
+    std::size_t at = 0;
+    if (!var->isArray || var->type != tkInt || !IntPure(*target->child, frame, index) || !var->Place(index, at))
+        return false;
+    var->ints[at] = value;
     return true;
 }
 

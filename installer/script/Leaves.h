@@ -43,11 +43,12 @@ namespace kobold::script {
 {
     if (node.kind != tkIdent || !node.child) return PlainInt(node, frame, out);
     const TVar* var = Lookup(frame, node);
-    std::int32_t at = 0;
-    if (!var || !var->isArray || var->type != tkInt || !PlainInt(*node.child, frame, at) || at < 0 ||
-        static_cast<std::size_t>(at) >= var->ints.size())
+    std::int32_t index = 0;
+    std::size_t at = 0;
+    if (!var || !var->isArray || var->type != tkInt || !PlainInt(*node.child, frame, index) ||
+        index == -1 || !var->Place(index, at))  // index -1 reads the whole array
         return false;
-    out = var->ints[static_cast<std::size_t>(at)];
+    out = var->ints[at];
     return true;
 }
 

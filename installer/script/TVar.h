@@ -41,6 +41,14 @@ struct TVar {
     std::vector<std::string> strings;
 
     std::size_t Count() const;
+    // The place of `index` in an array's storage, -1 meaning element 0 as an
+    // access without index; false when it lies outside.
+    bool Place(std::int32_t index, std::size_t& at) const
+    {
+        if (index == -1) index = 0;
+        at = static_cast<std::size_t>(index);
+        return index >= 0 && at < Count();
+    }
     // Element `at` (< Count()) of an array, or the single value.
     Element ElementAt(std::size_t at) const;
     void SetElement(std::size_t at, const Element& value);

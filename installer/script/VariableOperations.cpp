@@ -22,10 +22,10 @@ const std::string NotFoundText = "FEHLER: Konnte variable ";
 // run-time error.
 std::size_t PlaceOf(const TVar& var, int index)
 {
-    if (index == -1) index = 0;
-    if (index < 0 || static_cast<std::size_t>(index) >= var.Count())
-        Raise("Index " + std::to_string(index) + " au\xDF" "erhalb des Feldes " + var.name + ".");
-    return static_cast<std::size_t>(index);
+    std::size_t at = 0;
+    if (!var.Place(index, at))
+        Raise("Index " + std::to_string(index == -1 ? 0 : index) + " au\xDF" "erhalb des Feldes " + var.name + ".");
+    return at;
 }
 
 Element ElementAt(const TVar& var, int index)

@@ -178,6 +178,7 @@ TEST(Interpreter, NamesAndShortcutsKeepTheRules)
         {"equal parameter names: the last argument", "int f(int x, int x) { return x; }", "r = f(1, 2);", 2},
         {"int array elements in every shortcut", "", "a[5] = 4; a[5] += 3; a[6] = a[5] * 2; r = a[6] - a[5];", 7},
         {"an element as index", "", "a[1] = 3; a[3] = 8; r = a[a[1]];", 8},
+        {"index -1 by name reads the whole array", "int c[];", "a[5] = 9; i = 0 - 1; c = a[i]; r = c[5];", 9},
         {"the target is read before the right side runs", "int g() { r = 10; return 5; }", "r = 1; r += g();",
          6},
         {"an int shortcut retypes a string variable", "", "s = \"x\"; s = 4 + 1; r = s;", 5},
