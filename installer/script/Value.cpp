@@ -50,12 +50,7 @@ TVar Value::ToTVar() &&
     if (array) return std::move(*array);
     switch (type) {
     case tkBool: return NewBoolData(static_cast<std::uint8_t>(i));
-    case tkString: {
-        TVar var;
-        var.type = tkString;
-        var.single.s = std::move(s);
-        return var;
-    }
+    case tkString: return NewStringData(std::move(s));
     default: return NewIntData(i);
     }
 }
