@@ -71,6 +71,11 @@ std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& list)
 void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
 {
     if (node && Leaf(*node, frame, out)) return;
+    if (node && node->kind == tkCall) {  // as Eval would, one step shorter
+        const DepthGuard guard(*this, *node);
+        if (!Call(*node, frame, out)) out.SetInt(0);
+        return;
+    }
     if (!Eval(node, frame, out)) out.SetInt(0);
 }
 
@@ -82,6 +87,7 @@ bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
     if (!node) return false;
     const DepthGuard guard(*this, *node);
     for (;;) {
+        if (node->inner) node = node->inner;
         switch (node->kind) {
         case tkNumber:
         case tkIdent:

@@ -52,6 +52,21 @@ void PlaceParameters(TFuncEntry& entry, Places& places)
         entry.paramSlot[static_cast<std::size_t>(i)] = places.Of(entry.params[static_cast<std::size_t>(i)].name);
 }
 
+// A block of one statement and a return of a value only pass on their child.
+bool IsWrapper(const TNode& node)
+{
+    return node.child && ((node.kind == tkBlock && !node.child->next) || node.kind == tkReturn);
+}
+
+// Lets evaluation step past wrappers at once.
+void MarkInner(const TNode& node)
+{
+    if (!IsWrapper(node)) return;
+    const TNode* inner = node.child;
+    while (IsWrapper(*inner)) inner = inner->child;
+    node.inner = inner;
+}
+
 }  // namespace
 
 void LayOutParameters(TFuncEntry& entry)
@@ -75,6 +90,7 @@ void LayOutFunction(TFuncEntry& entry)
     };
     declarations([&places](const TNode& name) { places.Of(CutString(name.text)); });
     Walk(entry.node, [&entry, &places](const TNode& node) {
+        MarkInner(node);
         if (node.kind != tkIdent) return;
         node.owner = entry.node;
         node.slot = places.Find(node.text);

@@ -55,9 +55,7 @@ namespace kobold::script {
 [[gnu::always_inline]] inline bool TCInterpreterEx::IntPure(const TNode& node, Frame& frame, std::int32_t& out)
 {
     if (IntLeaf(node, frame, out)) return true;
-    if (node.kind != tkPlus && node.kind != tkMinus && node.kind != tkStar && node.kind != tkSlash &&
-        node.kind != tkPercent)
-        return false;
+    if (!IsArithmetic(node.kind)) return false;
     std::int32_t a = 0, b = 0;
     if (!node.child || !node.child->next || !IntLeaf(*node.child, frame, a) ||
         !IntLeaf(*node.child->next, frame, b))

@@ -8,8 +8,6 @@ namespace kobold::script {
 
 namespace {
 
-std::int32_t Wrap(std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }
-
 int Sign(int c) { return c < 0 ? -1 : (c > 0 ? 1 : 0); }
 
 // Ordering of two values of one type: ints as signed numbers, bools by their
@@ -25,24 +23,7 @@ int Order(const Value& a, const Value& b)
 
 }  // namespace
 
-std::int32_t IntArithmetic(std::int32_t kind, std::int32_t a, std::int32_t b, const TNode& node)
-{
-    switch (kind) {
-    case tkPlus:
-    case tkPlusAssign: return Wrap(std::int64_t{a} + b);
-    case tkMinus:
-    case tkMinusAssign: return Wrap(std::int64_t{a} - b);
-    case tkStar:
-    case tkStarAssign: return Wrap(std::int64_t{a} * b);
-    case tkSlash:
-    case tkSlashAssign:
-        if (b == 0) RaiseAt(runtime::DivisionByZero, node);
-        return Wrap(std::int64_t{a} / b);  // truncates toward zero; INT_MIN / -1 wraps to INT_MIN
-    default:  // % and %=
-        if (b == 0) RaiseAt(runtime::DivisionByZero, node);
-        return static_cast<std::int32_t>(std::int64_t{a} % b);  // sign of the dividend; INT_MIN % -1 is 0
-    }
-}
+void DivisionByZeroAt(const TNode& node) { RaiseAt(runtime::DivisionByZero, node); }
 
 Value Arithmetic(std::int32_t kind, const Value& left, const Value& right, const TNode& node)
 {
@@ -65,18 +46,6 @@ Value Compare(std::int32_t kind, const Value& left, const Value& right, const TN
 {
     if (left.type != right.type) RaiseAt(runtime::ComparisonMismatch, node);
     return Value::Bool(static_cast<std::uint8_t>(CompareOrder(kind, Order(left, right))));
-}
-
-std::int32_t CompareOrder(std::int32_t kind, int order)
-{
-    switch (kind) {
-    case tkLess: return order < 0;
-    case tkGreater: return order > 0;
-    case tkNotEqual: return order != 0;
-    case tkEqual: return order == 0;
-    case tkLessEqual: return order <= 0;
-    default: return order >= 0;
-    }
 }
 
 Value Logical(std::int32_t kind, const Value& left, const Value& right)

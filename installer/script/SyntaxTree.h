@@ -7,6 +7,7 @@
 namespace kobold::script {
 
 struct TVar;
+class CallTarget;
 
 struct TNode {
     std::int32_t kind = 0;
@@ -29,6 +30,11 @@ struct TNode {
     // The global a name reaches, valid while `cacheTag` holds the globals'
     // generation of the interpreter that looked it up.
     mutable TVar* global = nullptr;
+    // The function a call reaches, valid with the call's function number.
+    mutable CallTarget* callee = nullptr;
+    // For a block of one statement or a return of a value inside a function:
+    // the node its evaluation comes down to, past any such wrappers.
+    mutable const TNode* inner = nullptr;
 };
 
 // Owns every node of a syntax tree. Nodes are released all at once with the

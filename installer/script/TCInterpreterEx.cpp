@@ -37,14 +37,18 @@ const TNode* ChildOfKind(const TNode* node, std::int32_t kind)
 
 }  // namespace
 
-TCInterpreterEx::TCInterpreterEx(MessageSink& messages) : messages_(messages), globalsGeneration_(NewGeneration()) {}
+TCInterpreterEx::TCInterpreterEx(MessageSink& messages) : messages_(messages), globalsGeneration_(NewGeneration())
+{
+    targets_.emplace_back(nullptr);
+}
 
 void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
 {
     programRoot_ = programRoot;
     Globals.clear();
     functions_.clear();
-    framePools_.clear();  // shaped for the functions of before
+    targets_.clear();  // their frames are shaped for the functions of before
+    targets_.emplace_back(nullptr);
     functionNumbers_.clear();
     hostFunctionCount_ = 0;
     tableGeneration_ = NewGeneration();
@@ -74,6 +78,7 @@ bool TCInterpreterEx::AddFunction(TFuncEntry entry)
 {
     if (functions_.size() >= static_cast<std::size_t>(MaxFunctions)) return false;
     functions_.push_back(std::move(entry));
+    targets_.emplace_back(&functions_.back());
     functionNumbers_.emplace(functions_.back().name, static_cast<int>(functions_.size()));
     tableGeneration_ = NewGeneration();
     return true;
@@ -84,47 +89,16 @@ int TCInterpreterEx::FindFunction(const TNode& callNode) const
     if (callNode.cacheTag != tableGeneration_ || tableGeneration_ == 0) {
         callNode.cache = FindFunction(callNode.text);
         callNode.cacheTag = tableGeneration_;
+        callNode.callee = nullptr;
     }
     return callNode.cache;
 }
 
-TCInterpreterEx::FramePool& TCInterpreterEx::PoolOf(int number)
+CallTarget& TCInterpreterEx::TargetOf(const TNode& callNode)
 {
-    const auto index = static_cast<std::size_t>(number);
-    if (index >= framePools_.size()) framePools_.resize(index + 1);
-    if (!framePools_[index]) framePools_[index] = std::make_unique<FramePool>();
-    return *framePools_[index];
-}
-
-// The next frame of `pool` for a call of `entry` (none: an unknown name), its
-// records named after the function's places and none of them present yet.
-TCInterpreterEx::PooledFrame& TCInterpreterEx::AcquireFrame(FramePool& pool, const TFuncEntry* entry)
-{
-    if (pool.inUse == pool.frames.size()) {
-        auto fresh = std::make_unique<PooledFrame>();
-        const std::size_t count = entry ? entry->locals.size() : 0;
-        fresh->vars.resize(count);
-        for (std::size_t k = 0; k < count; ++k) {
-            fresh->vars[k].name = entry->locals[k];
-            fresh->places.push_back(&fresh->vars[k]);
-        }
-        pool.frames.push_back(std::move(fresh));
-    }
-    PooledFrame& frame = *pool.frames[pool.inUse++];
-    for (TVar* var : frame.places) var->present = false;
-    return frame;
-}
-
-// An array or a long string is let go with its call, not kept in the pool;
-// records a host added are dropped.
-[[gnu::always_inline]] inline void TCInterpreterEx::ReleaseFrame(FramePool& pool)
-{
-    PooledFrame& frame = *pool.frames[--pool.inUse];
-    if (frame.vars.size() != frame.places.size()) frame.vars.resize(frame.places.size());
-    for (TVar* var : frame.places) {
-        if (var->isArray) var->ResetElements(0);
-        if (var->single.s.capacity() > 64) std::string().swap(var->single.s);
-    }
+    if (callNode.cacheTag != tableGeneration_ || !callNode.callee)
+        callNode.callee = &targets_[static_cast<std::size_t>(FindFunction(callNode))];
+    return *callNode.callee;
 }
 
 TVar* TCInterpreterEx::Global(const TNode& ident)
@@ -223,22 +197,21 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
 [[gnu::noinline]] bool TCInterpreterEx::Call(const TNode& callNode, Frame& callerFrame, Value& out)
 {
     Step(callNode);
-    const int number = FindFunction(callNode);
-    const TFuncEntry* entry = number ? &functions_[static_cast<std::size_t>(number - 1)] : nullptr;
+    CallTarget& target = TargetOf(callNode);
+    const TFuncEntry* entry = target.entry();
     // The frame goes back to the pool however the call ends.
     struct FrameLease {
         TCInterpreterEx& owner;
-        FramePool& pool;
+        CallTarget& target;
         PooledFrame& frame;
         const TNode* outerCall;
         [[gnu::always_inline]] ~FrameLease()
         {
-            ReleaseFrame(pool);
+            target.Release();
             owner.callRunning_ = outerCall;
         }
     };
-    FramePool& pool = PoolOf(number);
-    FrameLease lease{*this, pool, AcquireFrame(pool, entry), callRunning_};
+    FrameLease lease{*this, target, target.Acquire(), callRunning_};
     callRunning_ = &callNode;
     BindArguments(callNode, entry, callerFrame, lease.frame.places.data());
     if (entry && entry->body) {

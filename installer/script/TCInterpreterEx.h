@@ -9,33 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "installer/script/CallFrames.h"
+#include "installer/script/FunctionEntry.h"
 #include "installer/script/MessageSink.h"
 #include "installer/script/SyntaxTree.h"
 #include "installer/script/TVar.h"
 #include "installer/script/Value.h"
 
 namespace kobold::script {
-
-struct TParamDesc {
-    std::string name;
-    std::int32_t type = tkInt;
-};
-
-struct TFuncEntry {
-    std::string name;
-    const TNode* node = nullptr;  // the function's node; none for a host function
-    const TNode* body = nullptr;  // its body block; none for a host function
-    std::int32_t paramCount = 0;
-    std::array<TParamDesc, 20> params;
-    std::int32_t resultType = tkVoid;
-    // Host functions are numbered 0, 1, ... in the order the host registered
-    // them, so the host finds its handler by index; -1 for a script function.
-    int hostNumber = -1;
-    // The names of a call's frame, place by place, and the place of each
-    // parameter (equal names share one).
-    std::vector<std::string> locals;
-    std::array<std::int32_t, 20> paramSlot{};
-};
 
 // Runs a parsed script program node by node. The host registers its constants
 // and functions in OnInitialize and answers calls of its functions in
@@ -108,17 +89,6 @@ private:
         const TNode* owner = nullptr;
         TVar* const* places = nullptr;  // the records of `vars`, place by place
     };
-    struct PooledFrame {
-        VarList vars;
-        std::vector<TVar*> places;  // &vars[k], place by place
-    };
-    // The frames of one function's calls, kept for reuse: a call takes the
-    // next one, shaped for the function once. Frames never move.
-    struct FramePool {
-        std::vector<std::unique_ptr<PooledFrame>> frames;
-        std::size_t inUse = 0;
-    };
-
     class DepthGuard {
     public:
         DepthGuard(TCInterpreterEx& interpreter, const TNode& node) : interpreter_(interpreter)
@@ -218,18 +188,15 @@ private:
     bool GeneralCondition(const TNode* node, Frame& frame);
     int IndexOf(const TNode& ident, Frame& frame);
 
-    FramePool& PoolOf(int number);
-    static PooledFrame& AcquireFrame(FramePool& pool, const TFuncEntry* entry);
-    static void ReleaseFrame(FramePool& pool);
+    CallTarget& TargetOf(const TNode& callNode);
 
     MessageSink& messages_;
     const TNode* programRoot_ = nullptr;
     // Tags the function numbers cached in call nodes; new whenever the table
     // changes, and never the same in two interpreters.
     std::uint32_t tableGeneration_ = 0;
-    // Frames of the calls running now, kept for reuse so a call costs no
-    // allocation once the depth was reached before.
-    std::vector<std::unique_ptr<FramePool>> framePools_;  // by function number; 0 for an unknown name
+    // What each function number reaches, 0 an unknown name; they never move.
+    std::deque<CallTarget> targets_;
     std::deque<TFuncEntry> functions_;  // entries never move: a call holds on to its entry
     std::unordered_map<std::string, int> functionNumbers_;  // first entry of each name
     int depth_ = 0;
