@@ -2,17 +2,45 @@
 
 namespace kobold::script {
 
-PooledFrame& CallTarget::Grow()
+CallTarget::CallTarget(const TFuncEntry* entry)
+    : entry_(entry), scripted_(entry && entry->body), count_(entry ? entry->locals.size() : 0)
 {
-    auto fresh = std::make_unique<PooledFrame>();
-    const std::size_t count = entry_ ? entry_->locals.size() : 0;
-    fresh->vars.resize(count);
-    for (std::size_t k = 0; k < count; ++k) {
-        fresh->vars[k].name = entry_->locals[k];
-        fresh->places.push_back(&fresh->vars[k]);
+}
+
+void CallTarget::GrowRecords()
+{
+    auto records = std::make_unique<TVar[]>(count_);
+    for (std::size_t k = 0; k < count_; ++k) {
+        records[k].name = entry_->locals[k];
+        records[k].present = false;
     }
-    frames_.push_back(std::move(fresh));
-    return *frames_.back();
+    records_.push_back(std::move(records));
+}
+
+PooledFrame& CallTarget::AcquireFrame()
+{
+    if (inUse_ == frames_.size()) {
+        auto fresh = std::make_unique<PooledFrame>();
+        fresh->vars.resize(count_);
+        for (std::size_t k = 0; k < count_; ++k) {
+            fresh->vars[k].name = entry_->locals[k];
+            fresh->places.push_back(&fresh->vars[k]);
+        }
+        frames_.push_back(std::move(fresh));
+    }
+    PooledFrame& frame = *frames_[inUse_++];
+    for (TVar* var : frame.places) var->present = false;
+    return frame;
+}
+
+void CallTarget::ReleaseFrame()
+{
+    PooledFrame& frame = *frames_[--inUse_];
+    frame.vars.resize(frame.places.size());
+    for (TVar* var : frame.places) {
+        if (var->isArray) var->ResetElements(0);
+        if (var->single.s.capacity() > 64) std::string().swap(var->single.s);
+    }
 }
 
 }  // namespace kobold::script

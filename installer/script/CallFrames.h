@@ -9,7 +9,8 @@
 
 namespace kobold::script {
 
-// One call's variables: a record per place of the function, made once.
+// The frame of a host function's call (or of an unknown name's), as the host
+// sees it: a list of records, one per parameter place.
 struct PooledFrame {
     VarList vars;
     std::vector<TVar*> places;  // &vars[k], place by place
@@ -18,39 +19,47 @@ struct PooledFrame {
 // What a call node reaches: a function (none for an unknown name) and the
 // frames of its calls running now, kept for reuse so that a call costs no
 // allocation once its depth was reached before. Frames never move.
+//
+// A script function's frame is one block of records, a record per place,
+// which no one outside the interpreter sees; every record is let go (not
+// present) between calls.
 class CallTarget {
 public:
-    explicit CallTarget(const TFuncEntry* entry) : entry_(entry) {}
+    explicit CallTarget(const TFuncEntry* entry);
 
     const TFuncEntry* entry() const { return entry_; }
-    // The next frame, its records named after the function's places and none
-    // of them present yet.
-    [[gnu::always_inline]] PooledFrame& Acquire()
+    bool scripted() const { return scripted_; }
+
+    [[gnu::always_inline]] TVar* AcquireRecords()
     {
-        PooledFrame& frame = inUse_ < frames_.size() ? *frames_[inUse_] : Grow();
-        ++inUse_;
-        for (TVar* var : frame.places) var->present = false;
-        return frame;
+        if (inUse_ == records_.size()) GrowRecords();
+        return records_[inUse_++].get();
     }
-    // The innermost frame goes back. An array or a long string is let go
-    // with its call, not kept in the pool. Records a host added to the frame
-    // of a host function are dropped; a script function's declarations only
-    // ever fill its places.
-    [[gnu::always_inline]] void Release()
+    // An array or a long string is let go with its call, not kept in the pool.
+    [[gnu::always_inline]] void ReleaseRecords()
     {
-        PooledFrame& frame = *frames_[--inUse_];
-        for (TVar* var : frame.places) {
-            if (var->isArray) var->ResetElements(0);
-            if (var->single.s.capacity() > 64) std::string().swap(var->single.s);
+        TVar* records = records_[--inUse_].get();
+        for (std::size_t k = 0; k < count_; ++k) {
+            TVar& var = records[k];
+            var.present = false;
+            if (var.isArray) var.ResetElements(0);
+            if (var.single.s.capacity() > 64) std::string().swap(var.single.s);
         }
-        if (!entry_ || !entry_->body) frame.vars.resize(frame.places.size());
     }
+
+    // The next frame of a host function, none of its records present yet.
+    PooledFrame& AcquireFrame();
+    // Records the host added to the frame are dropped.
+    void ReleaseFrame();
 
 private:
-    PooledFrame& Grow();
+    void GrowRecords();
 
     const TFuncEntry* entry_;
-    std::vector<std::unique_ptr<PooledFrame>> frames_;
+    bool scripted_;
+    std::size_t count_;  // places per frame
+    std::vector<std::unique_ptr<TVar[]>> records_;      // a script function's
+    std::vector<std::unique_ptr<PooledFrame>> frames_;  // a host function's
     std::size_t inUse_ = 0;
 };
 

@@ -62,13 +62,13 @@ KEEP_APART std::int32_t TCInterpreterEx::ParseNumber(const TNode& node)
 
 std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& list)
 {
-    Frame frame{list};
+    Frame frame{&list};
     Value value;
     if (!Eval(node, frame, value)) return std::nullopt;
     return std::move(value).ToTVar();
 }
 
-void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
+[[gnu::always_inline]] inline void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
 {
     if (node && Leaf(*node, frame, out)) return;
     if (node && node->kind == tkCall) {  // as Eval would, one step shorter
@@ -77,6 +77,13 @@ void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
         return;
     }
     if (!Eval(node, frame, out)) out.SetInt(0);
+}
+
+[[gnu::always_inline]] inline bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
+{
+    bool holds = false;
+    if (CompareInt(node, frame, holds)) return holds;
+    return CompareStrings(node, frame, holds) ? holds : GeneralCondition(node, frame);
 }
 
 // A node in the tail of another (a return's expression, a block's only
@@ -355,6 +362,34 @@ KEEP_APART bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, 
     return false;
 }
 
+// A loop's body or step: an int statement done at once, anything else (or
+// one the shortcuts cannot decide) through Eval. Eval would count one level
+// deeper, so at the limit it goes there to fail.
+[[gnu::always_inline]] inline bool TCInterpreterEx::LoopStatement(const TNode* node, Frame& frame, Value& out)
+{
+    if (node && depth_ < MaxEvaluationDepth) {
+        const TNode& statement = node->inner ? *node->inner : *node;
+        switch (statement.kind) {
+        case tkAssign:
+            if (AssignInt(statement, frame)) return false;
+            break;
+        case tkIncrement:
+        case tkDecrement:
+            if (StepInt(statement, frame)) return false;
+            break;
+        case tkPlusAssign:
+        case tkMinusAssign:
+        case tkStarAssign:
+        case tkSlashAssign:
+        case tkPercentAssign:
+            if (CompoundInt(statement, frame)) return false;
+            break;
+        default: break;
+        }
+    }
+    return Eval(node, frame, out);
+}
+
 KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, Value& out)
 {
     const TNode* first = node.child;
@@ -363,7 +398,7 @@ KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, V
         const TNode* body = first ? first->next : nullptr;
         while (Condition(first, frame)) {
             Step(node);
-            hasValue = Eval(body, frame, out);
+            hasValue = LoopStatement(body, frame, out);
         }
         return hasValue;
     }
@@ -371,7 +406,7 @@ KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, V
         const TNode* condition = first ? first->next : nullptr;
         do {
             Step(node);
-            hasValue = Eval(first, frame, out);
+            hasValue = LoopStatement(first, frame, out);
         } while (Condition(condition, frame));
         return hasValue;
     }
@@ -382,16 +417,10 @@ KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, V
     Eval(first, frame, out);
     while (Condition(condition, frame)) {
         Step(node);
-        Eval(body, frame, out);
-        Eval(step, frame, out);
+        LoopStatement(body, frame, out);
+        LoopStatement(step, frame, out);
     }
     return false;
-}
-
-bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
-{
-    bool holds = false;
-    return CompareInt(node, frame, holds) ? holds : GeneralCondition(node, frame);
 }
 
 KEEP_APART bool TCInterpreterEx::GeneralCondition(const TNode* node, Frame& frame)

@@ -82,4 +82,14 @@ namespace kobold::script {
     return true;
 }
 
+[[gnu::always_inline]] inline bool TCInterpreterEx::CompareStrings(const TNode* node, Frame& frame, bool& holds)
+{
+    if (!node || !IsComparison(node->kind) || !node->child || !node->child->next) return false;
+    const std::string* left = StringLeaf(*node->child, frame);
+    const std::string* right = left ? StringLeaf(*node->child->next, frame) : nullptr;
+    if (!right) return false;
+    holds = CompareOrder(node->kind, left->compare(*right)) != 0;
+    return true;
+}
+
 }  // namespace kobold::script

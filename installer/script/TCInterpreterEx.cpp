@@ -110,8 +110,9 @@ TVar* TCInterpreterEx::Global(const TNode& ident)
 
 TVar* TCInterpreterEx::LookupByName(Frame& frame, const TNode& ident)
 {
-    if (TVar* var = FindVar(frame.vars, ident.text)) return var;
-    return &frame.vars == &Globals ? nullptr : FindVar(Globals, ident.text);
+    if (frame.vars)
+        if (TVar* var = FindVar(*frame.vars, ident.text)) return var;
+    return frame.vars == &Globals ? nullptr : FindVar(Globals, ident.text);
 }
 
 void TCInterpreterEx::GlobalsChanged() { globalsGeneration_ = NewGeneration(); }
@@ -150,20 +151,29 @@ int TCInterpreterEx::FindFunction(const std::string& name) const
 // Parameter i takes argument i, evaluated in the caller's frame. Arguments past
 // the parameters are not evaluated; a parameter without an argument, or whose
 // argument has no value, holds the empty value of its declared type.
-void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame,
-                                    TVar* const* places)
+template <typename PlaceOf>
+[[gnu::always_inline]] inline void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* entry,
+                                                                  Frame& callerFrame, PlaceOf placeOf)
 {
     if (!entry) return;
     // A function node passed to start a function has no arguments.
     const TNode* argument = callNode.kind == tkFunction ? nullptr : callNode.child;
     for (int i = 0; i < entry->paramCount; ++i) {
         const auto at = static_cast<std::size_t>(i);
-        TVar& bound = *places[entry->paramSlot[at]];
+        TVar& bound = placeOf(entry->paramSlot[at]);
         std::int32_t number = 0;
         if (argument && IntPure(*argument, callerFrame, number)) {  // the common case of a number
             bound.type = tkInt;
             bound.isArray = false;
             bound.single.i = number;
+            bound.present = true;
+            argument = argument->next;
+            continue;
+        }
+        if (const std::string* text = argument ? StringLeaf(*argument, callerFrame) : nullptr) {  // and of a text
+            bound.type = tkString;
+            bound.isArray = false;
+            bound.single.s = *text;
             bound.present = true;
             argument = argument->next;
             continue;
@@ -188,7 +198,7 @@ void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* ent
 
 std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList& callerFrame)
 {
-    Frame frame{callerFrame};
+    Frame frame{&callerFrame};
     Value value;
     if (!Call(callNode, frame, value)) return std::nullopt;
     return std::move(value).ToTVar();
@@ -198,39 +208,59 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
 {
     Step(callNode);
     CallTarget& target = TargetOf(callNode);
+    if (!target.scripted()) return CallHost(callNode, target, callerFrame, out);
     const TFuncEntry* entry = target.entry();
-    // The frame goes back to the pool however the call ends.
-    struct FrameLease {
+    // The records go back to the pool however the call ends.
+    struct Lease {
+        TCInterpreterEx& owner;
+        CallTarget& target;
+        TVar* records;
+        const TNode* outerCall;
+        [[gnu::always_inline]] ~Lease()
+        {
+            target.ReleaseRecords();
+            owner.callRunning_ = outerCall;
+        }
+    };
+    Lease lease{*this, target, target.AcquireRecords(), callRunning_};
+    callRunning_ = &callNode;
+    TVar* records = lease.records;
+    BindArguments(callNode, entry, callerFrame, [records](std::int32_t slot) -> TVar& { return records[slot]; });
+    Frame frame{nullptr, entry->node, records};
+    return Eval(entry->body, frame, out);
+}
+
+// A host function, or an unknown name (an event handler, or a program that
+// skipped the pre-check), which reaches the host too, with no host number.
+[[gnu::noinline]] bool TCInterpreterEx::CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out)
+{
+    struct Lease {
         TCInterpreterEx& owner;
         CallTarget& target;
         PooledFrame& frame;
         const TNode* outerCall;
-        [[gnu::always_inline]] ~FrameLease()
+        ~Lease()
         {
-            target.Release();
+            target.ReleaseFrame();
             owner.callRunning_ = outerCall;
         }
     };
-    FrameLease lease{*this, target, target.Acquire(), callRunning_};
+    Lease lease{*this, target, target.AcquireFrame(), callRunning_};
     callRunning_ = &callNode;
-    BindArguments(callNode, entry, callerFrame, lease.frame.places.data());
-    if (entry && entry->body) {
-        Frame frame{lease.frame.vars, entry->node, lease.frame.places.data()};
-        return Eval(entry->body, frame, out);
-    }
+    const TFuncEntry* entry = target.entry();
+    TVar* const* places = lease.frame.places.data();
+    BindArguments(callNode, entry, callerFrame, [places](std::int32_t slot) -> TVar& { return *places[slot]; });
     if (!OnExecuteCustomFunction) return false;
     std::optional<TVar> result;
     if (entry) {
         result = OnExecuteCustomFunction(*this, *entry, lease.frame.vars);
     } else {
-        // An unknown name (an event handler, or a program that skipped the
-        // pre-check) reaches the host too, with no host number.
         TFuncEntry unknown;
         unknown.name = callNode.text;
         result = OnExecuteCustomFunction(*this, unknown, lease.frame.vars);
     }
     if (!result) return false;
-    out = Value::From(std::move(*result));
+    out.Take(std::move(*result));
     return true;
 }
 
@@ -254,12 +284,12 @@ VarList& TCInterpreterEx::DeclareVars(VarList& list, const TNode* typeNode)
 {
     if (!typeNode) return;
     if (!frame.owner || !typeNode->next || typeNode->next->owner != frame.owner) {
-        DeclareVars(frame.vars, typeNode);
+        if (frame.vars) DeclareVars(*frame.vars, typeNode);
         return;
     }
     const bool isArray = typeNode->child && typeNode->child->kind == tkArrayMark;
     for (const TNode* name = typeNode->next; name; name = name->next) {
-        TVar& var = *frame.places[name->slot];
+        TVar& var = frame.places[name->slot];
         if (var.present) continue;
         TVar fresh = NewVariable({}, typeNode->kind, isArray);
         fresh.name = std::move(var.name);

@@ -81,13 +81,13 @@ public:
     std::uint64_t StepBudget = 0;
 
 private:
-    // A call's variables as evaluation sees them: the list, and the function
-    // whose names were resolved to places in it (none for a list from outside,
-    // whose names are looked up one by one).
+    // A call's variables as evaluation sees them: a list from outside, whose
+    // names are looked up one by one, or a script function's records, place
+    // by place, with the function whose names were resolved to them.
     struct Frame {
-        VarList& vars;
+        VarList* vars = nullptr;  // none for a script function's records
         const TNode* owner = nullptr;
-        TVar* const* places = nullptr;  // the records of `vars`, place by place
+        TVar* places = nullptr;
     };
     class DepthGuard {
     public:
@@ -123,7 +123,7 @@ private:
     {
         if (frame.owner && ident.owner == frame.owner) {
             if (ident.slot >= 0) {
-                TVar* var = frame.places[ident.slot];
+                TVar* var = &frame.places[ident.slot];
                 if (var->present) return var;
             }
             return ident.cacheTag == globalsGeneration_ ? ident.global : Global(ident);
@@ -134,7 +134,10 @@ private:
     TVar* Global(const TNode& ident);
     void GlobalsChanged();
     bool AddFunction(TFuncEntry entry);
-    void BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame, TVar* const* places);
+    // Binds a call's arguments to the places `placeOf(slot)` gives.
+    template <typename PlaceOf>
+    void BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame, PlaceOf placeOf);
+    bool CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out);
     void DeclareVars(Frame& frame, const TNode* typeNode);
     // The variable operations on a variable found already (none: the
     // message of a name not found, then nothing).
@@ -167,6 +170,8 @@ private:
     bool IntPure(const TNode& node, Frame& frame, std::int32_t& out);
     // A comparison of two IntPure values.
     bool CompareInt(const TNode* node, Frame& frame, bool& holds);
+    // A comparison of two StringLeaf texts.
+    bool CompareStrings(const TNode* node, Frame& frame, bool& holds);
     static constexpr std::uint32_t NumberCached = 1;
     // Int statements done at once (IntShortcuts.cpp); false when they cannot
     // decide.
@@ -184,6 +189,7 @@ private:
     void EvaluateCompound(const TNode& node, Frame& frame);
     bool EvaluateBlock(const TNode& node, Frame& frame, Value& out);
     bool EvaluateLoop(const TNode& node, Frame& frame, Value& out);
+    bool LoopStatement(const TNode* node, Frame& frame, Value& out);
     bool Condition(const TNode* node, Frame& frame);
     bool GeneralCondition(const TNode* node, Frame& frame);
     int IndexOf(const TNode& ident, Frame& frame);

@@ -58,15 +58,6 @@ std::uint8_t FirstByte(const Element& element, std::int32_t type)
 
 std::uint8_t FirstByte(const TVar& value) { return FirstByte(value.First(), value.type); }
 
-std::size_t TVar::Count() const
-{
-    switch (type) {
-    case tkInt: return ints.size();
-    case tkBool: return bools.size();
-    default: return strings.size();
-    }
-}
-
 Element TVar::ElementAt(std::size_t at) const
 {
     if (!isArray) return single;

@@ -40,10 +40,17 @@ struct TVar {
     std::vector<std::uint8_t> bools;
     std::vector<std::string> strings;
 
-    std::size_t Count() const;
+    [[gnu::always_inline]] std::size_t Count() const
+    {
+        switch (type) {
+        case tkInt: return ints.size();
+        case tkBool: return bools.size();
+        default: return strings.size();
+        }
+    }
     // The place of `index` in an array's storage, -1 meaning element 0 as an
     // access without index; false when it lies outside.
-    bool Place(std::int32_t index, std::size_t& at) const
+    [[gnu::always_inline]] bool Place(std::int32_t index, std::size_t& at) const
     {
         if (index == -1) index = 0;
         at = static_cast<std::size_t>(index);
@@ -79,14 +86,19 @@ std::uint8_t FirstByte(const Element& element, std::int32_t type);
 std::string CutString(std::string s);
 
 // The first record of `name` in `list`, or none. Names are short and mostly
-// differ in length or first letter: those are tested before whole names.
+// differ in length or first letter: those are tested before whole names,
+// byte by byte, since a library compare costs more than a short name.
 inline TVar* FindVar(VarList& list, const std::string& name)
 {
     const std::size_t length = name.size();
-    const char first = length ? name[0] : '\0';
-    for (TVar& var : list)
-        if (var.name.size() == length && var.present && (length == 0 || (var.name[0] == first && var.name == name)))
-            return &var;
+    const char* wanted = name.data();
+    for (TVar& var : list) {
+        if (var.name.size() != length || !var.present) continue;
+        const char* have = var.name.data();
+        std::size_t k = 0;
+        while (k < length && have[k] == wanted[k]) ++k;
+        if (k == length) return &var;
+    }
     return nullptr;
 }
 

@@ -8,8 +8,27 @@ void Value::SetString(const std::string& text)
 {
     type = tkString;
     i = 0;
-    s.assign(text, 0, MaxStringLength);
+    if (text.size() <= MaxStringLength) s = text;
+    else s.assign(text, 0, MaxStringLength);
     if (array) array.reset();
+}
+
+void Value::Take(TVar&& var)
+{
+    if (var.isArray) {
+        *this = From(std::move(var));
+        return;
+    }
+    switch (var.type) {
+    case tkInt: SetInt(var.single.i); return;
+    case tkBool: SetBool(var.single.b); return;
+    default:
+        type = tkString;
+        i = 0;
+        s = CutString(std::move(var.single.s));
+        if (array) array.reset();
+        return;
+    }
 }
 
 Value Value::From(TVar&& var)

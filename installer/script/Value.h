@@ -19,6 +19,8 @@ struct Value {
     static Value Bool(std::uint8_t b) { return Value{tkBool, b, {}, nullptr}; }
     static Value String(std::string s);
     static Value From(TVar&& var);
+    // Becomes `var`'s value, moved in, keeping this value's storage where it can.
+    void Take(TVar&& var);
 
     // Overwrite in place, keeping the string's storage for the next string.
     void SetInt(std::int32_t v)
