@@ -36,7 +36,7 @@ PooledFrame& CallTarget::AcquireFrame()
 void CallTarget::ReleaseFrame()
 {
     PooledFrame& frame = *frames_[--inUse_];
-    frame.vars.resize(frame.places.size());
+    if (frame.vars.size() != frame.places.size()) frame.vars.resize(frame.places.size());
     for (TVar* var : frame.places) {
         if (var->isArray) var->ResetElements(0);
         if (var->single.s.capacity() > 64) std::string().swap(var->single.s);

@@ -230,6 +230,13 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
     return Eval(entry->body, frame, out);
 }
 
+std::optional<TVar> TCInterpreterEx::CallUnknown(const TNode& callNode, VarList& frame)
+{
+    TFuncEntry unknown;
+    unknown.name = callNode.text;
+    return OnExecuteCustomFunction(*this, unknown, frame);
+}
+
 // A host function, or an unknown name (an event handler, or a program that
 // skipped the pre-check), which reaches the host too, with no host number.
 [[gnu::noinline]] bool TCInterpreterEx::CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out)
@@ -251,14 +258,7 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
     TVar* const* places = lease.frame.places.data();
     BindArguments(callNode, entry, callerFrame, [places](std::int32_t slot) -> TVar& { return *places[slot]; });
     if (!OnExecuteCustomFunction) return false;
-    std::optional<TVar> result;
-    if (entry) {
-        result = OnExecuteCustomFunction(*this, *entry, lease.frame.vars);
-    } else {
-        TFuncEntry unknown;
-        unknown.name = callNode.text;
-        result = OnExecuteCustomFunction(*this, unknown, lease.frame.vars);
-    }
+    std::optional<TVar> result = entry ? OnExecuteCustomFunction(*this, *entry, lease.frame.vars) : CallUnknown(callNode, lease.frame.vars);
     if (!result) return false;
     out.Take(std::move(*result));
     return true;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -62,9 +63,9 @@ public:
 
     // Variable operations: the frame first, then the globals. Index -1 is the
     // single value or element 0 of an array.
-    void GetStringVar(VarList& frame, const std::string& name, std::string& dest, int index = -1);
-    std::int32_t GetIntVar(VarList& frame, const std::string& name, int index = -1);
-    bool GetBoolVar(VarList& frame, const std::string& name, int index = -1);
+    void GetStringVar(VarList& frame, std::string_view name, std::string& dest, int index = -1);
+    std::int32_t GetIntVar(VarList& frame, std::string_view name, int index = -1);
+    bool GetBoolVar(VarList& frame, std::string_view name, int index = -1);
     void SetStringVar(VarList& frame, const std::string& name, int index, const std::string& value);
     void SetIntVar(VarList& frame, const std::string& name, int index, std::int32_t value);
     void SetBoolVar(VarList& frame, const std::string& name, int index, bool value);
@@ -113,7 +114,7 @@ private:
     static std::int32_t ParseNumber(const TNode& node);
 
     // The frame first, then the globals.
-    TVar* Lookup(VarList& frame, const std::string& name)
+    TVar* Lookup(VarList& frame, std::string_view name)
     {
         if (TVar* var = FindVar(frame, name)) return var;
         return &frame == &Globals ? nullptr : FindVar(Globals, name);
@@ -138,6 +139,7 @@ private:
     template <typename PlaceOf>
     void BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame, PlaceOf placeOf);
     bool CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out);
+    std::optional<TVar> CallUnknown(const TNode& callNode, VarList& frame);
     void DeclareVars(Frame& frame, const TNode* typeNode);
     // The variable operations on a variable found already (none: the
     // message of a name not found, then nothing).

@@ -22,7 +22,7 @@ TVar NewStringData(std::string&& s)
 {
     TVar var;
     var.type = tkString;
-    var.single.s = CutString(std::move(s));
+    MoveCut(var.single.s, std::move(s));
     return var;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "installer/script/TokenKind.h"
@@ -84,11 +85,17 @@ std::uint8_t FirstByte(const TVar& value);
 std::uint8_t FirstByte(const Element& element, std::int32_t type);
 
 std::string CutString(std::string s);
+// `target` becomes `s`, cut to MaxStringLength, with one move.
+inline void MoveCut(std::string& target, std::string&& s)
+{
+    target = std::move(s);
+    if (target.size() > MaxStringLength) target.resize(MaxStringLength);
+}
 
 // The first record of `name` in `list`, or none. Names are short and mostly
 // differ in length or first letter: those are tested before whole names,
 // byte by byte, since a library compare costs more than a short name.
-inline TVar* FindVar(VarList& list, const std::string& name)
+inline TVar* FindVar(VarList& list, std::string_view name)
 {
     const std::size_t length = name.size();
     const char* wanted = name.data();

@@ -25,7 +25,7 @@ void Value::Take(TVar&& var)
     default:
         type = tkString;
         i = 0;
-        s = CutString(std::move(var.single.s));
+        MoveCut(s, std::move(var.single.s));
         if (array) array.reset();
         return;
     }

@@ -62,11 +62,11 @@ void TCInterpreterEx::Store(TVar* var, const std::string& name, int index, const
     Assign(*var, index, value, type);
 }
 
-void TCInterpreterEx::GetStringVar(VarList& frame, const std::string& name, std::string& dest, int index)
+void TCInterpreterEx::GetStringVar(VarList& frame, std::string_view name, std::string& dest, int index)
 {
     TVar* var = Lookup(frame, name);
     if (!var) {
-        messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
+        messages_.ShowMessage("", NotFoundText + std::string(name) + " nicht finden!");
         return;
     }
     const std::size_t at = var->isArray ? PlaceOf(*var, index) : 0;
@@ -74,11 +74,11 @@ void TCInterpreterEx::GetStringVar(VarList& frame, const std::string& name, std:
     else dest = var->isArray ? var->strings[at] : var->single.s;
 }
 
-std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, const std::string& name, int index)
+std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, std::string_view name, int index)
 {
     TVar* var = Lookup(frame, name);
     if (!var) {
-        messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
+        messages_.ShowMessage("", NotFoundText + std::string(name) + " nicht finden!");
         return 0;
     }
     if (!var->isArray) return var->type == tkInt ? var->single.i : (var->type == tkBool ? var->single.b : 0);
@@ -86,11 +86,11 @@ std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, const std::string& name,
     return var->type == tkInt ? var->ints[at] : (var->type == tkBool ? var->bools[at] : 0);
 }
 
-bool TCInterpreterEx::GetBoolVar(VarList& frame, const std::string& name, int index)
+bool TCInterpreterEx::GetBoolVar(VarList& frame, std::string_view name, int index)
 {
     TVar* var = Lookup(frame, name);
     if (!var) {
-        messages_.ShowMessage("", NotFoundText + name + " nicht finden!");
+        messages_.ShowMessage("", NotFoundText + std::string(name) + " nicht finden!");
         return false;
     }
     return FirstByte(ElementAt(*var, index), var->type) != 0;
