@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "installer/script/IntShortcuts.h"
 #include "installer/script/Leaves.h"
 #include "installer/script/Operators.h"
 #include "installer/script/RuntimeError.h"

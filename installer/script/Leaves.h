@@ -46,7 +46,7 @@ namespace kobold::script {
     std::int32_t index = 0;
     std::size_t at = 0;
     if (!var || !var->isArray || var->type != tkInt || !PlainInt(*node.child, frame, index) ||
-        index == -1 || !var->Place(index, at))  // index -1 reads the whole array
+        index == -1 || !var->IntPlace(index, at))  // index -1 reads the whole array
         return false;
     out = var->ints[at];
     return true;

@@ -283,7 +283,7 @@ VarList& TCInterpreterEx::DeclareVars(VarList& list, const TNode* typeNode)
 [[gnu::noinline]] void TCInterpreterEx::DeclareVars(Frame& frame, const TNode* typeNode)
 {
     if (!typeNode) return;
-    if (!frame.owner || !typeNode->next || typeNode->next->owner != frame.owner) {
+    if (!typeNode->next || typeNode->next->owner != frame.owner) {
         if (frame.vars) DeclareVars(*frame.vars, typeNode);
         return;
     }

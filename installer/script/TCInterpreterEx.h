@@ -23,6 +23,8 @@ namespace kobold::script {
 // and functions in OnInitialize and answers calls of its functions in
 // OnExecuteCustomFunction. Run-time errors are thrown as ScriptRuntimeError.
 class TCInterpreterEx {
+    static inline const TNode OutsideFunctions{};
+
 public:
     static constexpr int MaxFunctions = 500;
     static constexpr int MaxParams = 20;
@@ -87,7 +89,9 @@ private:
     // by place, with the function whose names were resolved to them.
     struct Frame {
         VarList* vars = nullptr;  // none for a script function's records
-        const TNode* owner = nullptr;
+        // No name node has this owner, so a list from outside is searched
+        // by name.
+        const TNode* owner = &OutsideFunctions;
         TVar* places = nullptr;
     };
     class DepthGuard {
@@ -122,7 +126,7 @@ private:
     // The same for a name node, by its resolved place where it has one.
     [[gnu::always_inline]] TVar* Lookup(Frame& frame, const TNode& ident)
     {
-        if (frame.owner && ident.owner == frame.owner) {
+        if (ident.owner == frame.owner) {
             if (ident.slot >= 0) {
                 TVar* var = &frame.places[ident.slot];
                 if (var->present) return var;

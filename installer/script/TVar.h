@@ -57,6 +57,13 @@ struct TVar {
         at = static_cast<std::size_t>(index);
         return index >= 0 && at < Count();
     }
+    // The same for an int array, whose storage is `ints`.
+    [[gnu::always_inline]] bool IntPlace(std::int32_t index, std::size_t& at) const
+    {
+        if (index == -1) index = 0;
+        at = static_cast<std::size_t>(index);
+        return index >= 0 && at < ints.size();
+    }
     // Element `at` (< Count()) of an array, or the single value.
     Element ElementAt(std::size_t at) const;
     void SetElement(std::size_t at, const Element& value);

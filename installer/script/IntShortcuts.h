@@ -1,3 +1,5 @@
+#pragma once
+
 // Statements on ints done at once: an assignment, a compound assignment or a
 // step whose target is an int variable or an element of an int array and
 // whose value is an int leaf or one operator on two (IntPure). They read
@@ -8,7 +10,7 @@
 
 namespace kobold::script {
 
-bool TCInterpreterEx::AssignInt(const TNode& node, Frame& frame)
+[[gnu::always_inline]] inline bool TCInterpreterEx::AssignInt(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     std::int32_t value = 0;
@@ -26,13 +28,13 @@ bool TCInterpreterEx::AssignInt(const TNode& node, Frame& frame)
     }
     std::int32_t index = 0;
     std::size_t at = 0;
-    if (!var->isArray || var->type != tkInt || !IntPure(*target->child, frame, index) || !var->Place(index, at))
+    if (!var->isArray || var->type != tkInt || !IntPure(*target->child, frame, index) || !var->IntPlace(index, at))
         return false;
     var->ints[at] = value;
     return true;
 }
 
-bool TCInterpreterEx::CompoundInt(const TNode& node, Frame& frame)
+[[gnu::always_inline]] inline bool TCInterpreterEx::CompoundInt(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target || target->child || !target->next) return false;
@@ -43,7 +45,7 @@ bool TCInterpreterEx::CompoundInt(const TNode& node, Frame& frame)
     return true;
 }
 
-bool TCInterpreterEx::StepInt(const TNode& node, Frame& frame)
+[[gnu::always_inline]] inline bool TCInterpreterEx::StepInt(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target || target->child) return false;
