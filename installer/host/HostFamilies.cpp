@@ -27,4 +27,13 @@ std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, co
     return value;
 }
 
+const std::string& TextArgumentRef(script::TCInterpreterEx& in, script::VarList& frame, const char* name,
+                                   std::string& held)
+{
+    const script::TVar* var = script::FindVar(frame, name);
+    if (var && !var->isArray && var->type == script::tkString) return var->single.s;
+    in.GetStringVar(frame, name, held);
+    return held;
+}
+
 }  // namespace kobold::host

@@ -39,5 +39,10 @@ HostFunctionSet::Handler NotYetAvailable(HostContext& context, const char* name)
 
 // An argument of the call, read by its parameter name.
 std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, const char* name);
+// The same where the handler only reads it: the argument's own text while the
+// call runs, or (when the argument is not a single text) `held`, filled the
+// way TextArgument would.
+const std::string& TextArgumentRef(script::TCInterpreterEx& in, script::VarList& frame, const char* name,
+                                   std::string& held);
 
 }  // namespace kobold::host

@@ -32,7 +32,9 @@ void AddValueFunctions(HostFunctionSet& set, HostContext& context)
         return NewStringData(platform::Md5Hex(TextArgument(in, f, "text")));
     });
     set.Add("replace", [](TCInterpreterEx& in, VarList& f) -> Result {
-        return NewStringData(ReplaceAll(TextArgument(in, f, "s1"), TextArgument(in, f, "s2"), TextArgument(in, f, "s3")));
+        std::string heldFind, heldWith;
+        return NewStringData(ReplaceAll(TextArgument(in, f, "s1"), TextArgumentRef(in, f, "s2", heldFind),
+                                        TextArgumentRef(in, f, "s3", heldWith)));
     });
     set.Add("rgb", [](TCInterpreterEx& in, VarList& f) -> Result {
         return NewIntData(Rgb(in.GetIntVar(f, "r"), in.GetIntVar(f, "g"), in.GetIntVar(f, "b")));

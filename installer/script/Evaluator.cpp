@@ -123,19 +123,13 @@ bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
         case tkLessEqual:
         case tkGreaterEqual: EvaluateBinary(*node, frame, out); return true;
         case tkAssign:
-            if (!AssignInt(*node, frame)) EvaluateAssign(*node, frame);
-            return false;
         case tkIncrement:
         case tkDecrement:
-            if (!StepInt(*node, frame)) EvaluateStep(*node, frame);
-            return false;
         case tkPlusAssign:
         case tkMinusAssign:
         case tkStarAssign:
         case tkSlashAssign:
-        case tkPercentAssign:
-            if (!CompoundInt(*node, frame)) EvaluateCompound(*node, frame);
-            return false;
+        case tkPercentAssign: Statement(*node, frame); return false;
         case tkDecl: DeclareVars(frame, node->child); return false;
         case tkBlock:
             if (!node->child || node->child->next) return EvaluateBlock(*node, frame, out);
@@ -389,6 +383,24 @@ KEEP_APART bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, 
         }
     }
     return Eval(node, frame, out);
+}
+
+// An assignment, compound assignment or step: on ints at once, else the
+// general way. Apart from Eval, whose frame stays small for calls.
+KEEP_APART void TCInterpreterEx::Statement(const TNode& node, Frame& frame)
+{
+    switch (node.kind) {
+    case tkAssign:
+        if (!AssignInt(node, frame)) EvaluateAssign(node, frame);
+        return;
+    case tkIncrement:
+    case tkDecrement:
+        if (!StepInt(node, frame)) EvaluateStep(node, frame);
+        return;
+    default:
+        if (!CompoundInt(node, frame)) EvaluateCompound(node, frame);
+        return;
+    }
 }
 
 KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, Value& out)

@@ -196,6 +196,7 @@ private:
     bool EvaluateBlock(const TNode& node, Frame& frame, Value& out);
     bool EvaluateLoop(const TNode& node, Frame& frame, Value& out);
     bool LoopStatement(const TNode* node, Frame& frame, Value& out);
+    void Statement(const TNode& node, Frame& frame);
     bool Condition(const TNode* node, Frame& frame);
     bool GeneralCondition(const TNode* node, Frame& frame);
     int IndexOf(const TNode& ident, Frame& frame);
