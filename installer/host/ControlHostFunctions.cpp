@@ -20,7 +20,6 @@ namespace kobold::host {
 using namespace kobold::script;
 
 namespace {
-using Result = std::optional<TVar>;
 using Windows = std::shared_ptr<ScriptWindows>;
 using K = ControlKind;
 
@@ -74,7 +73,7 @@ void AddTexts(HostFunctionSet& set, const Windows& windows)
     });
     set.Add("getCaption", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         const auto* edit = windows->FindWidget<QLineEdit>(TextArgument(in, f, "name"), {K::TextEdit});
-        return NewStringData(edit ? ToScriptText(edit->text()) : std::string());
+        return TextResult(edit ? ToScriptText(edit->text()) : std::string());
     });
     set.Add("setFontStyle", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         if (auto* label = windows->FindWidget<QLabel>(TextArgument(in, f, "name"), {K::Label, K::HyperLink})) {
@@ -100,7 +99,7 @@ void AddStates(HostFunctionSet& set, const Windows& windows)
     });
     set.Add("isChecked", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         const auto* box = windows->FindWidget<QAbstractButton>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton});
-        return NewBoolData(box && box->isChecked() ? 1 : 0);
+        return BoolResult(box && box->isChecked() ? 1 : 0);
     });
     set.Add("setEnabled", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         if (auto* w = windows->FindWidget<QWidget>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton, K::Button}))
@@ -183,7 +182,7 @@ void AddLists(HostFunctionSet& set, const Windows& windows)
     set.Add("getListBoxCurrentItem", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         const auto* list = windows->FindWidget<QListWidget>(TextArgument(in, f, "name"), {K::ListBox});
         const QListWidgetItem* item = list ? list->currentItem() : nullptr;
-        return NewStringData(item && item->isSelected() ? ToScriptText(item->text()) : std::string());
+        return TextResult(item && item->isSelected() ? ToScriptText(item->text()) : std::string());
     });
 }
 

@@ -37,6 +37,12 @@ void AddFamily(HostFamily family, HostFunctionSet& set, HostContext& context);
 // interface says so, and the call returns no value.
 HostFunctionSet::Handler NotYetAvailable(HostContext& context, const char* name);
 
+// A handler's value, made in the place the interpreter takes it from.
+using Result = std::optional<script::TVar>;
+Result TextResult(std::string text);  // cut to the longest text
+Result IntResult(std::int32_t value);
+Result BoolResult(std::uint8_t value);
+
 // An argument of the call, read by its parameter name.
 std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, const char* name);
 // The same where the handler only reads it: the argument's own text while the

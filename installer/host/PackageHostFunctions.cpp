@@ -6,7 +6,6 @@ namespace kobold::host {
 using namespace kobold::script;
 
 namespace {
-using Result = std::optional<TVar>;
 
 // A bad index in a path ends the run with the reason, like any run-time error.
 template <typename Query>
@@ -25,17 +24,17 @@ void AddPackageFunctions(HostFunctionSet& set, HostContext& context)
     const TXML& package = context.package;
     set.Add("getStringFromXML", [&package](TCInterpreterEx& in, VarList& f) -> Result {
         const std::string path = TextArgument(in, f, "s1");
-        return NewStringData(Guarded([&] { return package.GetString(package.Root(), path); }));
+        return TextResult(Guarded([&] { return package.GetString(package.Root(), path); }));
     });
     // A path that names nothing has the size -1, so a script can tell it from an empty value.
     set.Add("getFileSizeFromXML", [&package](TCInterpreterEx& in, VarList& f) -> Result {
         const std::string path = TextArgument(in, f, "s1");
         const auto value = Guarded([&] { return package.FindValue(package.Root(), path); });
-        return NewIntData(value ? static_cast<std::int32_t>(value->size()) : -1);
+        return IntResult(value ? static_cast<std::int32_t>(value->size()) : -1);
     });
     set.Add("getTokenNumber", [&package](TCInterpreterEx& in, VarList& f) -> Result {
         const std::string path = TextArgument(in, f, "s1");
-        return NewIntData(Guarded([&] { return package.CountElements(package.Root(), path); }));
+        return IntResult(Guarded([&] { return package.CountElements(package.Root(), path); }));
     });
 }
 

@@ -20,7 +20,6 @@ namespace kobold::host {
 using namespace kobold::script;
 
 namespace {
-using Result = std::optional<TVar>;
 
 const char* const NoPackageValue = "Das Paket enth\xE4lt keinen Wert '%1' f\xFCr die Datei '%2'";
 const char* const NotWritten = "Datei kann nicht geschrieben werden: %1 (%2)";
@@ -67,19 +66,19 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
     });
     set.Add("directoryExists", [](TCInterpreterEx& in, VarList& f) -> Result {
         const QString dir = LocalPath(TextArgument(in, f, "dir"));
-        return NewBoolData(!dir.isEmpty() && QFileInfo(dir).isDir() ? 1 : 0);
+        return BoolResult(!dir.isEmpty() && QFileInfo(dir).isDir() ? 1 : 0);
     });
     // Drives belong to Windows paths: "C:" of "C:\...", "\\server\share" of a network path.
     set.Add("extractFileDrive", [](TCInterpreterEx& in, VarList& f) -> Result {
         const std::string name = TextArgument(in, f, "name");
-        if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return NewStringData(name.substr(0, 2));
+        if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return TextResult(name.substr(0, 2));
         if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1])) {
             std::size_t end = 2;
             for (int parts = 0; end < name.size(); ++end)
                 if (IsSeparator(name[end]) && ++parts == 2) break;
-            return NewStringData(name.substr(0, end));
+            return TextResult(name.substr(0, end));
         }
-        return NewStringData({});
+        return TextResult({});
     });
     set.Add("shellExecute", [](TCInterpreterEx& in, VarList& f) -> Result {
         platform::ShellOpen(LocalPath(TextArgument(in, f, "file")), platform::FromWindows1252(TextArgument(in, f, "parameters")),
@@ -101,15 +100,15 @@ void AddStandardFolders(HostFunctionSet& set)
     set.Add("getProgramFilesDir", [](TCInterpreterEx&, VarList&) -> Result {
         std::string value;
         if (platform::Registry::ReadString(platform::RegistryRoot::LocalMachine, ProgramFilesKey, "ProgramFilesDir", value))
-            return NewStringData(value);
-        if (::geteuid() == 0) return NewStringData("/opt");
-        return NewStringData(Folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+            return TextResult(value);
+        if (::geteuid() == 0) return TextResult("/opt");
+        return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     });
     set.Add("getStartmenuDir", [](TCInterpreterEx&, VarList&) -> Result {
-        return NewStringData(Folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)));
+        return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)));
     });
     set.Add("getDesktopDir", [](TCInterpreterEx&, VarList&) -> Result {
-        return NewStringData(Folder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
+        return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
     });
     set.Add("getStartmenuItems", [](TCInterpreterEx&, VarList&) -> Result {
         const QDir menu(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));

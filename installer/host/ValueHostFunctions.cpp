@@ -8,7 +8,6 @@ namespace kobold::host {
 using namespace kobold::script;
 
 namespace {
-using Result = std::optional<TVar>;
 
 std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b)
 {
@@ -24,25 +23,25 @@ void AddValueFunctions(HostFunctionSet& set, HostContext& context)
         return std::nullopt;
     });
     set.Add("askYesNo", [&ui](TCInterpreterEx& in, VarList& f) -> Result {
-        return NewBoolData(ui.AskYesNo(TextArgument(in, f, "text")) ? 1 : 0);
+        return BoolResult(ui.AskYesNo(TextArgument(in, f, "text")) ? 1 : 0);
     });
-    set.Add("inttostr", [](TCInterpreterEx& in, VarList& f) -> Result { return NewStringData(IntToStr(in.GetIntVar(f, "i1"))); });
-    set.Add("chr", [](TCInterpreterEx& in, VarList& f) -> Result { return NewStringData(Chr(in.GetIntVar(f, "i1"))); });
+    set.Add("inttostr", [](TCInterpreterEx& in, VarList& f) -> Result { return TextResult(IntToStr(in.GetIntVar(f, "i1"))); });
+    set.Add("chr", [](TCInterpreterEx& in, VarList& f) -> Result { return TextResult(Chr(in.GetIntVar(f, "i1"))); });
     set.Add("MD5", [](TCInterpreterEx& in, VarList& f) -> Result {
-        return NewStringData(platform::Md5Hex(TextArgument(in, f, "text")));
+        return TextResult(platform::Md5Hex(TextArgument(in, f, "text")));
     });
     set.Add("replace", [](TCInterpreterEx& in, VarList& f) -> Result {
         std::string heldFind, heldWith;
-        return NewStringData(ReplaceAll(TextArgument(in, f, "s1"), TextArgumentRef(in, f, "s2", heldFind),
+        return TextResult(ReplaceAll(TextArgument(in, f, "s1"), TextArgumentRef(in, f, "s2", heldFind),
                                         TextArgumentRef(in, f, "s3", heldWith)));
     });
     set.Add("rgb", [](TCInterpreterEx& in, VarList& f) -> Result {
-        return NewIntData(Rgb(in.GetIntVar(f, "r"), in.GetIntVar(f, "g"), in.GetIntVar(f, "b")));
+        return IntResult(Rgb(in.GetIntVar(f, "r"), in.GetIntVar(f, "g"), in.GetIntVar(f, "b")));
     });
-    set.Add("gettickcount", [](TCInterpreterEx&, VarList&) -> Result { return NewIntData(TickCount()); });
+    set.Add("gettickcount", [](TCInterpreterEx&, VarList&) -> Result { return IntResult(TickCount()); });
     LinearRandom& random = context.random;
     set.Add("random", [&random](TCInterpreterEx& in, VarList& f) -> Result {
-        return NewIntData(random.Next(in.GetIntVar(f, "i1")));
+        return IntResult(random.Next(in.GetIntVar(f, "i1")));
     });
     set.Add("sleep", [](TCInterpreterEx& in, VarList& f) -> Result {
         const std::int32_t wait = in.GetIntVar(f, "wait");

@@ -18,7 +18,6 @@ namespace kobold::host {
 using namespace kobold::script;
 
 namespace {
-using Result = std::optional<TVar>;
 using Windows = std::shared_ptr<ScriptWindows>;
 
 // A label's "\n" pairs become line breaks, read left to right.
@@ -175,7 +174,7 @@ void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
     chooser->Title = QStringLiteral("Zielordner w\u00e4hlen");
     chooser->AllowNewDir = true;
     set.Add("showFolderDialog", [chooser](TCInterpreterEx&, VarList&) -> Result {
-        return NewStringData(chooser->Execute() ? ToScriptText(chooser->Directory) : std::string());
+        return TextResult(chooser->Execute() ? ToScriptText(chooser->Directory) : std::string());
     });
 }
 
