@@ -15,6 +15,7 @@
 #include "installer/script/Leaves.h"
 #include "installer/script/Operators.h"
 #include "installer/script/RuntimeError.h"
+#include "installer/script/ScriptCall.h"
 #include "installer/script/TCInterpreterEx.h"
 
 // Evaluation recurses through Eval: it stays small, and each node kind's
@@ -74,7 +75,7 @@ std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& list)
     if (node && Leaf(*node, frame, out)) return;
     if (node && node->kind == tkCall) {  // as Eval would, one step shorter
         const DepthGuard guard(*this, *node);
-        if (!Call(*node, frame, out)) out.SetInt(0);
+        if (!CallHere(*node, frame, out)) out.SetInt(0);
         return;
     }
     if (!Eval(node, frame, out)) out.SetInt(0);

@@ -186,6 +186,8 @@ private:
     bool StepInt(const TNode& node, Frame& frame);
 
     bool Call(const TNode& callNode, Frame& callerFrame, Value& out);
+    // The same, inlined where an operand is a call.
+    bool CallHere(const TNode& callNode, Frame& callerFrame, Value& out);
     bool EvaluateIdent(const TNode& node, Frame& frame, Value& out);
     bool ReadVariable(const TNode& ident, int index, Frame& frame, Value& out);
     void EvaluateBinary(const TNode& node, Frame& frame, Value& out);
