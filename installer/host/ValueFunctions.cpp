@@ -21,6 +21,19 @@ std::string ReplaceAll(std::string text, const std::string& find, const std::str
             out.append(text, from, at - from).append(with);
         return out.append(text, from, std::string::npos);
     }
+    if (find.size() == 1 && with.size() == 1) {
+        // One character for another: no replacement can make a new match, so
+        // one pass in place finds what searching from the start each time would.
+        int n = 0;
+        for (char& c : text) {
+            if (n == MaxReplacements) break;
+            if (c == find[0]) {
+                c = with[0];
+                ++n;
+            }
+        }
+        return text;
+    }
     for (int n = 0; n < MaxReplacements; ++n) {
         const std::size_t at = text.find(find);
         if (at == std::string::npos) break;

@@ -28,9 +28,8 @@ PooledFrame& CallTarget::AcquireFrame()
         }
         frames_.push_back(std::move(fresh));
     }
-    PooledFrame& frame = *frames_[inUse_++];
-    for (TVar* var : frame.places) var->present = false;
-    return frame;
+    // Every place is a parameter, bound afresh by each call.
+    return *frames_[inUse_++];
 }
 
 void CallTarget::ReleaseFrame()

@@ -47,7 +47,7 @@ public:
         }
     }
 
-    // The next frame of a host function, none of its records present yet.
+    // The next frame of a host function, for its arguments.
     PooledFrame& AcquireFrame();
     // Records the host added to the frame are dropped.
     void ReleaseFrame();

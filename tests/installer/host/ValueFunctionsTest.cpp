@@ -55,10 +55,14 @@ TEST(ValueFunctions, ReplaceAll)
         {"aXbXc", "X", "--", "a--b--c"},
         {"aa", "a", "aa", "aaaa"},          // the replacement holds the search text: one pass
         {"xyz", "q", "r", "xyz"},
+        {"7-7-", "-", "+", "7+7+"},         // one character for another
     };
     for (const auto& c : cases) EXPECT_EQ(ReplaceAll(c.text, c.find, c.with), c.result) << c.text;
     // A search that keeps forming new matches stops after a bounded number of rounds.
     EXPECT_FALSE(ReplaceAll(std::string(200, 'b') + "a", "ba", "ab").empty());
+    // The cap holds for one character too.
+    const std::string many = ReplaceAll(std::string(MaxReplacements + 5, 'a'), "a", "b");
+    EXPECT_EQ(many, std::string(MaxReplacements, 'b') + "aaaaa");
 }
 
 TEST(ValueFunctions, ChrAndIntToStr)
