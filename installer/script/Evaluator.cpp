@@ -171,11 +171,10 @@ bool TCInterpreterEx::ElementLeaf(const TNode& node, Frame& frame, Value& out)
     }
 }
 
-// The index of a subscripted name: -1 without one. An index must be a number
-// (a bool counts by its byte).
-KEEP_APART int TCInterpreterEx::IndexOf(const TNode& ident, Frame& frame)
+// The index of a subscripted name. An index must be a number (a bool counts
+// by its byte).
+KEEP_APART int TCInterpreterEx::Subscript(const TNode& ident, Frame& frame)
 {
-    if (!ident.child) return -1;
     std::int32_t at = 0;
     if (IntPure(*ident.child, frame, at)) return at;
     Value index;

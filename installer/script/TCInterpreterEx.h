@@ -201,7 +201,9 @@ private:
     void Statement(const TNode& node, Frame& frame);
     bool Condition(const TNode* node, Frame& frame);
     bool GeneralCondition(const TNode* node, Frame& frame);
-    int IndexOf(const TNode& ident, Frame& frame);
+    // A name's index: -1 without one.
+    int IndexOf(const TNode& ident, Frame& frame) { return ident.child ? Subscript(ident, frame) : -1; }
+    int Subscript(const TNode& ident, Frame& frame);
 
     CallTarget& TargetOf(const TNode& callNode);
 
