@@ -88,6 +88,30 @@ std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& list)
     return CompareStrings(node, frame, holds) ? holds : GeneralCondition(node, frame);
 }
 
+// As Eval, with a call, a two-operand operator, an assignment or a step
+// evaluated at once, one native level less.
+[[gnu::always_inline]] inline bool TCInterpreterEx::EvalAtOnce(const TNode* node, Frame& frame, Value& out)
+{
+    if (!node) return false;
+    const std::int32_t kind = node->kind;
+    if (kind == tkCall) {
+        const DepthGuard guard(*this, *node);
+        return Call(*node, frame, out);
+    }
+    if (KindIn(kind, tkAssign, tkIncrement, tkDecrement, tkPlusAssign, tkMinusAssign, tkStarAssign, tkSlashAssign,
+               tkPercentAssign)) {
+        const DepthGuard guard(*this, *node);
+        Statement(*node, frame);
+        return false;
+    }
+    if (IsArithmetic(kind) || IsComparison(kind) || kind == tkAnd || kind == tkOr) {
+        const DepthGuard guard(*this, *node);
+        EvaluateBinary(*node, frame, out);
+        return true;
+    }
+    return Eval(node, frame, out);
+}
+
 // A node in the tail of another (a return's expression, a block's only
 // statement, the branch an if takes) is evaluated in the same round of the
 // loop instead of one level deeper.
@@ -268,7 +292,7 @@ KEEP_APART void TCInterpreterEx::EvaluateAssign(const TNode& node, Frame& frame)
     const TNode* target = node.child;
     if (!target) return;
     Value value;
-    const bool hasValue = Eval(target->next, frame, value);
+    const bool hasValue = EvalAtOnce(target->next, frame, value);
     const int index = IndexOf(*target, frame);
     if (!hasValue) return;
     TVar* var = Lookup(frame, *target);
@@ -351,8 +375,8 @@ KEEP_APART void TCInterpreterEx::EvaluateCompound(const TNode& node, Frame& fram
 KEEP_APART bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, Value& out)
 {
     for (const TNode* statement = node.child; statement; statement = statement->next) {
-        if (!statement->next || statement->kind == tkReturn) return Eval(statement, frame, out);
-        Eval(statement, frame, out);  // only the last value counts
+        if (!statement->next || statement->kind == tkReturn) return EvalAtOnce(statement, frame, out);
+        EvalAtOnce(statement, frame, out);  // only the last value counts
     }
     return false;
 }

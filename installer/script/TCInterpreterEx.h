@@ -156,6 +156,7 @@ private:
     // Evaluation by node kind into a value the caller owns; false when the
     // node has no value.
     bool Eval(const TNode* node, Frame& frame, Value& out);
+    bool EvalAtOnce(const TNode* node, Frame& frame, Value& out);
     void EvalOrZero(const TNode* node, Frame& frame, Value& out);
 
     // Leaf readers (Leaves.h): no side effects, no messages; false (or none)
