@@ -24,14 +24,9 @@ std::string ReplaceAll(std::string text, const std::string& find, const std::str
     if (find.size() == 1 && with.size() == 1) {
         // One character for another: no replacement can make a new match, so
         // one pass in place finds what searching from the start each time would.
-        int n = 0;
-        for (char& c : text) {
-            if (n == MaxReplacements) break;
-            if (c == find[0]) {
-                c = with[0];
-                ++n;
-            }
-        }
+        std::size_t at = text.find(find[0]);
+        for (int n = 0; n < MaxReplacements && at != std::string::npos; ++n, at = text.find(find[0], at + 1))
+            text[at] = with[0];
         return text;
     }
     for (int n = 0; n < MaxReplacements; ++n) {

@@ -35,7 +35,9 @@ PooledFrame& CallTarget::AcquireFrame()
 void CallTarget::ReleaseFrame()
 {
     PooledFrame& frame = *frames_[--inUse_];
-    if (frame.vars.size() != frame.places.size()) frame.vars.resize(frame.places.size());
+    // Records the host added lie past the last place.
+    const bool grown = frame.places.empty() ? !frame.vars.empty() : &frame.vars.back() != frame.places.back();
+    if (grown) frame.vars.resize(frame.places.size());
     for (TVar* var : frame.places) {
         if (var->isArray) var->ResetElements(0);
         if (var->single.s.capacity() > 64) std::string().swap(var->single.s);
