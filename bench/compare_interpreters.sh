@@ -18,25 +18,30 @@ fi
 python=/usr/bin/python3
 [ -x "$python" ] || python=$(command -v python3)
 
-# The best time of a command in milliseconds, as CPU time (user + system), so
-# that other work on the machine counts as little as it can.
+# The best CPU time (user + system, in milliseconds) of each of the three
+# commands (words split at "|") over RUNS rounds. A round runs all three one
+# after the other, so a slow spell of the machine falls on all of them alike.
 best_ms() {
-  local best=999999 t
-  for _ in $(seq "$runs"); do
-    t=$( { /usr/bin/time -f "%U %S" "$@" >/dev/null; } 2>&1 | tail -n 1 | awk '{printf "%d", ($1 + $2) * 1000}')
-    [ "$t" -lt "$best" ] && best=$t
-  done
-  echo "$best"
+  "$python" - "$runs" "$@" <<'PY'
+import os, subprocess, sys
+runs, commands = int(sys.argv[1]), [c.split("|") for c in sys.argv[2:]]
+best = [float("inf")] * len(commands)
+for _ in range(runs):
+    for k, command in enumerate(commands):
+        child = subprocess.Popen(command, stdout=subprocess.DEVNULL)
+        usage = os.wait4(child.pid, 0)[2]
+        best[k] = min(best[k], (usage.ru_utime + usage.ru_stime) * 1000)
+print(" ".join(f"{t:.0f}" for t in best))
+PY
 }
 
-# Our time over theirs; "-" when theirs is below the timer's 10 ms.
+# Our time over theirs.
 ratio() { awk "BEGIN{ if ($2 > 0) printf \"%.2f\", $1 / $2; else printf \"-\" }"; }
 
 printf "%-8s %8s %8s %8s %12s %9s\n" program ours python lua "ours/python" "ours/lua"
 for name in loop fib concat loop10m fib30 sieve strings; do
-  ours=$(best_ms build/bin/kosp run "bench/scripts/$name.ks")
-  py=$(best_ms "$python" "bench/scripts/$name.py")
-  lua=$(best_ms lua5.4 "bench/scripts/$name.lua")
+  read -r ours py lua < <(best_ms "build/bin/kosp|run|bench/scripts/$name.ks" "$python|bench/scripts/$name.py" \
+                                  "lua5.4|bench/scripts/$name.lua")
   printf "%-8s %6sms %6sms %6sms %12s %9s\n" "$name" "$ours" "$py" "$lua" "$(ratio "$ours" "$py")" "$(ratio "$ours" "$lua")"
 done
 
