@@ -42,7 +42,8 @@ printf "%-8s %8s %8s %8s %12s %9s\n" program ours python lua "ours/python" "ours
 for name in loop fib concat loop10m fib30 sieve strings; do
   read -r ours py lua < <(best_ms "build/bin/kosp|run|bench/scripts/$name.ks" "$python|bench/scripts/$name.py" \
                                   "lua5.4|bench/scripts/$name.lua")
-  printf "%-8s %6sms %6sms %6sms %12s %9s\n" "$name" "$ours" "$py" "$lua" "$(ratio "$ours" "$py")" "$(ratio "$ours" "$lua")"
+  printf "%-8s %6sms %6sms %6sms %12s %9s\n" "$name" "$ours" "$py" "$lua" \
+    "$(ratio "$ours" "$py")" "$(ratio "$ours" "$lua")"
 done
 
 # What a 10^6-element int array costs: the peak memory of a script that fills

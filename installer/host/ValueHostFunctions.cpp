@@ -25,7 +25,9 @@ void AddValueFunctions(HostFunctionSet& set, HostContext& context)
     set.Add("askYesNo", [&ui](TCInterpreterEx& in, VarList& f) -> Result {
         return BoolResult(ui.AskYesNo(TextArgument(in, f, "text")) ? 1 : 0);
     });
-    set.Add("inttostr", [](TCInterpreterEx& in, VarList& f) -> Result { return TextResult(IntToStr(in.GetIntVar(f, "i1"))); });
+    set.Add("inttostr", [](TCInterpreterEx& in, VarList& f) -> Result {
+        return TextResult(IntToStr(in.GetIntVar(f, "i1")));
+    });
     set.Add("chr", [](TCInterpreterEx& in, VarList& f) -> Result { return TextResult(Chr(in.GetIntVar(f, "i1"))); });
     set.Add("MD5", [](TCInterpreterEx& in, VarList& f) -> Result {
         return TextResult(platform::Md5Hex(TextArgument(in, f, "text")));

@@ -70,10 +70,18 @@ std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& list)
     return std::move(value).ToTVar();
 }
 
-[[gnu::always_inline]] inline void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
+void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
 {
     if (node && Leaf(*node, frame, out)) return;
-    if (node && node->kind == tkCall) {  // as Eval would, one step shorter
+    if (!Eval(node, frame, out)) out.SetInt(0);
+}
+
+// The same for an operator's operand, with a call of a script function run
+// here, as Eval would, one native level less.
+[[gnu::always_inline]] inline void TCInterpreterEx::Operand(const TNode* node, Frame& frame, Value& out)
+{
+    if (node && Leaf(*node, frame, out)) return;
+    if (node && node->kind == tkCall) {
         const DepthGuard guard(*this, *node);
         if (!CallHere(*node, frame, out)) out.SetInt(0);
         return;
@@ -260,7 +268,7 @@ KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame,
             return;
         }
     }
-    EvalOrZero(leftNode, frame, out);
+    Operand(leftNode, frame, out);
     // A string joined with or compared to a string leaf: no copy of the leaf.
     if (out.type == tkString && !out.array && rightNode && (node.kind == tkPlus || IsComparison(node.kind))) {
         if (const std::string* text = StringLeaf(*rightNode, frame)) {
@@ -270,7 +278,7 @@ KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame,
         }
     }
     Value right;
-    EvalOrZero(rightNode, frame, right);
+    Operand(rightNode, frame, right);
     if (out.type == tkInt && right.type == tkInt && !out.array && !right.array) {
         if (IsComparison(node.kind)) {
             const int order = out.i < right.i ? -1 : (out.i > right.i ? 1 : 0);

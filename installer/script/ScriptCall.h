@@ -16,7 +16,6 @@ inline TVar DefaultValue(std::int32_t type)
     }
 }
 
-
 // Parameter i takes argument i, evaluated in the caller's frame. Arguments past
 // the parameters are not evaluated; a parameter without an argument, or whose
 // argument has no value, holds the empty value of its declared type.

@@ -4,8 +4,8 @@
 
 #include "installer/script/FunctionLayout.h"
 #include "installer/script/Leaves.h"
-#include "installer/script/ScriptCall.h"
 #include "installer/script/RuntimeError.h"
+#include "installer/script/ScriptCall.h"
 
 namespace kobold::script {
 
@@ -162,7 +162,8 @@ std::optional<TVar> TCInterpreterEx::CallUnknown(const TNode& callNode, VarList&
 
 // A host function, or an unknown name (an event handler, or a program that
 // skipped the pre-check), which reaches the host too, with no host number.
-[[gnu::noinline]] bool TCInterpreterEx::CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out)
+[[gnu::noinline]] bool TCInterpreterEx::CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame,
+                                                 Value& out)
 {
     struct Lease {
         TCInterpreterEx& owner;
@@ -181,7 +182,8 @@ std::optional<TVar> TCInterpreterEx::CallUnknown(const TNode& callNode, VarList&
     TVar* const* places = lease.frame.places.data();
     BindArguments(callNode, entry, callerFrame, [places](std::int32_t slot) -> TVar& { return *places[slot]; });
     if (!OnExecuteCustomFunction) return false;
-    std::optional<TVar> result = entry ? OnExecuteCustomFunction(*this, *entry, lease.frame.vars) : CallUnknown(callNode, lease.frame.vars);
+    std::optional<TVar> result =
+        entry ? OnExecuteCustomFunction(*this, *entry, lease.frame.vars) : CallUnknown(callNode, lease.frame.vars);
     if (!result) return false;
     out.Take(std::move(*result));
     return true;

@@ -158,6 +158,7 @@ private:
     bool Eval(const TNode* node, Frame& frame, Value& out);
     bool EvalAtOnce(const TNode* node, Frame& frame, Value& out);
     void EvalOrZero(const TNode* node, Frame& frame, Value& out);
+    void Operand(const TNode* node, Frame& frame, Value& out);
 
     // Leaf readers (Leaves.h): no side effects, no messages; false (or none)
     // when they cannot decide, and the general way evaluates the node.
