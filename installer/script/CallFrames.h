@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "installer/script/FunctionEntry.h"
+#include "installer/script/HotPath.h"
 #include "installer/script/TVar.h"
 
 namespace kobold::script {
@@ -30,13 +31,13 @@ public:
     const TFuncEntry* entry() const { return entry_; }
     bool scripted() const { return scripted_; }
 
-    [[gnu::always_inline]] TVar* AcquireRecords()
+    KOBOLD_HOT TVar* AcquireRecords()
     {
         if (inUse_ == records_.size()) GrowRecords();
         return records_[inUse_++].get();
     }
     // An array or a long string is let go with its call, not kept in the pool.
-    [[gnu::always_inline]] void ReleaseRecords()
+    KOBOLD_HOT void ReleaseRecords()
     {
         TVar* records = records_[--inUse_].get();
         for (std::size_t k = 0; k < count_; ++k) {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "installer/script/HotPath.h"
 #include "installer/script/IntShortcuts.h"
 #include "installer/script/Leaves.h"
 #include "installer/script/Operators.h"
@@ -78,7 +79,7 @@ void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
 
 // The same for an operator's operand, with a call of a script function run
 // here, as Eval would, one native level less.
-[[gnu::always_inline]] inline void TCInterpreterEx::Operand(const TNode* node, Frame& frame, Value& out)
+KOBOLD_HOT inline void TCInterpreterEx::Operand(const TNode* node, Frame& frame, Value& out)
 {
     if (node && Leaf(*node, frame, out)) return;
     if (node && node->kind == tkCall) {
@@ -89,7 +90,7 @@ void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
     if (!Eval(node, frame, out)) out.SetInt(0);
 }
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
+KOBOLD_HOT inline bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
 {
     bool holds = false;
     if (CompareInt(node, frame, holds)) return holds;
@@ -98,7 +99,7 @@ void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
 
 // As Eval, with a call, a two-operand operator, an assignment or a step
 // evaluated at once, one native level less.
-[[gnu::always_inline]] inline bool TCInterpreterEx::EvalAtOnce(const TNode* node, Frame& frame, Value& out)
+KOBOLD_HOT inline bool TCInterpreterEx::EvalAtOnce(const TNode* node, Frame& frame, Value& out)
 {
     if (!node) return false;
     const std::int32_t kind = node->kind;
@@ -392,7 +393,7 @@ KEEP_APART bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, 
 // A loop's body or step: an int statement done at once, anything else (or
 // one the shortcuts cannot decide) through Eval. Eval would count one level
 // deeper, so at the limit it goes there to fail.
-[[gnu::always_inline]] inline bool TCInterpreterEx::LoopStatement(const TNode* node, Frame& frame, Value& out)
+KOBOLD_HOT inline bool TCInterpreterEx::LoopStatement(const TNode* node, Frame& frame, Value& out)
 {
     if (node && depth_ < MaxEvaluationDepth) {
         const TNode& statement = node->inner ? *node->inner : *node;

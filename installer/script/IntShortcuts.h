@@ -6,11 +6,12 @@
 // nothing but variables before they store, so when one cannot decide it
 // answers "not here" and the general way evaluates the statement from the
 // start, with its messages and errors.
+#include "installer/script/HotPath.h"
 #include "installer/script/Leaves.h"
 
 namespace kobold::script {
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::AssignInt(const TNode& node, Frame& frame)
+KOBOLD_HOT inline bool TCInterpreterEx::AssignInt(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     std::int32_t value = 0;
@@ -34,7 +35,7 @@ namespace kobold::script {
     return true;
 }
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::CompoundInt(const TNode& node, Frame& frame)
+KOBOLD_HOT inline bool TCInterpreterEx::CompoundInt(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target || target->child || !target->next) return false;
@@ -45,7 +46,7 @@ namespace kobold::script {
     return true;
 }
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::StepInt(const TNode& node, Frame& frame)
+KOBOLD_HOT inline bool TCInterpreterEx::StepInt(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target || target->child) return false;

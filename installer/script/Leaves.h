@@ -4,12 +4,13 @@
 // They read variables and literals only: no side effects, no messages. When
 // one cannot decide it answers "not here", and the general way evaluates the
 // node from the start.
+#include "installer/script/HotPath.h"
 #include "installer/script/Operators.h"
 #include "installer/script/TCInterpreterEx.h"
 
 namespace kobold::script {
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::Leaf(const TNode& node, Frame& frame, Value& out)
+KOBOLD_HOT inline bool TCInterpreterEx::Leaf(const TNode& node, Frame& frame, Value& out)
 {
     if (node.kind == tkNumber) {
         out.SetInt(node.cacheTag == NumberCached ? node.cache : ParseNumber(node));
@@ -26,7 +27,7 @@ namespace kobold::script {
     }
 }
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::PlainInt(const TNode& node, Frame& frame, std::int32_t& out)
+KOBOLD_HOT inline bool TCInterpreterEx::PlainInt(const TNode& node, Frame& frame, std::int32_t& out)
 {
     if (node.kind == tkNumber) {
         out = node.cacheTag == NumberCached ? node.cache : ParseNumber(node);
@@ -39,7 +40,7 @@ namespace kobold::script {
     return true;
 }
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::IntLeaf(const TNode& node, Frame& frame, std::int32_t& out)
+KOBOLD_HOT inline bool TCInterpreterEx::IntLeaf(const TNode& node, Frame& frame, std::int32_t& out)
 {
     if (node.kind != tkIdent || !node.child) return PlainInt(node, frame, out);
     const TVar* var = Lookup(frame, node);
@@ -52,7 +53,7 @@ namespace kobold::script {
     return true;
 }
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::IntPure(const TNode& node, Frame& frame, std::int32_t& out)
+KOBOLD_HOT inline bool TCInterpreterEx::IntPure(const TNode& node, Frame& frame, std::int32_t& out)
 {
     if (IntLeaf(node, frame, out)) return true;
     if (!IsArithmetic(node.kind)) return false;
@@ -64,7 +65,7 @@ namespace kobold::script {
     return true;
 }
 
-[[gnu::always_inline]] inline const std::string* TCInterpreterEx::StringLeaf(const TNode& node, Frame& frame)
+KOBOLD_HOT inline const std::string* TCInterpreterEx::StringLeaf(const TNode& node, Frame& frame)
 {
     if (node.kind == tkStringLit) return node.text.size() <= MaxStringLength ? &node.text : nullptr;
     if (node.kind != tkIdent || node.child) return nullptr;
@@ -72,7 +73,7 @@ namespace kobold::script {
     return var && !var->isArray && var->type == tkString ? &var->single.s : nullptr;
 }
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::CompareInt(const TNode* node, Frame& frame, bool& holds)
+KOBOLD_HOT inline bool TCInterpreterEx::CompareInt(const TNode* node, Frame& frame, bool& holds)
 {
     std::int32_t a = 0, b = 0;
     if (!node || !IsComparison(node->kind) || !node->child || !node->child->next ||
@@ -82,7 +83,7 @@ namespace kobold::script {
     return true;
 }
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::CompareStrings(const TNode* node, Frame& frame, bool& holds)
+KOBOLD_HOT inline bool TCInterpreterEx::CompareStrings(const TNode* node, Frame& frame, bool& holds)
 {
     if (!node || !IsComparison(node->kind) || !node->child || !node->child->next) return false;
     const std::string* left = StringLeaf(*node->child, frame);

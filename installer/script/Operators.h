@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/script/HotPath.h"
 #include "installer/script/SyntaxTree.h"
 #include "installer/script/Value.h"
 
@@ -15,7 +16,7 @@ Value Arithmetic(std::int32_t kind, const Value& left, const Value& right, const
 [[noreturn]] void DivisionByZeroAt(const TNode& node);
 // The int part of Arithmetic, also for compound assignments; inline, since
 // every loop and call does it.
-[[gnu::always_inline]] inline std::int32_t IntArithmetic(std::int32_t kind, std::int32_t a, std::int32_t b,
+KOBOLD_HOT inline std::int32_t IntArithmetic(std::int32_t kind, std::int32_t a, std::int32_t b,
                                                          const TNode& node)
 {
     const auto wrap = [](std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); };

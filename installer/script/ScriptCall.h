@@ -2,25 +2,16 @@
 
 // The way into a call of a script function: its arguments bound in a frame of
 // its own and its body evaluated. Inlined where evaluation calls it most.
+#include "installer/script/HotPath.h"
 #include "installer/script/Leaves.h"
 
 namespace kobold::script {
-
-// The empty value of a parameter of `type` that got none.
-inline TVar DefaultValue(std::int32_t type)
-{
-    switch (type) {
-    case tkBool: return NewBoolData(0);
-    case tkString: return NewStringData("");
-    default: return NewIntData(0);
-    }
-}
 
 // Parameter i takes argument i, evaluated in the caller's frame. Arguments past
 // the parameters are not evaluated; a parameter without an argument, or whose
 // argument has no value, holds the empty value of its declared type.
 template <typename PlaceOf>
-[[gnu::always_inline]] inline void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* entry,
+KOBOLD_HOT inline void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* entry,
                                                                   Frame& callerFrame, PlaceOf placeOf)
 {
     if (!entry) return;
@@ -46,25 +37,12 @@ template <typename PlaceOf>
             argument = argument->next;
             continue;
         }
-        Value value;
-        const bool hasValue = argument && Eval(argument, callerFrame, value);
+        BindValue(argument, entry->params[at].type, callerFrame, bound);
         if (argument) argument = argument->next;
-        if (hasValue && !value.array) {  // the common case, a single value: no record built
-            bound.type = value.type;
-            bound.isArray = false;
-            if (value.type == tkString) bound.single.s = std::move(value.s);
-            else if (value.type == tkBool) bound.single.b = static_cast<std::uint8_t>(value.i);
-            else bound.single.i = value.i;
-        } else {
-            TVar var = hasValue ? std::move(value).ToTVar() : DefaultValue(entry->params[at].type);
-            var.name = std::move(bound.name);
-            bound = std::move(var);
-        }
-        bound.present = true;
     }
 }
 
-[[gnu::always_inline]] inline bool TCInterpreterEx::CallHere(const TNode& callNode, Frame& callerFrame, Value& out)
+KOBOLD_HOT inline bool TCInterpreterEx::CallHere(const TNode& callNode, Frame& callerFrame, Value& out)
 {
     Step(callNode);
     CallTarget& target = TargetOf(callNode);
@@ -76,7 +54,7 @@ template <typename PlaceOf>
         CallTarget& target;
         TVar* records;
         const TNode* outerCall;
-        [[gnu::always_inline]] ~Lease()
+        KOBOLD_HOT ~Lease()
         {
             target.ReleaseRecords();
             owner.callRunning_ = outerCall;

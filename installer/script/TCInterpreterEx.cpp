@@ -20,6 +20,16 @@ std::uint32_t NewGeneration()
     return g;
 }
 
+// The empty value of a parameter of `type` that got none.
+TVar DefaultValue(std::int32_t type)
+{
+    switch (type) {
+    case tkBool: return NewBoolData(0);
+    case tkString: return NewStringData("");
+    default: return NewIntData(0);
+    }
+}
+
 const TNode* ChildOfKind(const TNode* node, std::int32_t kind)
 {
     for (const TNode* c = node ? node->child : nullptr; c; c = c->next)
@@ -138,6 +148,27 @@ int TCInterpreterEx::FindFunction(const std::string& name) const
 {
     const auto it = functionNumbers_.find(name);
     return it == functionNumbers_.end() ? 0 : it->second;
+}
+
+// Any other argument (or none), evaluated apart so that a call's own frame
+// stays small for deep recursion.
+[[gnu::noinline]] void TCInterpreterEx::BindValue(const TNode* argument, std::int32_t type, Frame& callerFrame,
+                                                  TVar& bound)
+{
+    Value value;
+    const bool hasValue = argument && Eval(argument, callerFrame, value);
+    if (hasValue && !value.array) {  // the common case, a single value: no record built
+        bound.type = value.type;
+        bound.isArray = false;
+        if (value.type == tkString) bound.single.s = std::move(value.s);
+        else if (value.type == tkBool) bound.single.b = static_cast<std::uint8_t>(value.i);
+        else bound.single.i = value.i;
+    } else {
+        TVar var = hasValue ? std::move(value).ToTVar() : DefaultValue(type);
+        var.name = std::move(bound.name);
+        bound = std::move(var);
+    }
+    bound.present = true;
 }
 
 std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList& callerFrame)

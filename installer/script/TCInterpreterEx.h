@@ -12,6 +12,7 @@
 
 #include "installer/script/CallFrames.h"
 #include "installer/script/FunctionEntry.h"
+#include "installer/script/HotPath.h"
 #include "installer/script/MessageSink.h"
 #include "installer/script/SyntaxTree.h"
 #include "installer/script/TVar.h"
@@ -124,7 +125,7 @@ private:
         return &frame == &Globals ? nullptr : FindVar(Globals, name);
     }
     // The same for a name node, by its resolved place where it has one.
-    [[gnu::always_inline]] TVar* Lookup(Frame& frame, const TNode& ident)
+    KOBOLD_HOT TVar* Lookup(Frame& frame, const TNode& ident)
     {
         if (ident.owner == frame.owner) {
             if (ident.slot >= 0) {
@@ -142,6 +143,7 @@ private:
     // Binds a call's arguments to the places `placeOf(slot)` gives.
     template <typename PlaceOf>
     void BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame, PlaceOf placeOf);
+    void BindValue(const TNode* argument, std::int32_t type, Frame& callerFrame, TVar& bound);
     bool CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out);
     std::optional<TVar> CallUnknown(const TNode& callNode, VarList& frame);
     void DeclareVars(Frame& frame, const TNode* typeNode);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "installer/script/HotPath.h"
 #include "installer/script/TokenKind.h"
 
 namespace kobold::script {
@@ -41,7 +42,7 @@ struct TVar {
     std::vector<std::uint8_t> bools;
     std::vector<std::string> strings;
 
-    [[gnu::always_inline]] std::size_t Count() const
+    KOBOLD_HOT std::size_t Count() const
     {
         switch (type) {
         case tkInt: return ints.size();
@@ -51,14 +52,14 @@ struct TVar {
     }
     // The place of `index` in an array's storage, -1 meaning element 0 as an
     // access without index; false when it lies outside.
-    [[gnu::always_inline]] bool Place(std::int32_t index, std::size_t& at) const
+    KOBOLD_HOT bool Place(std::int32_t index, std::size_t& at) const
     {
         if (index == -1) index = 0;
         at = static_cast<std::size_t>(index);
         return index >= 0 && at < Count();
     }
     // The same for an int array, whose storage is `ints`.
-    [[gnu::always_inline]] bool IntPlace(std::int32_t index, std::size_t& at) const
+    KOBOLD_HOT bool IntPlace(std::int32_t index, std::size_t& at) const
     {
         if (index == -1) index = 0;
         at = static_cast<std::size_t>(index);

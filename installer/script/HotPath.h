@@ -1,0 +1,11 @@
+#pragma once
+
+// The hot paths of evaluation are forced inline where that pays: in an
+// optimised build. Unoptimised (the sanitizer build), every inlined body
+// keeps stack slots of its own, and the deepest recursion the depth limit
+// allows would no longer fit the stack: there they stay functions.
+#ifdef __OPTIMIZE__
+#define KOBOLD_HOT [[gnu::always_inline]]
+#else
+#define KOBOLD_HOT
+#endif
