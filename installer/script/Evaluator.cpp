@@ -242,7 +242,7 @@ bool TCInterpreterEx::ReadVariable(const TNode& ident, int index, Frame& frame, 
     }
     std::optional<TVar> copy = CopyVar(var, ident.text, index);  // reports an unknown name
     if (!copy) return false;
-    out = Value::From(std::move(*copy));
+    out.Take(std::move(*copy));
     return true;
 }
 
@@ -261,13 +261,10 @@ KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame,
         return;
     }
     const TNode* rightNode = leftNode ? leftNode->next : nullptr;
-    if (IsComparison(node.kind) && rightNode) {  // two string leaves compare where they are
-        const std::string* left = StringLeaf(*leftNode, frame);
-        const std::string* right = left ? StringLeaf(*rightNode, frame) : nullptr;
-        if (right) {
-            out.SetBool(static_cast<std::uint8_t>(CompareOrder(node.kind, left->compare(*right))));
-            return;
-        }
+    bool holds = false;
+    if (CompareStrings(&node, frame, holds)) {  // two string leaves compare where they are
+        out.SetBool(holds ? 1 : 0);
+        return;
     }
     Operand(leftNode, frame, out);
     // A string joined with or compared to a string leaf: no copy of the leaf.
@@ -390,31 +387,29 @@ KEEP_APART bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, 
     return false;
 }
 
+// An assignment, compound assignment or step on ints done at once; false
+// when it is none of those or the shortcut cannot decide.
+KOBOLD_HOT inline bool TCInterpreterEx::IntStatement(const TNode& node, Frame& frame)
+{
+    switch (node.kind) {
+    case tkAssign: return AssignInt(node, frame);
+    case tkIncrement:
+    case tkDecrement: return StepInt(node, frame);
+    case tkPlusAssign:
+    case tkMinusAssign:
+    case tkStarAssign:
+    case tkSlashAssign:
+    case tkPercentAssign: return CompoundInt(node, frame);
+    default: return false;
+    }
+}
+
 // A loop's body or step: an int statement done at once, anything else (or
 // one the shortcuts cannot decide) through Eval. Eval would count one level
 // deeper, so at the limit it goes there to fail.
 KOBOLD_HOT inline bool TCInterpreterEx::LoopStatement(const TNode* node, Frame& frame, Value& out)
 {
-    if (node && depth_ < MaxEvaluationDepth) {
-        const TNode& statement = node->inner ? *node->inner : *node;
-        switch (statement.kind) {
-        case tkAssign:
-            if (AssignInt(statement, frame)) return false;
-            break;
-        case tkIncrement:
-        case tkDecrement:
-            if (StepInt(statement, frame)) return false;
-            break;
-        case tkPlusAssign:
-        case tkMinusAssign:
-        case tkStarAssign:
-        case tkSlashAssign:
-        case tkPercentAssign:
-            if (CompoundInt(statement, frame)) return false;
-            break;
-        default: break;
-        }
-    }
+    if (node && depth_ < MaxEvaluationDepth && IntStatement(node->inner ? *node->inner : *node, frame)) return false;
     return Eval(node, frame, out);
 }
 
@@ -422,17 +417,12 @@ KOBOLD_HOT inline bool TCInterpreterEx::LoopStatement(const TNode* node, Frame& 
 // general way. Apart from Eval, whose frame stays small for calls.
 KEEP_APART void TCInterpreterEx::Statement(const TNode& node, Frame& frame)
 {
+    if (IntStatement(node, frame)) return;
     switch (node.kind) {
-    case tkAssign:
-        if (!AssignInt(node, frame)) EvaluateAssign(node, frame);
-        return;
+    case tkAssign: EvaluateAssign(node, frame); return;
     case tkIncrement:
-    case tkDecrement:
-        if (!StepInt(node, frame)) EvaluateStep(node, frame);
-        return;
-    default:
-        if (!CompoundInt(node, frame)) EvaluateCompound(node, frame);
-        return;
+    case tkDecrement: EvaluateStep(node, frame); return;
+    default: EvaluateCompound(node, frame); return;
     }
 }
 

@@ -201,6 +201,7 @@ private:
     void EvaluateCompound(const TNode& node, Frame& frame);
     bool EvaluateBlock(const TNode& node, Frame& frame, Value& out);
     bool EvaluateLoop(const TNode& node, Frame& frame, Value& out);
+    bool IntStatement(const TNode& node, Frame& frame);
     bool LoopStatement(const TNode* node, Frame& frame, Value& out);
     void Statement(const TNode& node, Frame& frame);
     bool Condition(const TNode* node, Frame& frame);
