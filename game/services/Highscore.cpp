@@ -1,5 +1,6 @@
 #include "game/services/Highscore.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "game/services/LangQString.h"
@@ -34,6 +35,11 @@ void Highscore::LoadHighscore()
         platform::ShowMessage(owner_, QStringLiteral("Schummler!"),
                               QStringLiteral("Der Highscore wurde manipuliert und wird deshalb gelöscht!"),
                               platform::MessageIcon::Information);
+    FillDefaults();
+}
+
+void Highscore::FillDefaults()
+{
     const HighscoreTable defaults = HighscoreTable::Default(hooks_.today());
     for (int i = 1; i <= HighscoreTable::Ranked; ++i) {
         const std::string digest = table_.Entry(i).Digest;
@@ -44,14 +50,23 @@ void Highscore::LoadHighscore()
 
 void Highscore::SaveHighscore()
 {
-    if (WriteHighscoreFile(files_.WritePath(), table_)) return;
-    platform::ShowMessage(owner_, LangQString(2), LangQString(4), platform::MessageIcon::Error);
+    const QString path = files_.WritePath();
+    if (const auto failed = MergeIntoHighscoreFile(path, table_, unsaved_)) return ShowSaveFailure(path, *failed);
+    unsaved_.clear();
+}
+
+void Highscore::ShowSaveFailure(const QString& path, const QString& reason)
+{
+    platform::ShowMessage(owner_, LangQString(2),
+                          LangQString(4) + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason,
+                          platform::MessageIcon::Error);
 }
 
 void Highscore::InsertHighscore(const std::string& name, int points, int level)
 {
-    table_.Insert(name, points, level, hooks_.today());
+    unsaved_.push_back(table_.Insert(name, points, level, hooks_.today()));
     LastEntryPoints = points;
+    SaveHighscore();
 }
 
 void Highscore::OfferHighscore(int points, int level)
@@ -66,7 +81,8 @@ void Highscore::OfferHighscore(int points, int level)
 std::string Highscore::AskPlayerName()
 {
     if (hooks_.playSound) hooks_.playSound(HighscoreSound);
-    // A character without a Windows-1252 code becomes "?", as the name is stored in that code.
+    // The field refuses characters without a Windows-1252 code while typing;
+    // one put there otherwise becomes "?", as the name is stored in that code.
     const QString typed = formName_->AskName();
     QString stored;
     for (const QChar c : typed) stored += platform::ToWindows1252(QString(c)) ? c : QLatin1Char('?');
@@ -77,10 +93,11 @@ void Highscore::ShowHighscore() { formHigh_->ShowTable(table_, LastEntryPoints);
 
 void Highscore::ClearHighscore()
 {
-    for (const QString& path : {files_.ReadPath(), files_.WritePath()})
-        if (QFile::exists(path)) QFile::remove(path);
+    const QString path = files_.WritePath();
     table_ = HighscoreTable();
-    LoadHighscore();
+    FillDefaults();
+    unsaved_.clear();
+    if (const auto failed = ReplaceHighscoreFile(path, table_)) ShowSaveFailure(path, *failed);
 }
 
 }  // namespace klunker

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/services/HighscoreFiles.h"
 #include "game/services/HighscoreTable.h"
@@ -26,15 +27,20 @@ public:
 
     // From the file, or the default table (after a message when the file was damaged).
     void LoadHighscore();
-    // Writes the table; a failure is shown (text 4) and the close goes on.
+    // Sorts this run's new entries into the file as it is now (another copy
+    // of the game may have saved since) and writes it; the table shows the
+    // result. A failure is shown at once (text 4, the file and the system's
+    // reason); the entries stay for the next save.
     void SaveHighscore();
+    // The entry is sorted in and saved at once: a crash or a logout later
+    // does not lose it.
     void InsertHighscore(const std::string& name, int points, int level);
     // At the end of a game: a score that beats the tenth entry is entered
     // under the player's name and the table is shown.
     void OfferHighscore(int points, int level);
     std::string AskPlayerName();
     void ShowHighscore();
-    // Deletes the file and starts again from the default table.
+    // Starts again from the default table, which replaces the file at once.
     void ClearHighscore();
 
     const HighscoreTable& table() const { return table_; }
@@ -46,7 +52,10 @@ private:
     QWidget* owner_;
     HighscoreFiles files_;
     Hooks hooks_;
+    void ShowSaveFailure(const QString& path, const QString& reason);
+    void FillDefaults();
     HighscoreTable table_;
+    std::vector<HighscoreEntry> unsaved_;  // entries of this run not yet in the file
     std::unique_ptr<TformName> formName_;
     std::unique_ptr<TformHigh> formHigh_;
 };

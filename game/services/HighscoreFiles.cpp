@@ -1,46 +1,93 @@
 #include "game/services/HighscoreFiles.h"
 
-#include "game/services/OutsideLaunches.h"
-
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace klunker {
 
 namespace {
 const QString FileName = QStringLiteral("highscore.dat");
+// Another copy of the game holds the lock only while it reads and writes 996 bytes.
+constexpr int LockWaitMs = 10000;
 
 QString InFolder(const QString& folder) { return QDir(folder).filePath(FileName); }
 
 bool CanWriteBeside(const QString& folder)
 {
+    if (folder.isEmpty()) return false;
     const QFileInfo dir(folder), file(InFolder(folder));
     return dir.isDir() && dir.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
 }
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The folder of `path`, made when missing; the system's reason when it cannot be.
+std::optional<QString> MakeFolderOf(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(QFileInfo(path).absolutePath().toStdString(), error);
+    if (error) return QString::fromStdString(error.message());
+    return std::nullopt;
+}
+
+void KeepRejected(const QString& path)
+{
+    const QString rejected = path + QStringLiteral(".rejected");
+    QFile::remove(rejected);
+    QFile::copy(path, rejected);
+}
+
+// Runs `save` while this program holds the file's lock.
+template <typename Save>
+std::optional<QString> UnderLock(const QString& path, Save save)
+{
+    if (auto failed = MakeFolderOf(path)) return failed;
+    QLockFile lock(path + QStringLiteral(".lock"));
+    if (!lock.tryLock(LockWaitMs)) {
+        switch (lock.error()) {
+        case QLockFile::LockFailedError: return QStringLiteral("locked by another program");
+        case QLockFile::PermissionError: return SystemReason(EACCES);
+        default: return SystemReason(EIO);
+        }
+    }
+    return save();
+}
+
+std::optional<QString> Write(const QString& path, HighscoreTable& table)
+{
+    QString reason;
+    if (WriteHighscoreFile(path, table, &reason)) return std::nullopt;
+    return reason;
+}
 }  // namespace
 
-HighscoreFiles HighscoreFiles::ForThisProgram()
+HighscoreFiles HighscoreFiles::For(const QString& programFolder, const QString& dataHome, const QString& edition)
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    const QString user = QDir(data).filePath(QStringLiteral("klunker"));
-    // An installed program finds its files in share/klunker, and its bin
-    // folder is shared with every other program: the hall of fame is the
-    // user's own then, even where that folder could be written.
-    const QString beside = QCoreApplication::applicationDirPath();
-    const bool installed = QDir(ProgramFolder()) != QDir(beside);
-    return {installed ? user : beside, user};
+    const bool buildTree = QFileInfo(QDir(programFolder).filePath(QString::fromLatin1(BuildTreeMarker))).isFile();
+    return {buildTree ? programFolder : QString(), QDir(dataHome).filePath(edition)};
+}
+
+HighscoreFiles HighscoreFiles::ForThisProgram(const QString& edition)
+{
+    return For(QCoreApplication::applicationDirPath(),
+               QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), edition);
 }
 
 QString HighscoreFiles::ReadPath() const
 {
     const QString user = InFolder(userFolder);
-    return QFileInfo::exists(user) ? user : InFolder(programFolder);
+    return QFileInfo::exists(user) || programFolder.isEmpty() ? user : InFolder(programFolder);
 }
 
 QString HighscoreFiles::WritePath() const
@@ -55,23 +102,50 @@ HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table)
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return HighscoreLoad::Missing;
     const QByteArray bytes = file.read(HighscoreTable::ReadSize);
     const auto read = HighscoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!read || !read->Verify()) return HighscoreLoad::Damaged;
+    if (!read || !read->Verify()) {
+        file.close();
+        KeepRejected(path);
+        return HighscoreLoad::Damaged;
+    }
     table = *read;
     return HighscoreLoad::Loaded;
 }
 
-bool WriteHighscoreFile(const QString& path, HighscoreTable& table)
+bool WriteHighscoreFile(const QString& path, HighscoreTable& table, QString* reason)
 {
     table.Seal();
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    const auto fail = [reason](const QString& why) {
+        if (reason) *reason = why;
+        return false;
+    };
+    if (auto failed = MakeFolderOf(path)) return fail(*failed);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
     const std::string bytes = table.Serialise();
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        const QString why = file.errorString();
         file.cancelWriting();
-        return false;
+        return fail(why);
     }
-    return file.commit();
+    return file.commit() || fail(file.errorString());
+}
+
+std::optional<QString> MergeIntoHighscoreFile(const QString& path, HighscoreTable& table,
+                                              const std::vector<HighscoreEntry>& added)
+{
+    return UnderLock(path, [&]() -> std::optional<QString> {
+        HighscoreTable now;
+        if (ReadHighscoreFile(path, now) == HighscoreLoad::Loaded) {
+            for (const HighscoreEntry& entry : added) now.Insert(entry.Name, entry.Points, entry.Level, entry.Date);
+            table = now;
+        }
+        return Write(path, table);
+    });
+}
+
+std::optional<QString> ReplaceHighscoreFile(const QString& path, HighscoreTable& table)
+{
+    return UnderLock(path, [&] { return Write(path, table); });
 }
 
 std::string ShortDate()

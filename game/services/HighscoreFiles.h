@@ -3,19 +3,29 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/services/HighscoreTable.h"
 
 namespace klunker {
 
-// Where "highscore.dat" lives: beside the program when that folder can be
-// written, else in the player's data folder ($XDG_DATA_HOME/klunker), which
-// once used stays in use. Reading looks at the player's place first.
+// The file the build leaves beside the programs it makes. Only a program with
+// this file beside it runs from the build tree; nothing installs it.
+inline constexpr char BuildTreeMarker[] = ".klunker-build-tree";
+
+// Where "highscore.dat" lives. A program run from the build tree keeps it
+// beside itself while that folder can be written; an installed program (our
+// setup, `cmake --install`, the Debian package) always in the player's data
+// folder, one per edition ($XDG_DATA_HOME/klunker, .../klunker-premium), which
+// no uninstaller touches. Once the player's copy exists it stays in use.
 struct HighscoreFiles {
-    QString programFolder;
+    QString programFolder;  // empty: not beside the program
     QString userFolder;
 
-    static HighscoreFiles ForThisProgram();
+    // `edition` names the player's folder: the program's name.
+    static HighscoreFiles ForThisProgram(const QString& edition);
+    // The same decision for a program in `programFolder`.
+    static HighscoreFiles For(const QString& programFolder, const QString& dataHome, const QString& edition);
     QString ReadPath() const;
     QString WritePath() const;
 };
@@ -24,12 +34,26 @@ struct HighscoreFiles {
 enum class HighscoreLoad { Missing, Loaded, Damaged };
 
 // The table of the file at `path`. A file shorter than records 1 to 11, or
-// whose digests do not match, is damaged; a file that cannot be read counts
-// as missing.
+// whose digests do not match, is damaged, and its bytes are kept as
+// "highscore.dat.rejected" beside it (replacing an older one) so that a player
+// can still recover the entries; a file that cannot be read counts as missing.
 HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table);
 // Seals and writes the table at once (a crash or a full disk leaves the old
-// file whole); false when it could not be written.
-bool WriteHighscoreFile(const QString& path, HighscoreTable& table);
+// file whole); false, with the system's reason, when it could not be written.
+bool WriteHighscoreFile(const QString& path, HighscoreTable& table, QString* reason = nullptr);
+
+// Both savers hold an advisory lock on "highscore.dat.lock" beside the file
+// while they read and write it, so that copies of the game running at once
+// never write over each other's entries. They give the system's reason when
+// the table could not be saved, nothing when it was.
+//
+// The file as it is now, with `added` sorted in by the insertion rule,
+// becomes `table` and is written; a missing or damaged file gives way to
+// `table` as it is (which holds `added` already).
+std::optional<QString> MergeIntoHighscoreFile(const QString& path, HighscoreTable& table,
+                                              const std::vector<HighscoreEntry>& added);
+// `table` replaces the file, whatever it holds (the table was cleared).
+std::optional<QString> ReplaceHighscoreFile(const QString& path, HighscoreTable& table);
 
 // Today in the system's short date format with a four-digit year, at most 10 characters.
 std::string ShortDate();

@@ -109,14 +109,17 @@ void HighscoreTable::Seal()
     for (int i = 1; i <= Ranked; ++i) Entry(i).Digest = EntryDigest(Entry(i));
 }
 
-void HighscoreTable::Insert(const std::string& name, std::int32_t points, std::int32_t level, const std::string& date)
+HighscoreEntry HighscoreTable::Insert(const std::string& name, std::int32_t points, std::int32_t level,
+                                      const std::string& date)
 {
     Entry(11) = {name.substr(0, NameField), points, date.substr(0, DateField), level, {}};
+    const HighscoreEntry made = Entry(11);
     // Neighbours change places only when the lower one has more points, so
     // an older entry with the same points stays above.
     for (int pass = 0; pass < 11; ++pass)
         for (int k = 1; k <= Ranked; ++k)
             if (Entry(k).Points < Entry(k + 1).Points) std::swap(Entry(k), Entry(k + 1));
+    return made;
 }
 
 }  // namespace klunker

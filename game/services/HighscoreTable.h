@@ -45,8 +45,8 @@ public:
     // Sets the digests of records 1 to 10.
     void Seal();
     // The entry goes into record 11 and is sorted in below every entry with
-    // the same points.
-    void Insert(const std::string& name, std::int32_t points, std::int32_t level, const std::string& date);
+    // the same points. Gives the entry as it was made (name and date cut).
+    HighscoreEntry Insert(const std::string& name, std::int32_t points, std::int32_t level, const std::string& date);
     // Its points beat the tenth entry's.
     bool Qualifies(std::int32_t points) const { return points > Entry(Ranked).Points; }
 

@@ -20,7 +20,11 @@ public:
     QLineEdit* Edit1() const { return edit1_; }
     kobold::widgets::TKoButton* KoButton1() const { return koButton1_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    bool heldBeforeShow_ = false;  // no key was pressed since the dialog showed
     QLabel* label1_;
     QLabel* label2_;
     QLabel* label3_;

@@ -96,7 +96,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
       effectPainter_(edition),
       soundPlayer_(OrQtSound(std::move(services.soundOutput))),
       gameSound_(soundPlayer_, ProgramFolder().toStdString()),
-      highscore_(this, services.highscoreFiles.value_or(HighscoreFiles::ForThisProgram()),
+      highscore_(this, services.highscoreFiles.value_or(HighscoreFiles::ForThisProgram(QString::fromLatin1(edition.ProgramName))),
                  {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate}),
       askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog),
       startDialog_(services.startDialog ? std::move(services.startDialog) : StartDialogOf(edition)),
@@ -328,9 +328,7 @@ void TformMain::ClearLastEntry() { highscore_.LastEntryPoints = 0; }
 void TformMain::closeEvent(QCloseEvent* event)
 {
     highscore_.SaveHighscore();
-    WriteSetting("higruabdeck", menu_.Item("Abdecken1")->isChecked() ? "1" : "0");
-    WriteSetting("higrufarbe1", std::to_string(ToColourValue(CoverColour1)));
-    WriteSetting("higrufarbe2", std::to_string(ToColourValue(CoverColour2)));
+    StoreCover();
     delete cover_;
     cover_ = nullptr;
     QWidget::closeEvent(event);

@@ -121,6 +121,7 @@ private:
     void Abdecken1Click(bool on);
     void ChooseCoverColour(QColor& colour);
     void ShowCover();
+    void StoreCover();
     void Beenden1Click();
     void SetUpAids();
     void Feldladen1Click();

@@ -47,12 +47,16 @@ void TformMain::ConnectOtherMenus()
     on("Highscore1", [this] { highscore_.ShowHighscore(); });
     on("Deutsch1", [this] { SwitchLanguageTo(LanguageGerman); });
     on("English1", [this] { SwitchLanguageTo(LanguageEnglish); });
-    on("Abdecken1", [this](bool checked) { Abdecken1Click(checked); });
+    on("Abdecken1", [this](bool checked) {
+        Abdecken1Click(checked);
+        StoreCover();
+    });
     on("Farbe1", [this] { ChooseCoverColour(CoverColour1); });
     on("Farbe21", [this] { ChooseCoverColour(CoverColour2); });
     on("Farbentauschen1", [this] {
         std::swap(CoverColour1, CoverColour2);
         ShowCover();
+        StoreCover();
     });
     on("Soundsabspielen1", [this](bool checked) {
         gameSound_.soundOn = checked;
@@ -127,11 +131,20 @@ void TformMain::ChooseCoverColour(QColor& colour)
     if (!chosen.isValid()) return;
     colour = chosen;
     ShowCover();
+    StoreCover();
 }
 
 void TformMain::ShowCover()
 {
     if (cover_) cover_->SetColours(CoverColour1, CoverColour2);
+}
+
+// At every change and at every close: a crash does not lose what the player chose.
+void TformMain::StoreCover()
+{
+    WriteSetting("higruabdeck", menu_.Item("Abdecken1")->isChecked() ? "1" : "0");
+    WriteSetting("higrufarbe1", std::to_string(ToColourValue(CoverColour1)));
+    WriteSetting("higrufarbe2", std::to_string(ToColourValue(CoverColour2)));
 }
 
 }  // namespace klunker

@@ -4,10 +4,17 @@
 //
 //   highscore_driver FOLDER offer POINTS LEVEL
 //   highscore_driver FOLDER show
+//   highscore_driver FOLDER insert NAME POINTS COUNT
+//
+// "insert" loads the table, waits for a line on its input, then enters COUNT
+// entries NAME1, NAME2, ... with POINTS, POINTS + 1, ... points and no dialog:
+// copies of the game saving at the same time.
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 #include "game/services/Highscore.h"
 #include "game/services/LanguageTable.h"
@@ -32,6 +39,11 @@ int main(int argc, char** argv)
     if (args[2] == QStringLiteral("offer") && args.size() == 5) {
         highscore.OfferHighscore(args[3].toInt(), args[4].toInt());
         highscore.SaveHighscore();
+    } else if (args[2] == QStringLiteral("insert") && args.size() == 6) {
+        std::string go;
+        std::getline(std::cin, go);
+        for (int i = 0; i < args[5].toInt(); ++i)
+            highscore.InsertHighscore(args[3].toStdString() + std::to_string(i + 1), args[4].toInt() + i, 1);
     } else {
         highscore.ShowHighscore();
     }

@@ -1,6 +1,8 @@
 // The name dialog and the hall of fame as a player meets them: typed into on
 // a real X server, looked at, and found again by the next run.
 #include <QDir>
+#include <algorithm>
+#include <memory>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "game/services/HighscoreFiles.h"
 #include "tests/support/ScreenGrab.h"
 
 using klunker::test::GrabScreen;
@@ -75,6 +78,57 @@ TEST(HallOfFame, ANameTypedIsShownInGreenAndKeptForTheNextRun)
     Keys(again, {QStringLiteral("Escape")});
     ASSERT_TRUE(show.waitForFinished(10000));
     EXPECT_TRUE(show.readAllStandardOutput().startsWith("1|Zoe Klee|4711|3\n")) << "kept in highscore.dat";
+}
+
+std::vector<std::string> NamesOnDisk(const QString& folder)
+{
+    klunker::HighscoreTable table;
+    EXPECT_EQ(klunker::ReadHighscoreFile(folder + QStringLiteral("/highscore.dat"), table), klunker::HighscoreLoad::Loaded);
+    std::vector<std::string> names;
+    for (int i = 1; i <= klunker::HighscoreTable::Ranked; ++i) names.push_back(table.Entry(i).Name);
+    return names;
+}
+
+TEST(HallOfFame, AnEntryOutlivesAKillRightAfterTheNameIsGiven)
+{
+    QTemporaryDir folder;
+    QProcess offer;
+    offer.start(QStringLiteral(DRIVER), {folder.path(), QStringLiteral("offer"), QStringLiteral("999"), QStringLiteral("2")});
+    ASSERT_TRUE(offer.waitForStarted());
+    const QString name = WaitForWindow(QStringLiteral("Spielername"));
+    ASSERT_FALSE(name.isEmpty());
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), name});
+    QTest::qWait(300);
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Kim")});
+    Keys(name, {QStringLiteral("Return")});
+    ASSERT_FALSE(WaitForWindow(QStringLiteral("Bestenliste")).isEmpty());
+    offer.kill();  // SIGKILL: no close, no save at exit
+    ASSERT_TRUE(offer.waitForFinished(10000));
+    EXPECT_EQ(NamesOnDisk(folder.path()).front(), "Kim");
+}
+
+TEST(HallOfFame, CopiesSavingAtTheSameTimeKeepEveryEntry)
+{
+    QTemporaryDir folder;
+    constexpr int Each = 4;
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (const char* copy : {"A", "B"}) {
+        copies.push_back(std::make_unique<QProcess>());
+        copies.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        copies.back()->start(QStringLiteral(DRIVER), {folder.path(), QStringLiteral("insert"), QString::fromLatin1(copy),
+                                                      QStringLiteral("100"), QString::number(Each)});
+        ASSERT_TRUE(copies.back()->waitForStarted());
+    }
+    QTest::qWait(1000);  // both have loaded the table as it was
+    for (auto& copy : copies) copy->write("go\n");
+    for (auto& copy : copies) {
+        copy->closeWriteChannel();
+        ASSERT_TRUE(copy->waitForFinished(30000));
+        EXPECT_EQ(copy->exitCode(), 0);
+    }
+    std::vector<std::string> names = NamesOnDisk(folder.path());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4", "Noname", "Noname"}));
 }
 
 }  // namespace

@@ -291,6 +291,21 @@ TEST_F(InstallerWizard, KlunkersOwnSetupInstallsAndTheUninstallerRemovesIt)
     game.start(installed + QStringLiteral("/klunker-premium"), {QStringLiteral("--version")});
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.readAllStandardOutput(), QByteArray("klunker-premium 1.22\n"));
+    // Played once and closed: its hall of fame is the player's, not the installation's.
+    game.start(installed + QStringLiteral("/klunker-premium"), {});
+    const QString window = WaitForWindow(QStringLiteral("Klunker 1.22    ||| Premium Edition |||"), 20000);
+    ASSERT_FALSE(window.isEmpty());
+    QTest::qWait(3500);  // the splash goes by itself
+    // The splash may still hold the keyboard when it goes: the close is asked again then.
+    for (int attempt = 0; attempt < 3 && game.state() != QProcess::NotRunning; ++attempt) {
+        KeysTo(window, {QStringLiteral("alt+F4")});
+        game.waitForFinished(5000);
+    }
+    ASSERT_EQ(game.state(), QProcess::NotRunning);
+    const QString hallOfFame = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                               QStringLiteral("/klunker-premium/highscore.dat");
+    EXPECT_TRUE(QFileInfo(hallOfFame).isFile());
+    EXPECT_FALSE(QFileInfo::exists(installed + QStringLiteral("/highscore.dat")));
 
     const QString menu = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + QStringLiteral("/Klunker");
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -325,7 +340,9 @@ TEST_F(InstallerWizard, KlunkersOwnSetupInstallsAndTheUninstallerRemovesIt)
     EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("Spiele"))).isDir()) << "made in the chooser, not by the installation";
     const QStringList after = Snapshot(home);
     QStringList changed;
-    for (const QString& e : after) if (!before.contains(e)) changed << QStringLiteral("+ ") + e;
+    EXPECT_TRUE(QFileInfo(hallOfFame).isFile()) << "the player's hall of fame stays";
+    for (const QString& e : after)
+        if (!before.contains(e) && !e.contains(QLatin1String("/klunker-premium/"))) changed << QStringLiteral("+ ") + e;
     for (const QString& e : before) if (!after.contains(e)) changed << QStringLiteral("- ") + e;
     EXPECT_TRUE(changed.isEmpty()) << "the home folder is as it was, but:\n" << changed.join(QLatin1Char('\n')).toStdString();
     QSettings store(registry, QSettings::IniFormat);

@@ -149,7 +149,7 @@ TEST_F(InstalledPrefix, TheInstalledGameFindsItsFilesAndKeepsItsHallOfFameWithTh
     ASSERT_TRUE(game.state() == QProcess::NotRunning || game.waitForFinished(10000)) << "the game ended";
     EXPECT_EQ(game.exitCode(), 0);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/klunker/highscore.dat")));
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/klunker-premium/highscore.dat"))) << "the edition's own";
     EXPECT_FALSE(QFile::exists(In(QStringLiteral("bin/highscore.dat")))) << "the program folder stays untouched";
 }
 

@@ -1,5 +1,7 @@
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -115,21 +117,66 @@ TEST(HighscoreFile, WrittenAtOnceAndReadBackAndFailuresSaySo)
     EXPECT_FALSE(WriteHighscoreFile(dir.filePath(QStringLiteral("folder.dat")), table)) << "a folder in the way";
 }
 
-TEST(HighscoreFile, BesideTheProgramWhenItCanWriteThereElseInTheUsersFolder)
+TEST(HighscoreFile, OnlyAProgramInItsBuildTreeKeepsItBesideItselfEachEditionItsOwn)
 {
     QTemporaryDir dir;
-    const QString program = dir.filePath(QStringLiteral("bin")), user = dir.filePath(QStringLiteral("share/klunker"));
-    QDir().mkpath(program);
-    HighscoreFiles files{program, user};
-    EXPECT_EQ(files.WritePath(), program + QStringLiteral("/highscore.dat"));
-    EXPECT_EQ(files.ReadPath(), program + QStringLiteral("/highscore.dat"));
+    const QString build = dir.filePath(QStringLiteral("build/bin")), installed = dir.filePath(QStringLiteral("usr/bin"));
+    const QString data = dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(build);
+    QDir().mkpath(installed + QStringLiteral("/sounds"));  // an installed game finds its sounds beside itself too
+    QFile marker(QDir(build).filePath(QString::fromLatin1(BuildTreeMarker)));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
 
-    HighscoreFiles installed{dir.filePath(QStringLiteral("not-there")), user};
-    EXPECT_EQ(installed.WritePath(), user + QStringLiteral("/highscore.dat"));
+    const struct {
+        QString program, edition, writes;
+    } cases[] = {
+        {build, QStringLiteral("klunker"), build + QStringLiteral("/highscore.dat")},
+        {installed, QStringLiteral("klunker"), data + QStringLiteral("/klunker/highscore.dat")},
+        {installed, QStringLiteral("klunker-premium"), data + QStringLiteral("/klunker-premium/highscore.dat")},
+    };
+    for (const auto& c : cases) {
+        const HighscoreFiles files = HighscoreFiles::For(c.program, data, c.edition);
+        EXPECT_EQ(files.WritePath(), c.writes) << c.program.toStdString() << " " << c.edition.toStdString();
+        EXPECT_EQ(files.ReadPath(), c.writes);
+    }
+
+    HighscoreFiles fromBuild = HighscoreFiles::For(build, data, QStringLiteral("klunker"));
     HighscoreTable table = HighscoreTable::Default("x");
-    ASSERT_TRUE(WriteHighscoreFile(installed.WritePath(), table));
-    EXPECT_EQ(files.ReadPath(), user + QStringLiteral("/highscore.dat")) << "the player's copy is read first";
-    EXPECT_EQ(files.WritePath(), user + QStringLiteral("/highscore.dat")) << "and stays in use";
+    ASSERT_TRUE(WriteHighscoreFile(data + QStringLiteral("/klunker/highscore.dat"), table));
+    EXPECT_EQ(fromBuild.ReadPath(), data + QStringLiteral("/klunker/highscore.dat")) << "the player's copy is read first";
+    EXPECT_EQ(fromBuild.WritePath(), data + QStringLiteral("/klunker/highscore.dat")) << "and stays in use";
+}
+
+TEST(HighscoreFile, ADamagedFileIsKeptAsRejectedBeforeTheDefaultsReplaceIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("highscore.dat"));
+    const QString rejected = path + QStringLiteral(".rejected");
+    HighscoreTable table = HighscoreTable::Default("01.01.2020");
+    table.Insert("Max", 900, 5, "01.01.2020");
+    ASSERT_TRUE(WriteHighscoreFile(path, table));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(31);
+    file.write("\x01", 1);
+    file.close();
+    const QByteArray damaged = [&] {
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    QFile older(rejected);
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("an older rejected file");
+    older.close();
+
+    HighscoreTable read;
+    EXPECT_EQ(ReadHighscoreFile(path, read), HighscoreLoad::Damaged);
+    QFile kept(rejected);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), damaged) << "the rejected bytes, in place of the older ones";
+    EXPECT_EQ(ReadHighscoreFile(path, read), HighscoreLoad::Damaged) << "the file itself stays until the next save";
 }
 
 // Answers the next modal dialog or box from a timer: `answer` gets it.
@@ -217,7 +264,7 @@ TEST_F(HighscoreService, ATamperedFileIsReportedAndReplacedByTheDefaults)
     EXPECT_EQ(highscore.table().Entry(1).Points, 10);
 }
 
-TEST_F(HighscoreService, ClearingAsksFirstThenShowsTheDefaultsAndRemovesTheFile)
+TEST_F(HighscoreService, ClearingAsksFirstThenShowsAndSavesTheDefaults)
 {
     Highscore highscore = Make();
     highscore.LoadHighscore();
@@ -235,11 +282,82 @@ TEST_F(HighscoreService, ClearingAsksFirstThenShowsTheDefaultsAndRemovesTheFile)
             question->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
         });
         highscore.formHigh().KoButton2()->OnClick();
-        EXPECT_EQ(QFile::exists(path), !yes);
         EXPECT_EQ(highscore.table().Entry(1).Name, yes ? "Noname" : "Max");
         EXPECT_EQ(highscore.formHigh().ListView1()->item(0, 1)->text(),
                   yes ? QStringLiteral("Noname") : QStringLiteral("Max"));
+        HighscoreTable onDisk;
+        ASSERT_EQ(ReadHighscoreFile(path, onDisk), HighscoreLoad::Loaded);
+        EXPECT_EQ(onDisk.Entry(1).Name, yes ? "Noname" : "Max") << "the cleared table is saved at once";
     }
+}
+
+TEST_F(HighscoreService, AnEntryIsSavedAtOnceAndMergedWithWhatAnotherCopySavedMeanwhile)
+{
+    Highscore copyA = Make(), copyB = Make();
+    copyA.LoadHighscore();
+    copyB.LoadHighscore();
+    copyA.InsertHighscore("CopyA", 300, 2);
+    HighscoreTable onDisk;
+    ASSERT_EQ(ReadHighscoreFile(dir.filePath(QStringLiteral("highscore.dat")), onDisk), HighscoreLoad::Loaded)
+        << "saved without waiting for the close";
+    EXPECT_EQ(onDisk.Entry(1).Name, "CopyA");
+
+    copyB.InsertHighscore("CopyB", 300, 4);
+    copyB.InsertHighscore("CopyB2", 400, 5);
+    EXPECT_EQ(copyB.table().Entry(1).Name, "CopyB2") << "copy B shows what copy A saved";
+    EXPECT_EQ(copyB.table().Entry(2).Name, "CopyA") << "the older entry with the same points stays above";
+    EXPECT_EQ(copyB.table().Entry(3).Name, "CopyB");
+    copyA.SaveHighscore();  // the close of copy A keeps what copy B saved
+    Highscore later = Make();
+    later.LoadHighscore();
+    EXPECT_EQ(later.table().Entry(1).Name, "CopyB2");
+    EXPECT_EQ(later.table().Entry(2).Name, "CopyA");
+    EXPECT_EQ(later.table().Entry(3).Name, "CopyB");
+    EXPECT_EQ(later.table().Entry(4).Name, "Noname");
+}
+
+TEST_F(HighscoreService, AFolderThatCannotBeWrittenIsReportedWithPathAndReasonWhenTheNameIsGiven)
+{
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString user = dir.filePath(QStringLiteral("file/klunker"));  // below a plain file: never writable
+    Highscore highscore(nullptr, {QString(), user}, {{}, {}, [] { return std::string("16.12.2026"); }});
+    highscore.LoadHighscore();
+    QString shown;
+    WhenModal([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        static_cast<QDialog*>(box)->accept();
+    });
+    highscore.InsertHighscore("Max", 900, 5);
+    EXPECT_EQ(shown.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Konnte Highscore nicht speichern!"));
+    EXPECT_TRUE(shown.section(QLatin1Char('\n'), 1).startsWith(user + QStringLiteral("/highscore.dat: ")))
+        << shown.toStdString();
+    EXPECT_GT(shown.section(QLatin1Char('\n'), 1).size(), user.size() + 16) << "with the system's reason";
+    EXPECT_EQ(highscore.table().Entry(1).Name, "Max") << "the entry stays in the table for the next save";
+}
+
+TEST_F(HighscoreService, TheNameTakesOnlyStorableCharactersAndNoKeyHeldFromTheGame)
+{
+    Highscore highscore = Make();
+    QLineEdit* edit = highscore.formName().Edit1();
+    QString typed;
+    WhenModal([&](QWidget* dialog) {
+        EXPECT_EQ(edit->selectedText(), QStringLiteral("Spieler")) << "the proposal is selected";
+        const auto press = [&](int key, const QString& text, bool repeat) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, repeat);
+            QApplication::sendEvent(edit, &event);
+        };
+        press(Qt::Key_W, QStringLiteral("w"), true);  // the push key, still held when the game ended
+        EXPECT_EQ(edit->text(), QStringLiteral("Spieler"));
+        press(Qt::Key_A, QStringLiteral("A"), false);
+        press(Qt::Key_A, QStringLiteral("a"), true);  // held now, after the dialog showed
+        for (const QChar c : QStringLiteral("日本 ✓ü")) press(Qt::Key_unknown, QString(c), false);
+        typed = edit->text();
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    highscore.AskPlayerName();
+    EXPECT_EQ(typed, QStringLiteral("Aa ü"));
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(MainWindow, TheLanguageSwitchChangesEveryCaptionAtOnceAndIsStored)
     EXPECT_EQ(ReadSetting("sprache"), "1");
 }
 
-TEST(MainWindow, TheCloseKeepsTheHallOfFameAndTheCoverSoundIsStoredAtOnce)
+TEST(MainWindow, TheCloseKeepsTheHallOfFameAndTheCoverAndSoundAreStoredAtOnce)
 {
     RecordingForm form(StandardEdition, 1);
     form.show();
@@ -120,11 +120,14 @@ TEST(MainWindow, TheCloseKeepsTheHallOfFameAndTheCoverSoundIsStoredAtOnce)
     EXPECT_EQ(cover.pixelColor(5, 511), QColor(199, 99, 0)) << "last band: one step short of the second colour";
     form.menu().Item("Farbentauschen1")->trigger();
     EXPECT_EQ(form.CoverColour1, QColor(200, 100, 0));
-
-    form.close();
+    // Stored at the change, before any close: a crash keeps the player's colours.
     EXPECT_EQ(ReadSetting("higruabdeck"), "1");
     EXPECT_EQ(ReadSetting("higrufarbe1"), std::to_string(200 + 100 * 256));
     EXPECT_EQ(ReadSetting("higrufarbe2"), std::to_string(10 + 20 * 256 + 30 * 65536));
+
+    WriteSetting("higrufarbe1", "1");
+    form.close();
+    EXPECT_EQ(ReadSetting("higrufarbe1"), std::to_string(200 + 100 * 256)) << "and again at the close";
     EXPECT_TRUE(QFile::exists(form.folder.filePath(QStringLiteral("highscore.dat"))));
     EXPECT_EQ(form.cover(), nullptr);
     WriteSetting("higruabdeck", "0");
