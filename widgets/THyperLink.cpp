@@ -64,9 +64,13 @@ void THyperLink::mouseReleaseEvent(QMouseEvent* event)
                                   platform::MessageIcon::Error);
         return;
     }
-    if (!opener(url_))
-        platform::ShowMessage(this, QStringLiteral("Fehler!"), QStringLiteral("Konnte keinen Internet-Browser finden!"),
-                              platform::MessageIcon::Error);
+    if (!opener(url_)) ReportNoBrowser(this);
+}
+
+void THyperLink::ReportNoBrowser(QWidget* owner)
+{
+    platform::ShowMessage(owner, QStringLiteral("Fehler!"), QStringLiteral("Konnte keinen Internet-Browser finden!"),
+                          platform::MessageIcon::Error);
 }
 
 }  // namespace kobold::widgets

@@ -18,6 +18,10 @@ public:
     // How an address is opened; the platform's "open" unless a test says otherwise.
     std::function<bool(const QString&)> opener;
 
+    // The message of an address that no browser could open; every way to the
+    // web (links, menus, buttons) shows this one.
+    static void ReportNoBrowser(QWidget* owner);
+
 signals:
     // Runs for a click when no URL is set.
     void OnClick();

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QWidget>
 
 #include "assets/Assets.h"
 #include "game/services/LanguageTable.h"
@@ -19,7 +20,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            OpenWebSite();
+            OpenWebSite(qobject_cast<QWidget*>(watched));
         return QObject::eventFilter(watched, event);
     }
 };

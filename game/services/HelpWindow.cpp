@@ -1,6 +1,7 @@
 #include "game/services/HelpWindow.h"
 
 #include <QDesktopServices>
+#include <QShortcut>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
@@ -43,6 +44,11 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] { setWindowTitle(browser_->documentTitle()); });
+    // Closed by the keys every help viewer answers to.
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto* close = new QShortcut(keys, this);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(back_);

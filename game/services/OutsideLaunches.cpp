@@ -9,6 +9,7 @@
 #include "game/services/LanguageTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellOpen.h"
+#include "widgets/THyperLink.h"
 
 namespace klunker {
 
@@ -58,7 +59,7 @@ void OpenCatalogue(QWidget* owner)
 {
     const QString catalogue = ProgramFolder() + QStringLiteral("kobold-produkte.pdf");
     if (QFileInfo(catalogue).isFile() && ShellOpener()(catalogue)) return;
-    platform::ShowMessage(owner, LangQString(ErrorCaption), LangQString(CatalogueFailedText), platform::MessageIcon::Information);
+    platform::ShowMessage(owner, LangQString(ErrorCaption), LangQString(CatalogueFailedText), platform::MessageIcon::Error);
 }
 
 void StartOrderAssistant(QWidget* owner)
@@ -68,6 +69,9 @@ void StartOrderAssistant(QWidget* owner)
     platform::ShowMessage(owner, LangQString(ErrorCaption), LangQString(OrderFailedText), platform::MessageIcon::Error);
 }
 
-void OpenWebSite() { ShellOpener()(WebSiteAddress()); }
+void OpenWebSite(QWidget* owner)
+{
+    if (!ShellOpener()(WebSiteAddress())) kobold::widgets::THyperLink::ReportNoBrowser(owner);
+}
 
 }  // namespace klunker

@@ -24,7 +24,8 @@ void ShowHelp(QWidget* owner, const QString& topic);
 void OpenCatalogue(QWidget* owner);
 // The order assistant beside the game; text 46 when it cannot be started.
 void StartOrderAssistant(QWidget* owner);
-// The web site in the desktop's browser; no message either way.
-void OpenWebSite();
+// The web site in the desktop's browser; the link's "no browser" message when
+// none could be started.
+void OpenWebSite(QWidget* owner);
 
 }  // namespace klunker

@@ -40,7 +40,7 @@ Tformpremium::Tformpremium(QWidget* parent)
     koButton2_ = MakeCapsuleButton(this, QStringLiteral("KoButton2"), QRect(136, 384, 201, 22), QColor(0, 255, 0));
     koButton2_->setDefault(true);
     connect(koButton1_, &widgets::TKoButton::OnClick, this, &QDialog::reject);
-    connect(koButton2_, &widgets::TKoButton::OnClick, this, [] { OpenWebSite(); });  // the notice stays open
+    connect(koButton2_, &widgets::TKoButton::OnClick, this, [this] { OpenWebSite(this); });  // the notice stays open
     ApplyTexts();
 }
 

@@ -64,7 +64,7 @@ void TformMain::ConnectOtherMenus()
     });
     on("Hilfe2", [this] { ShowHelp(this, QStringLiteral("hauptue")); });
     on("ProduktkataloganzeigenPDF1", [this] { OpenCatalogue(this); });
-    on("Webseiteaufrufen1", [] { OpenWebSite(); });
+    on("Webseiteaufrufen1", [this] { OpenWebSite(this); });
     on("Bestellassistent1", [this] { StartOrderAssistant(this); });
     on("ber1", [this] { TformUeber(this, edition_).ShowAbout(); });
 }

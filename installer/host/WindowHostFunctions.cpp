@@ -5,7 +5,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QButtonGroup>
 #include <QRadioButton>
+#include <type_traits>
 #include <memory>
 
 #include "installer/host/HostFamilies.h"
@@ -67,6 +69,23 @@ Widget* Make(ScriptWindows& windows, const Placement& p, ControlKind kind, const
     return widget;
 }
 
+// Radio buttons are exclusive among the radio buttons of their direct parent
+// only. Qt's own automatic exclusivity takes in every radio button anywhere
+// below the parent, so a panel's radios would uncheck those of its form.
+void GroupWithSiblings(QRadioButton* radio)
+{
+    radio->setAutoExclusive(false);
+    QWidget* parent = radio->parentWidget();
+    if (!parent) return;
+    const QString name = QStringLiteral("RadioButtonGroup");
+    auto* group = parent->findChild<QButtonGroup*>(name, Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QButtonGroup(parent);
+        group->setObjectName(name);
+    }
+    group->addButton(radio);
+}
+
 // A push button, check box or radio button: caption c, its click runs handler e.
 template <typename Button>
 void AddClickable(HostFunctionSet& set, const Windows& windows, const char* function, ControlKind kind)
@@ -74,6 +93,7 @@ void AddClickable(HostFunctionSet& set, const Windows& windows, const char* func
     set.Add(function, [windows, kind](TCInterpreterEx& in, VarList& f) -> Result {
         auto* button = Make<Button>(*windows, Place(*windows, in, f, "parent"), kind, TextArgument(in, f, "e"));
         button->setText(FromScript(TextArgument(in, f, "c")));
+        if constexpr (std::is_same_v<Button, QRadioButton>) GroupWithSiblings(button);
         QObject::connect(button, &QAbstractButton::clicked, button, [windows, &in, button] { windows->Event(in, button); });
         return std::nullopt;
     });

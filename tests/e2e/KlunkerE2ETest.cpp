@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -195,7 +196,7 @@ TEST(KlunkerPremium, BossKeyHidesTheGameUntilQWEIsTyped)
 // its end, a name typed into the hall of fame; the next start finds it all.
 TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
 {
-    QTemporaryDir installed;  // the program's own folder, where its hall of fame is written
+    QTemporaryDir installed;  // a folder of its own, not the build tree: the hall of fame goes to the player's data folder
     const QString program = installed.filePath(QStringLiteral("klunker-premium"));
     ASSERT_TRUE(QFile::copy(BinDir + QStringLiteral("/klunker-premium"), program));
     WriteSetting("sprache", "");
@@ -234,7 +235,9 @@ TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
     }
     ASSERT_EQ(game.state(), QProcess::NotRunning);
 
-    QFile file(installed.filePath(QStringLiteral("highscore.dat")));
+    EXPECT_FALSE(QFile::exists(installed.filePath(QStringLiteral("highscore.dat"))));
+    QFile file(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+               QStringLiteral("/klunker-premium/highscore.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     const auto kept = HighscoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <set>
 
 #include "game/services/Banners.h"
@@ -90,7 +91,7 @@ TEST_F(Launches, MissingFilesEachSayWhatFailed)
         NextMessage message;
         OpenCatalogue(nullptr);
         EXPECT_TRUE(message.text.startsWith(QStringLiteral("Could not open product catalogue.")));
-        EXPECT_EQ(message.icon, QMessageBox::Information);
+        EXPECT_EQ(message.icon, QMessageBox::Critical) << "an error, as its caption says";
     }
     {
         NextMessage message;
@@ -99,6 +100,17 @@ TEST_F(Launches, MissingFilesEachSayWhatFailed)
         EXPECT_EQ(message.icon, QMessageBox::Critical);
     }
     EXPECT_TRUE(opened.empty());
+
+    ShellOpener() = [](const QString&) { return false; };  // no browser on this desktop
+    Tformpremium notice;
+    for (const std::function<void()>& visit : std::initializer_list<std::function<void()>>{
+             [] { OpenWebSite(nullptr); }, [&] { emit notice.KoButton2()->OnClick(); }}) {
+        NextMessage message;
+        visit();
+        EXPECT_EQ(message.caption, QStringLiteral("Fehler!"));
+        EXPECT_EQ(message.text, QStringLiteral("Konnte keinen Internet-Browser finden!"));
+        EXPECT_EQ(message.icon, QMessageBox::Critical);
+    }
 }
 
 TEST_F(Launches, TheHelpWindowFollowsLinksAndGoesBack)
@@ -120,6 +132,13 @@ TEST_F(Launches, TheHelpWindowFollowsLinksAndGoesBack)
     EXPECT_TRUE(help.browser()->isBackwardAvailable());
     help.browser()->backward();
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Start"));
+    for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        help.ShowPage(dir.filePath(QStringLiteral("hauptue.html")));
+        help.activateWindow();
+        QApplication::setActiveWindow(&help);
+        QTest::keyClick(help.browser(), keys.key(), keys.keyboardModifiers());
+        EXPECT_FALSE(help.isVisible()) << QKeySequence(keys).toString().toStdString() << " closes the help";
+    }
     help.hide();
 }
 

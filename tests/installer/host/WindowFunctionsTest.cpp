@@ -118,6 +118,37 @@ setWordWrap("l", true); setPanelBorders("p", true); setAlign("i", alBottom);)");
     EXPECT_EQ(run.Widget("i")->geometry(), QRect(0, 260, 400, 40)) << "docked at the bottom of the window";
 }
 
+TEST(WindowFunctions, RadioButtonsUncheckOnlyTheirSiblingsOfTheSameParent)
+{
+    HostScript run(R"(createForm("f", 0, 0, 300, 200, "x");
+createRadiobutton("r1", 0, 0, 80, 20, "f", "1", ""); createRadiobutton("r2", 0, 30, 80, 20, "f", "2", "");
+createPanel("p", 100, 0, 150, 150, "f", "");
+createRadiobutton("r3", 0, 0, 80, 20, "p", "3", ""); createRadiobutton("r4", 0, 30, 80, 20, "p", "4", "");)");
+    ASSERT_TRUE(run.result.ok()) << run.result.message;
+    run.Widget("f")->show();
+    const auto radio = [&](const char* name) { return static_cast<QRadioButton*>(run.Widget(name)); };
+    const auto checked = [&] {
+        std::string marks;
+        for (const char* name : {"r1", "r2", "r3", "r4"}) marks += radio(name)->isChecked() ? '1' : '0';
+        return marks;
+    };
+    const struct {
+        const char* name;
+        bool byClick;
+        const char* then;
+    } steps[] = {
+        {"r1", false, "1000"}, {"r2", false, "0100"}, {"r3", false, "0110"}, {"r4", false, "0101"},
+        {"r1", true, "1001"},  {"r1", true, "1001"},  {"r3", true, "1010"},  {"r2", true, "0110"},
+    };
+    for (const auto& step : steps) {
+        if (step.byClick)
+            QTest::mouseClick(radio(step.name), Qt::LeftButton, {}, QPoint(8, 10));
+        else
+            radio(step.name)->setChecked(true);
+        EXPECT_EQ(checked(), step.then) << step.name << (step.byClick ? " clicked" : " set");
+    }
+}
+
 TEST(WindowFunctions, NamesFindTheFirstAndFreeingKeepsTheOthers)
 {
     HostScript run(R"(createForm("f", 0, 0, 200, 200, "x");
