@@ -6,6 +6,7 @@
 
 #include "assets/Assets.h"
 #include "widgets/DesignFont.h"
+#include "platform/ScreenPlace.h"
 
 namespace klunker {
 
@@ -92,8 +93,7 @@ void KoboldDialog::AddLine(QPoint at, int width)
 
 void KoboldDialog::Centre()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    kobold::platform::CentreOnScreen(this);
 }
 
 void SetFittingText(QLabel* label, const QString& text, int pixelHeight, bool bold)

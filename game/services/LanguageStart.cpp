@@ -17,6 +17,13 @@ int StartLanguage(const std::function<int()>& askLanguage)
     return language;
 }
 
+int ProvisionalLanguage(const QLocale& system)
+{
+    const std::string stored = ReadSetting("sprache");
+    if (stored == "1" || stored == "2") return stored == "1" ? LanguageGerman : LanguageEnglish;
+    return system.language() == QLocale::English ? LanguageEnglish : LanguageGerman;
+}
+
 bool SwitchLanguage(int language)
 {
     SetCurrentLanguage(language);

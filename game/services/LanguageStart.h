@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <array>
 #include <functional>
 
@@ -8,6 +9,10 @@ namespace klunker {
 // The start of the language: the stored "sprache"; when it is empty (or holds
 // anything but 1 or 2) the player is asked and the answer is stored.
 int StartLanguage(const std::function<int()>& askLanguage);
+
+// The language the first window shows until the player has answered: the
+// stored one, else the system's when it is German or English, else German.
+int ProvisionalLanguage(const QLocale& system = QLocale::system());
 
 // A click on "Deutsch" or "English" in the menu: the language is used and stored.
 bool SwitchLanguage(int language);

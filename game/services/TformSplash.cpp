@@ -5,6 +5,7 @@
 #include <QScreen>
 
 #include "assets/Assets.h"
+#include "platform/ScreenPlace.h"
 
 namespace klunker {
 
@@ -35,8 +36,7 @@ TformSplash::TformSplash(QWidget* parent)
 
 void TformSplash::ShowSplash()
 {
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    kobold::platform::CentreOnScreen(this);
     show();
     closetimer.start();
 }

@@ -8,6 +8,7 @@
 #include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
+#include "platform/ScreenPlace.h"
 
 namespace klunker {
 
@@ -57,8 +58,7 @@ void Tformpremium::ApplyTexts()
 void Tformpremium::ShowNotice()
 {
     ApplyTexts();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    kobold::platform::CentreOnScreen(this);
     exec();
 }
 

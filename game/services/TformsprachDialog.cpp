@@ -8,6 +8,7 @@
 #include "assets/Assets.h"
 #include "game/services/LanguageTable.h"
 #include "widgets/DesignFont.h"
+#include "platform/ScreenPlace.h"
 
 namespace klunker {
 
@@ -51,8 +52,7 @@ TformsprachDialog::TformsprachDialog(QWidget* parent) : QDialog(parent, Qt::Dial
     image2_->setObjectName(QStringLiteral("Image2"));
     image1_->installEventFilter(this);
     image2_->installEventFilter(this);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    kobold::platform::CentreOnScreen(this);
 }
 
 int TformsprachDialog::AskLanguage()

@@ -13,13 +13,19 @@ namespace {
 
 constexpr int UsageError = 2;
 
-std::optional<std::uint64_t> ParseSeed(const QString& text)
+// A seed is a whole number from 0 to 2^64 - 1; `why` says what another text is not.
+std::optional<std::uint64_t> ParseSeed(const QString& text, QString& why)
 {
+    static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
+    if (!whole.match(text).hasMatch()) {
+        why = QStringLiteral("--seed needs a whole number, not '%1'").arg(text);
+        return std::nullopt;
+    }
+    const bool negative = text.startsWith(QLatin1Char('-'));
     bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 10);
-    if (ok) return value;
-    const qlonglong negative = text.toLongLong(&ok, 10);
-    if (ok) return static_cast<std::uint64_t>(negative);
+    const qulonglong value = text.mid(text.front().isDigit() ? 0 : 1).toULongLong(&ok, 10);
+    if (ok && (!negative || value == 0)) return value;
+    why = QStringLiteral("--seed must be between 0 and 18446744073709551615, not '%1'").arg(text);
     return std::nullopt;
 }
 
@@ -104,9 +110,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const Edition& editio
         return Fail(program, QStringLiteral("--field and --computer-move go together"));
     if (parser.isSet(computerMove)) return AnswerComputerMove(parser.value(field), edition);
     if (parser.isSet(seed)) {
-        result.seed = ParseSeed(parser.value(seed));
-        if (!result.seed)
-            return Fail(program, QStringLiteral("--seed needs a whole number, not '%1'").arg(parser.value(seed)));
+        QString why;
+        result.seed = ParseSeed(parser.value(seed), why);
+        if (!result.seed) return Fail(program, why);
     }
     return result;
 }

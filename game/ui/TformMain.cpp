@@ -25,6 +25,7 @@
 #include "game/core/BoardGeometry.h"
 #include "platform/MessageBox.h"
 #include "widgets/DesignFont.h"
+#include "platform/ScreenPlace.h"
 
 namespace klunker {
 
@@ -128,8 +129,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     bannerNote_->setObjectName(QStringLiteral("Label2"));
     bannerNote_->move(look.BannerNoteLeft, BannerNoteTop);
     bannerNote_->setFont(kobold::widgets::DesignFont(11));
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    kobold::platform::CentreOnScreen(this);
     SetUpTimers();
     ConnectMenu();
     SetUpAids();
@@ -178,6 +178,8 @@ void TformMain::FirstShow()
 {
     for (const char* hidden : {"Vorschubaus1", "Compitimeraus1", "Feldladen1", "Feldspeichern1"})
         menu_.Item(hidden)->setVisible(false);
+    // Menus and displays in one language until the player has chosen one.
+    SetCurrentLanguage(ProvisionalLanguage());
     const bool soundOn = SoundSetting(ReadSetting("sound"));
     menu_.Item("Soundsabspielen1")->setChecked(soundOn);
     gameSound_.soundOn = soundOn;
@@ -190,6 +192,7 @@ void TformMain::FirstShow()
     ShowTargetColumns(game_.vars().TargetColumns);
     ShowColumnCount(game_.vars().ColumnCount);
     RestoreCover();
+    ApplyLanguage();
     for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer}) timer->start();
     QTimer::singleShot(0, this, &TformMain::AfterFirstShow);
 }

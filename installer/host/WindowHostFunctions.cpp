@@ -7,12 +7,13 @@
 #include <QPushButton>
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <type_traits>
 #include <memory>
+#include <type_traits>
 
 #include "installer/host/HostFamilies.h"
 #include "installer/host/ScriptWindows.h"
 #include "installer/host/TKoOrdnerDialog.h"
+#include "platform/ScreenPlace.h"
 #include "widgets/THyperLink.h"
 
 namespace kobold::host {
@@ -106,7 +107,7 @@ void AddCreations(HostFunctionSet& set, const Windows& windows)
         auto* form = new ScriptForm;
         windows->Register(form, ControlKind::Form, p.name, {});
         form->setWindowTitle(FromScript(TextArgument(in, f, "c")));
-        form->move(p.geometry.topLeft());
+        kobold::platform::MoveOnScreen(form, p.geometry.topLeft());
         form->setFixedSize(Sane(p.geometry).size());
         return std::nullopt;
     });

@@ -94,6 +94,23 @@ TEST_F(LanguageStartTest, EmptyOrStrangeValuesAskAgain)
     }
 }
 
+TEST_F(LanguageStartTest, BeforeTheAnswerTheStoredOrTheSystemsLanguageElseGerman)
+{
+    const struct {
+        const char* stored;
+        QLocale::Language system;
+        int shown;
+    } cases[] = {
+        {"", QLocale::German, LanguageGerman},   {"", QLocale::English, LanguageEnglish},
+        {"", QLocale::French, LanguageGerman},   {"x", QLocale::C, LanguageGerman},
+        {"2", QLocale::German, LanguageEnglish}, {"1", QLocale::English, LanguageGerman},
+    };
+    for (const auto& c : cases) {
+        WriteSetting("sprache", c.stored);
+        EXPECT_EQ(ProvisionalLanguage(QLocale(c.system)), c.shown) << c.stored << " " << c.system;
+    }
+}
+
 TEST(LanguageDialog, FlagsChooseAndAnyOtherCloseGivesGerman)
 {
     TformsprachDialog dialog;

@@ -25,7 +25,10 @@ TEST(CommandLine, SeedsAndUsageErrors)
         {{"--seed", "42"}, false, 0, 42},
         {{"--seed=7"}, false, 0, 7},
         {{"--seed", "18446744073709551615"}, false, 0, 18446744073709551615ULL},
-        {{"--seed", "-1"}, false, 0, 18446744073709551615ULL},
+        {{"--seed", "+3"}, false, 0, 3},
+        {{"--seed", "-0"}, false, 0, 0},
+        {{"--seed", "-1"}, true, 2, std::nullopt},
+        {{"--seed", "18446744073709551616"}, true, 2, std::nullopt},
         {{"--seed", "abc"}, true, 2, std::nullopt},
         {{"--seed", "4.5"}, true, 2, std::nullopt},
         {{"--seed", ""}, true, 2, std::nullopt},
@@ -52,7 +55,10 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput)
     EXPECT_NE(help.output.find("Usage: klunker-premium"), std::string::npos) << help.output;
     EXPECT_NE(help.output.find("--seed"), std::string::npos);
     EXPECT_EQ(Parse({"--version"}).output, "klunker-premium 1.22\n");
-    EXPECT_NE(Parse({"--seed", "x"}).error.find("whole number"), std::string::npos);
+    EXPECT_NE(Parse({"--seed", "x"}).error.find("--seed needs a whole number, not 'x'"), std::string::npos);
+    for (const char* outside : {"-1", "99999999999999999999"})
+        EXPECT_NE(Parse({"--seed", outside}).error.find("must be between 0 and 18446744073709551615"), std::string::npos)
+            << outside;
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <QFile>
+#include <QLabel>
+#include <QMenu>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/services/LanguageStart.h"
+#include "game/services/LanguageTable.h"
 #include "game/services/Settings.h"
 #include "tests/game/ui/RecordingForm.h"
 #include "tests/support/ScreenGrab.h"
@@ -186,6 +190,11 @@ TEST(TformMain, FirstShowAsksTheLanguageOnlyWhileNoneIsStoredAndSoundFollowsTheS
         RecordingForm form(StandardEdition, 1);
         form.show();
         EXPECT_EQ(form.languageQuestions, 0) << "asked once the window is on the screen";
+        // Until the answer comes, menus and displays speak one language.
+        const int shown = ProvisionalLanguage();
+        EXPECT_EQ(form.findChild<QMenu*>(QStringLiteral("Datei1"))->title().toStdString(), LangText(5, shown));
+        EXPECT_TRUE(form.findChild<QLabel*>(QStringLiteral("levellabel"))->text().startsWith(
+            QString::fromStdString(std::string(LangText(27, shown)))));
         QCoreApplication::processEvents();
         EXPECT_EQ(form.languageQuestions, 1);
         EXPECT_EQ(ReadSetting("sprache"), "1");
