@@ -1,7 +1,9 @@
 #include "installer/host/DesktopLink.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringList>
 #include <QUrl>
 
 namespace kobold::host {
@@ -26,6 +28,25 @@ QString ShownName(const QString& link)
     if (name.endsWith(QLatin1String(".desktop"))) name.chop(8);
     return name.isEmpty() ? QStringLiteral("Link") : name;
 }
+// The lines of the template beside a program that describe what it is, as
+// they stand (with their translations); no Icon line when `hasIcon`.
+QString TemplateLines(const QFileInfo& program, bool hasIcon)
+{
+    QFile file(program.absolutePath() + QLatin1Char('/') + program.fileName() + QStringLiteral(".desktop"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    static const QStringList taken{QStringLiteral("GenericName"), QStringLiteral("Comment"), QStringLiteral("Categories"),
+                                   QStringLiteral("Keywords"), QStringLiteral("Icon")};
+    QString lines;
+    bool inEntry = false;
+    for (const QString& line : QString::fromUtf8(file.read(1 << 16)).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1Char('['))) inEntry = line.trimmed() == QLatin1String("[Desktop Entry]");
+        const QString key = line.section(QLatin1Char('='), 0, 0).section(QLatin1Char('['), 0, 0).trimmed();
+        if (!inEntry || !line.contains(QLatin1Char('=')) || !taken.contains(key)) continue;
+        if (key == QLatin1String("Icon") && hasIcon) continue;
+        lines += line.trimmed() + QLatin1Char('\n');
+    }
+    return lines;
+}
 }  // namespace
 
 QString ExecArgument(const QString& argument)
@@ -44,16 +65,20 @@ bool WriteDesktopLink(const QString& link, const QString& target, QString& error
 {
     const QFileInfo info(target);
     QString text = QStringLiteral("[Desktop Entry]\n");
+    QString described;
     if (info.isFile() && info.isExecutable()) {
         text += QStringLiteral("Type=Application\nExec=") + ExecArgument(info.absoluteFilePath()) + QLatin1Char('\n');
-        // A picture named like the program beside it is its icon.
         const QString icon = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png");
-        if (QFileInfo(icon).isFile()) text += QStringLiteral("Icon=") + Escaped(icon) + QLatin1Char('\n');
+        const bool hasIcon = QFileInfo(icon).isFile();
+        if (hasIcon) text += QStringLiteral("Icon=") + Escaped(icon) + QLatin1Char('\n');
+        described = TemplateLines(info, hasIcon);
     } else {
         const QUrl url = QUrl::fromUserInput(target, QString(), QUrl::AssumeLocalFile);
         text += QStringLiteral("Type=Link\nURL=") + Escaped(url.toString(QUrl::FullyEncoded)) + QLatin1Char('\n');
     }
-    text += QStringLiteral("Name=") + Escaped(ShownName(link)) + QStringLiteral("\nComment=") + Comment + QLatin1Char('\n');
+    text += QStringLiteral("Name=") + Escaped(ShownName(link)) + QLatin1Char('\n');
+    const bool commented = described.startsWith(QLatin1String("Comment")) || described.contains(QLatin1String("\nComment"));
+    text += described + (commented ? QString() : QStringLiteral("Comment=") + Comment + QLatin1Char('\n'));
     QSaveFile file(link);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {

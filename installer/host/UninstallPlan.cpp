@@ -30,6 +30,8 @@ std::optional<UninstallPlan> ReadUninstallPlan(std::string_view bytes)
             plan.folders.emplace_back(line);
         } else if (section == "registry") {
             plan.registryKeys.emplace_back(line);
+        } else if (section == "sprache") {
+            plan.language = std::string(line);
         } else {
             plan.otherLines.push_back("[" + section + "] " + std::string(line));
         }

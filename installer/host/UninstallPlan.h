@@ -16,6 +16,9 @@ struct UninstallPlan {
     std::vector<std::string> folders;
     std::vector<std::string> registryKeys;
     std::vector<std::string> otherLines;  // "[section] line"
+    // The language the installation spoke ("1" German, "2" English), from
+    // its section "sprache": the uninstaller speaks it too.
+    std::string language;
 };
 
 // None when the bytes are no uninstall record (its first line is missing).

@@ -118,6 +118,46 @@ TEST(SystemFunctions, LinksAreValidDesktopEntries)
     EXPECT_EQ(ExecArgument(QStringLiteral("/a b/$x\"y\\z%")), QStringLiteral("\"/a b/\\\\$x\\\\\"y\\\\\\\\z%%\""));
 }
 
+TEST(SystemFunctions, AProgramsTemplateDescribesItsLinksAndThePictureBesideItIsTheIcon)
+{
+    QTemporaryDir folder;
+    const auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    };
+    write("game", "#!/bin/sh\n");
+    write("game.png", "picture");
+    write("game.desktop", "[Desktop Entry]\nType=Application\nName=Template name\nName[de]=Vorlage\nExec=other\n"
+                          "GenericName=Tile Game\nComment=Clear the board\nComment[de]=Das Feld abr\xC3\xA4umen\n"
+                          "Icon=theme-icon\nCategories=Game;LogicGame;\nKeywords=gems;\n[Desktop Action x]\nComment=no\n");
+    write("remove", "#!/bin/sh\n");
+    write("remove.desktop", "[Desktop Entry]\nIcon=edit-delete\nCategories=System;\n");
+    const std::string base = folder.path().toStdString();
+    HostScript run("createLink(\"" + base + "/Spiel.desktop\", \"" + base + "/game\");\n"
+                   "createLink(\"" + base + "/Entfernen.desktop\", \"" + base + "/remove\");");
+    ASSERT_TRUE(run.result.ok()) << run.result.message;
+    const QByteArray game = Read(folder.filePath(QStringLiteral("Spiel.desktop")));
+    const QByteArray remove = Read(folder.filePath(QStringLiteral("Entfernen.desktop")));
+    for (const QByteArray& line : {QByteArray("Name=Spiel\n"), QByteArray("Comment=Clear the board\n"),
+                                   QByteArray("Comment[de]=Das Feld abr\xC3\xA4umen\n"), QByteArray("GenericName=Tile Game\n"),
+                                   QByteArray("Categories=Game;LogicGame;\n"), QByteArray("Keywords=gems;\n"),
+                                   "Icon=" + folder.filePath(QStringLiteral("game.png")).toUtf8() + "\n"})
+        EXPECT_TRUE(game.contains(line)) << line.toStdString() << " in\n" << game.toStdString();
+    for (const char* absent : {"Template name", "Vorlage", "theme-icon", "Exec=other", "Link by Kobold", "=no"})
+        EXPECT_FALSE(game.contains(absent)) << absent;
+    EXPECT_TRUE(remove.contains("Icon=edit-delete\nCategories=System;\n")) << remove.toStdString();
+    EXPECT_TRUE(remove.contains("Comment=Link by Kobold")) << "a template without a comment";
+    for (const char* link : {"Spiel.desktop", "Entfernen.desktop"}) {
+        QProcess validate;
+        validate.start(QStringLiteral("desktop-file-validate"), {folder.filePath(QString::fromLatin1(link))});
+        ASSERT_TRUE(validate.waitForFinished());
+        EXPECT_EQ(validate.readAllStandardOutput(), QByteArray()) << link;
+    }
+}
+
 TEST(SystemFunctions, RegistryValuesAndTheirRecord)
 {
     HostScript run(R"(writeRegistryString("HKEY_CURRENT_USER\Software\Kobold\Klunker\sprache", "2");
