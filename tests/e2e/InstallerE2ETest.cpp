@@ -230,11 +230,38 @@ QStringList Snapshot(const QString& root)
     return entries;
 }
 
+// What the setup says on its pages, its menu entry and its uninstaller, in the language chosen.
+struct SetupLanguage {
+    const char* name;
+    bool english;
+    QString welcome, notice, target, links, finish, removeEntry, question;
+    const char* sprache;
+};
+
+const SetupLanguage SetupLanguages[] = {
+    {"German", false, QStringLiteral("Klunker einrichten"), QStringLiteral("Klunker einrichten - Hinweis"),
+     QStringLiteral("Klunker einrichten - Zielordner"), QStringLiteral("Klunker einrichten - Verkn\u00fcpfungen"),
+     QStringLiteral("Klunker einrichten - Fertig"), QStringLiteral("Klunker entfernen"), QStringLiteral("Frage"), "1"},
+    {"English", true, QStringLiteral("Klunker Setup"), QStringLiteral("Klunker Setup - Notice"),
+     QStringLiteral("Klunker Setup - Target folder"), QStringLiteral("Klunker Setup - Shortcuts"),
+     QStringLiteral("Klunker Setup - Done"), QStringLiteral("Remove Klunker"), QStringLiteral("Question"), "2"},
+};
+
+void PrintTo(const SetupLanguage& language, std::ostream* out) { *out << language.name; }
+
+class KlunkersOwnSetup : public InstallerWizard, public ::testing::WithParamInterface<SetupLanguage> {};
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, KlunkersOwnSetup, ::testing::ValuesIn(SetupLanguages),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The game's own setup as a user runs it: every page, a folder made in the
 // chooser, both kinds of shortcut; then the installed game starts from its
-// folder and from its menu entry, and the uninstaller takes it all away.
-TEST_F(InstallerWizard, KlunkersOwnSetupInstallsAndTheUninstallerRemovesIt)
+// folder and from its menu entry, and the uninstaller takes it all away,
+// in either language, the way back to the language included.
+TEST_P(KlunkersOwnSetup, InstallsInTheChosenLanguageAndTheUninstallerFromItsMenuEntryRemovesIt)
 {
+    const SetupLanguage& say = GetParam();
+    const std::string shot = std::string("setup-") + say.name + "-";
     const QString home = QDir::homePath();
     const QString registry = qEnvironmentVariable("KOBOLD_REGISTRY_DIR") + QStringLiteral("/HKEY_CURRENT_USER.ini");
     const QStringList before = Snapshot(home);
@@ -244,18 +271,25 @@ TEST_F(InstallerWizard, KlunkersOwnSetupInstallsAndTheUninstallerRemovesIt)
 
     const QString language = WaitForWindow(QStringLiteral("Klunker - Sprache / Language"));
     ASSERT_FALSE(language.isEmpty());
-    Render(language, "setup-1-language");
-    Click(language, Next.x(), Next.y());
-    const QString welcome = WaitForWindow(QStringLiteral("Klunker einrichten"));
+    Render(language, (shot + "1-language").c_str());
+    Click(language, Next.x(), Next.y());  // German first: the way back leads to the choice again
+    const QString german = WaitForWindow(QStringLiteral("Klunker einrichten"));
+    ASSERT_FALSE(german.isEmpty());
+    Click(german, Back.x(), Back.y());
+    const QString again = WaitForWindow(QStringLiteral("Klunker - Sprache / Language"));
+    ASSERT_FALSE(again.isEmpty()) << "Back from the welcome page";
+    if (say.english) Click(again, 145, 105);  // "English"
+    Click(again, Next.x(), Next.y());
+    const QString welcome = WaitForWindow(say.welcome);
     ASSERT_FALSE(welcome.isEmpty());
-    Render(welcome, "setup-2-welcome");
+    Render(welcome, (shot + "2-welcome").c_str());
     Click(welcome, Next.x(), Next.y());
-    const QString notice = WaitForWindow(QStringLiteral("Klunker einrichten - Hinweis"));
+    const QString notice = WaitForWindow(say.notice);
     ASSERT_FALSE(notice.isEmpty());
-    Render(notice, "setup-3-notice");
+    Render(notice, (shot + "3-notice").c_str());
     Click(notice, Next.x(), Next.y());
 
-    const QString target = WaitForWindow(QStringLiteral("Klunker einrichten - Zielordner"));
+    const QString target = WaitForWindow(say.target);
     ASSERT_FALSE(target.isEmpty());
     Click(target, 437, 60);  // "Ändern..."
     const QString chooser = WaitForWindow(QStringLiteral("Zielordner w\u00e4hlen"));
@@ -267,18 +301,18 @@ TEST_F(InstallerWizard, KlunkersOwnSetupInstallsAndTheUninstallerRemovesIt)
     QTest::qWait(500);
     KeysTo(chooser, {QStringLiteral("Return")});
     QTest::qWait(500);
-    Render(target, "setup-4-target");
+    Render(target, (shot + "4-target").c_str());
     Click(target, Next.x(), Next.y());
 
-    const QString links = WaitForWindow(QStringLiteral("Klunker einrichten - Verkn\u00fcpfungen"));
+    const QString links = WaitForWindow(say.links);
     ASSERT_FALSE(links.isEmpty());
     Click(links, 145, 100);  // the desktop shortcut too
-    Render(links, "setup-5-shortcuts");
+    Render(links, (shot + "5-shortcuts").c_str());
     Click(links, Next.x(), Next.y());  // "Installieren"
 
-    const QString finish = WaitForWindow(QStringLiteral("Klunker einrichten - Fertig"), 60000);
+    const QString finish = WaitForWindow(say.finish, 60000);
     ASSERT_FALSE(finish.isEmpty());
-    Render(finish, "setup-6-done");
+    Render(finish, (shot + "6-done").c_str());
     Click(finish, 145, 110);  // do not start the game now
     Click(finish, 442, 312);  // "Fertig"
     EXPECT_EQ(ExitCode(), 0);
@@ -309,10 +343,16 @@ TEST_F(InstallerWizard, KlunkersOwnSetupInstallsAndTheUninstallerRemovesIt)
 
     const QString menu = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + QStringLiteral("/Klunker");
     const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    for (const QString& entry : {menu + QStringLiteral("/Klunker Premium Edition.desktop"), menu + QStringLiteral("/Klunker entfernen.desktop"),
+    const QString removeEntry = menu + QLatin1Char('/') + say.removeEntry + QStringLiteral(".desktop");
+    for (const QString& entry : {menu + QStringLiteral("/Klunker Premium Edition.desktop"), removeEntry,
                                  desktop + QStringLiteral("/Klunker Premium Edition.desktop")}) {
         EXPECT_EQ(RunCommand(QStringLiteral("desktop-file-validate"), {entry}), QByteArray()) << entry.toStdString();
         EXPECT_TRUE(QFileInfo(entry).isExecutable()) << entry.toStdString();
+        QFile file(entry);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray lines = file.readAll();
+        EXPECT_TRUE(lines.contains("\nIcon=")) << lines.toStdString();
+        EXPECT_TRUE(lines.contains(entry == removeEntry ? "\nCategories=System;" : "\nCategories=Game;")) << lines.toStdString();
     }
     // What the menu starts: its Exec line, run as the desktop would.
     QFile entry(menu + QStringLiteral("/Klunker.desktop"));
@@ -325,15 +365,28 @@ TEST_F(InstallerWizard, KlunkersOwnSetupInstallsAndTheUninstallerRemovesIt)
     ASSERT_TRUE(game.waitForFinished(10000));
     EXPECT_EQ(game.readAllStandardOutput(), QByteArray("klunker 1.22\n"));
     QSettings settings(registry, QSettings::IniFormat);
-    EXPECT_EQ(settings.value(QStringLiteral("Software/Kobold-Software/Klunker/Daten/sprache")).toString(), QStringLiteral("1"));
+    EXPECT_EQ(settings.value(QStringLiteral("Software/Kobold-Software/Klunker/Daten/sprache")).toString(),
+              QString::fromLatin1(say.sprache));
 
-    // The uninstaller the setup left, without a display: it says what it does on the console.
+    // The uninstaller from its menu entry, as the desktop starts it: it asks first.
+    QFile removal(removeEntry);
+    ASSERT_TRUE(removal.open(QIODevice::ReadOnly));
+    const auto removeExec = QRegularExpression(QStringLiteral("^Exec=\"(.*)\"$"), QRegularExpression::MultilineOption)
+                                .match(QString::fromUtf8(removal.readAll()));
+    ASSERT_TRUE(removeExec.hasMatch());
     QProcess uninstall;
-    QProcessEnvironment noDisplay = QProcessEnvironment::systemEnvironment();
-    noDisplay.remove(QStringLiteral("DISPLAY"));
-    uninstall.setProcessEnvironment(noDisplay);
-    uninstall.start(installed + QStringLiteral("/uninstall"), {});
-    ASSERT_TRUE(uninstall.waitForFinished(30000));
+    uninstall.start(removeExec.captured(1), {});
+    const QString question = WaitForWindow(say.question);
+    ASSERT_FALSE(question.isEmpty()) << "asked in the installation's language";
+    KeysTo(question, {QStringLiteral("alt+y")});
+    const QString told = WaitForWindow(say.english ? QStringLiteral("Uninstall") : QStringLiteral("Deinstallation"));
+    ASSERT_FALSE(told.isEmpty());
+    for (int attempt = 0; attempt < 5 && uninstall.state() != QProcess::NotRunning; ++attempt) {
+        KeysTo(told, {QStringLiteral("Return")});
+        uninstall.waitForFinished(3000);
+    }
+    if (uninstall.state() != QProcess::NotRunning) GrabScreen(QRect(0, 0, 1280, 1024)).save(QStringLiteral("/tmp/uninst.png"));
+    ASSERT_EQ(uninstall.state(), QProcess::NotRunning);
     const QString said = QString::fromUtf8(uninstall.readAllStandardOutput());
     EXPECT_EQ(uninstall.exitCode(), 0) << said.toStdString();
     EXPECT_FALSE(QFileInfo::exists(installed)) << said.toStdString();
