@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/Settings.h"
+#include "platform/Registry.h"
 #include "tests/support/ScreenGrab.h"
 
 using namespace klunker;
@@ -41,6 +42,13 @@ Ran RunProgram(const QString& program, const QStringList& args, int timeoutMs = 
 }
 
 std::string Said(const Ran& ran) { return (ran.out + ran.err).toStdString(); }
+
+std::string ReadRegistry(const std::string& key, const std::string& name)
+{
+    std::string value;
+    kobold::platform::Registry::ReadString(kobold::platform::RegistryRoot::CurrentUser, key, name, value);
+    return value;
+}
 
 // One installation into a temporary prefix, shared by the tests of the prefix.
 class InstalledPrefix : public ::testing::Test {
@@ -116,6 +124,35 @@ TEST_F(InstalledPrefix, TheProgramsAndTheMenuEntriesStart)
     EXPECT_EQ(RunProgram(In(QStringLiteral("bin/kosp")), {}).exitCode, 2) << "kosp runs and asks for a command";
 }
 
+// An author with only the installed files makes a setup of a package and it runs.
+TEST_F(InstalledPrefix, KospMakesASetupBesideAPackageFromTheInstalledInstaller)
+{
+    EXPECT_FALSE(QFileInfo::exists(In(QStringLiteral("bin/installer"))));
+    QTemporaryDir work;
+    const auto write = [&](const char* name, const QByteArray& text) {
+        QFile file(work.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write("hello.ks", "void main() {\n  writeRegistryString(\"HKEY_CURRENT_USER\\Software\\Kobold\\Hallo\\ran\", \"yes\");\n}\n");
+    write("manifest.xml", "<xml><program text-file=\"hello.ks\"/></xml>\n");
+    const QString dist = work.filePath(QStringLiteral("dist"));
+    QDir().mkpath(dist);
+    const Ran built = RunProgram(In(QStringLiteral("bin/kosp")), {QStringLiteral("build"), work.filePath(QStringLiteral("manifest.xml")),
+                                                                 QStringLiteral("-o"), dist + QStringLiteral("/hello.kosp"),
+                                                                 QStringLiteral("--setup")});
+    ASSERT_EQ(built.exitCode, 0) << Said(built);
+    ASSERT_TRUE(QFileInfo(dist + QStringLiteral("/hello")).isExecutable());
+    const Ran setup = RunProgram(dist + QStringLiteral("/hello"), {}, 30000);
+    EXPECT_EQ(setup.exitCode, 0) << Said(setup);
+    EXPECT_EQ(ReadRegistry("\\Software\\Kobold\\Hallo", "ran"), "yes") << "the package's script ran";
+    const Ran dotted = RunProgram(In(QStringLiteral("bin/kosp")), {QStringLiteral("build"), work.filePath(QStringLiteral("manifest.xml")),
+                                                                  QStringLiteral("-o"), dist + QStringLiteral("/a.b.kosp"),
+                                                                  QStringLiteral("--setup")});
+    EXPECT_EQ(dotted.exitCode, 1) << "a setup named a.b would look for a.kosp";
+    EXPECT_TRUE(dotted.err.contains(QStringLiteral("NAME.kosp"))) << Said(dotted);
+}
+
 bool SoundPlays()
 {
     for (int i = 0; i < 50; ++i) {
@@ -165,7 +202,8 @@ TEST(DebianPackage, HoldsEverythingNamesItsQtLibrariesAndPassesLintian)
     const QString deb = out.path() + QLatin1Char('/') + debs.first();
 
     const QString files = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb}).out;
-    for (const char* path : {"./usr/bin/klunker", "./usr/bin/klunker-premium", "./usr/bin/installer", "./usr/bin/kosp",
+    EXPECT_FALSE(files.contains(QStringLiteral("./usr/bin/installer\n"))) << "a stub, not a program of the search path";
+    for (const char* path : {"./usr/bin/klunker", "./usr/bin/klunker-premium", "./usr/lib/kobold/installer", "./usr/bin/kosp",
                              "./usr/share/klunker/sounds/stein.wav", "./usr/share/klunker/help/klunker/hauptue.html",
                              "./usr/share/klunker/kobold-produkte.pdf",
                              "./usr/share/applications/de.kobold_software.klunker_premium.desktop",

@@ -7,6 +7,8 @@ namespace kobold::kosp {
 
 // Each returns the exit code; messages go to standard output and error.
 int Build(const QString& manifest, const QString& output);
+// The installer copied beside `package` (DIR/NAME.kosp) as DIR/NAME.
+int PlaceSetup(const QString& package);
 int List(const QString& package);
 int Check(const QString& source);
 int Run(const QString& source);

@@ -10,12 +10,15 @@ namespace {
 
 const char* const Help = R"(Usage: kosp COMMAND ...
 
-  kosp build MANIFEST.xml -o NAME.kosp
+  kosp build MANIFEST.xml -o NAME.kosp [--setup]
       Builds a package. The manifest's top element (<xml>) becomes the root's
       child; every element becomes an element node and every attribute an
       attribute node, in document order. An attribute written NAME-file="path"
       holds the bytes of that file (path relative to the manifest); the script
       (text-file= of <program>) is stored as Windows-1252 with CR LF line ends.
+      --setup also puts the installer beside the package as NAME: the setup
+      program a user starts, which runs the package's script (NAME may hold
+      no dot).
 
   kosp list NAME.kosp
       Prints the package tree, one node a line, attributes marked @, with the
@@ -67,8 +70,11 @@ int main(int argc, char** argv)
         return 0;
     }
     if (command == QStringLiteral("build")) {
-        if (args.size() != 4 || args[2] != QStringLiteral("-o")) return Usage("build needs MANIFEST.xml -o NAME.kosp");
-        return kobold::kosp::Build(args[1], args[3]);
+        QStringList rest = args.mid(1);
+        const bool setup = rest.removeAll(QStringLiteral("--setup")) > 0;
+        if (rest.size() != 3 || rest[1] != QStringLiteral("-o")) return Usage("build needs MANIFEST.xml -o NAME.kosp [--setup]");
+        const int built = kobold::kosp::Build(rest[0], rest[2]);
+        return built == 0 && setup ? kobold::kosp::PlaceSetup(rest[2]) : built;
     }
     if (command == QStringLiteral("uninstall")) {
         QStringList rest = args.mid(1);
