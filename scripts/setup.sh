@@ -15,6 +15,7 @@ PACKAGES=(
   xvfb xauth xdotool imagemagick x11-utils
   pulseaudio
   pulseaudio-utils man-db
+  at-spi2-core python3-pyatspi dbus-x11
   desktop-file-utils appstream lintian dpkg-dev file fakeroot
   clang libclang-rt-14-dev
 )

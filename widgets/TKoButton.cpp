@@ -7,6 +7,8 @@
 #include <QShortcut>
 #include <QThread>
 
+#include "widgets/WidgetAccessibility.h"
+
 namespace kobold::widgets {
 
 namespace {
@@ -99,6 +101,7 @@ QChar Accelerator(const QString& caption)
 
 TKoButton::TKoButton(QWidget* parent) : QWidget(parent), font_(QStringLiteral("Arial"))
 {
+    InstallWidgetAccessibility();
     font_.setPointSize(9);
     resize(120, 22);
     setFocusPolicy(Qt::StrongFocus);

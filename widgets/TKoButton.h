@@ -42,6 +42,8 @@ public:
     bool Hovered() const { return hovered_; }
     bool Focused() const { return focused_; }
     bool PressedLook() const;
+    // Pressed as by its key: the short press is shown, then it clicks.
+    void Press() { DialogKey(); }
 
     // The button's picture as it would be drawn now (corners outside the
     // capsule are transparent).

@@ -1,10 +1,12 @@
 #include "widgets/TKoSiebenSeg2.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <string>
 
+#include "widgets/WidgetAccessibility.h"
 #include "widgets/WidgetMath.h"
 
 namespace kobold::widgets {
@@ -17,6 +19,7 @@ constexpr char BlankMark = ' ';
 
 TKoSiebenSeg2::TKoSiebenSeg2(QWidget* parent) : QWidget(parent)
 {
+    InstallWidgetAccessibility();
     resize(120, 22);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -29,8 +32,13 @@ void TKoSiebenSeg2::setZiffernBitmap(const QImage& strip)
 
 void TKoSiebenSeg2::setWert(std::int32_t value)
 {
+    const bool changed = value != wert_;
     wert_ = value;
     repaint();  // the game sets values while it animates: show them now
+    if (changed && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, value);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TKoSiebenSeg2::setStellen(int positions)

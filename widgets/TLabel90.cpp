@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "widgets/WidgetAccessibility.h"
 #include "widgets/WidgetMath.h"
 
 namespace kobold::widgets {
@@ -16,6 +17,7 @@ constexpr int MaxBands = 64;
 
 TLabel90::TLabel90(QWidget* parent) : QWidget(parent), font_(QStringLiteral("Arial"))
 {
+    InstallWidgetAccessibility();
     font_.setPointSize(24);
     setAttribute(Qt::WA_OpaquePaintEvent);  // it paints every pixel itself
 }

@@ -37,6 +37,7 @@ void KoboldDialog::SetCaption(const QString& caption)
 {
     setWindowTitle(caption);
     label901_->setCaption(QLatin1Char(' ') + caption);
+    setAccessibleDescription(caption);  // what the caption bar shows along its edge
 }
 
 QLabel* KoboldDialog::AddLabel(const QString& name, QPoint at, int pixelHeight, bool bold)

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "assets/Assets.h"
+#include "game/services/GameTexts.h"
 
 namespace klunker {
 
@@ -112,6 +113,10 @@ void DisplayBar::ApplyTexts(const QString& of, const QString& score)
     Label1->adjustSize();
     Label6->setText(score);
     CentreUnder(Label6, KoSiebenSeg21);
+    // What each display counts, for a screen reader, which reads the number as its value.
+    KoSiebenSeg21->setAccessibleName(score);
+    KoSiebenSeg22->setAccessibleName(GameTextOf(GameText::Columns));
+    KoSiebenSeg23->setAccessibleName(GameTextOf(GameText::Target));
 }
 
 }  // namespace klunker

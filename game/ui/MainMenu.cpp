@@ -39,6 +39,7 @@ MainMenu::MainMenu(QWidget* window) : MainMenu1(new QMenuBar(window))
     AddItem(hintergrund, "Farbe21", "Farbe 2...");
     AddItem(hintergrund, "Farbentauschen1", "Farben &tauschen");
     AddItem(extras, "Soundsabspielen1", "&Sounds abspielen")->setCheckable(true);
+    AddItem(extras, "Symbole1", "S&ymbole auf Steinen")->setCheckable(true);
 
     QMenu* hilfe = AddMenu(MainMenu1, "Hilfe1", "&Hilfe");
     AddItem(hilfe, "Hilfe2", "Hilfe", Qt::Key_F1);

@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "game/ui/BoardAccessible.h"
+
 namespace klunker {
 
 PaintBox::PaintBox(QWidget* parent, QSize size) : QWidget(parent), surface_(size, QImage::Format_RGB32)
@@ -10,6 +12,7 @@ PaintBox::PaintBox(QWidget* parent, QSize size) : QWidget(parent), surface_(size
     surface_.fill(Qt::black);
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallBoardAccessibility();
 }
 
 void PaintBox::Draw(const QImage& source, QPoint to)
@@ -70,6 +73,22 @@ void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
     p.drawImage(event->rect(), surface_, event->rect());
+    if (focusFrame_.isEmpty()) return;
+    // White inside black: seen on every stone and on the black ground.
+    p.setPen(QPen(Qt::black, 3));
+    p.drawRect(focusFrame_.adjusted(1, 1, -2, -2));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(focusFrame_.adjusted(1, 1, -2, -2));
+}
+
+void PaintBox::ShowFocusCell(int column, int row, const QRect& area)
+{
+    const QRect before = focusFrame_;
+    focusColumn_ = column;
+    focusRow_ = row;
+    focusFrame_ = column > 0 ? area : QRect();
+    if (isVisible()) repaint(QRegion(before) + QRegion(focusFrame_));
+    if (column > 0) ReportFocusCell(this);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)

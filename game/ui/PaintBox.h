@@ -27,6 +27,22 @@ public:
 
     const QImage& Surface() const { return surface_; }
 
+    // What a screen reader is told of the play area: a table of cells,
+    // column 1..columns and row 1..rows, each named by `name`.
+    struct Cells {
+        int columns = 0;
+        int rows = 0;
+        std::function<QString(int column, int row)> name;
+        std::function<QRect(int column, int row)> area;  // in the play area
+    };
+    void setCells(Cells cells) { cells_ = std::move(cells); }
+    const Cells& cells() const { return cells_; }
+    // The cell of keyboard play: framed on screen (over the picture, never
+    // in it) and reported to a screen reader as the focus; 0 for none.
+    void ShowFocusCell(int column, int row, const QRect& area);
+    int focusColumn() const { return focusColumn_; }
+    int focusRow() const { return focusRow_; }
+
 signals:
     void MouseDown(int x, int y);
 
@@ -40,6 +56,9 @@ private:
     QImage surface_;
     qint64 composedFrom_ = 0;  // the board picture under the surface, while it is unchanged
     QRegion overDrawn_;        // what was painted over it
+    Cells cells_;
+    int focusColumn_ = 0, focusRow_ = 0;
+    QRect focusFrame_;
 };
 
 }  // namespace klunker

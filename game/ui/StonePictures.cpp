@@ -1,6 +1,7 @@
 #include "game/ui/StonePictures.h"
 
 #include "assets/Assets.h"
+#include "game/ui/StoneSymbols.h"
 
 namespace klunker {
 
@@ -25,8 +26,15 @@ StonePictures::StonePictures()
             complete_ = false;
             continue;
         }
-        pictures_[code] = picture.convertToFormat(QImage::Format_RGB32);
+        plain_[code] = picture.convertToFormat(QImage::Format_RGB32);
     }
+    pictures_ = plain_;
+}
+
+void StonePictures::setSymbols(bool on)
+{
+    symbols_ = on;
+    for (int code = 1; code <= 12; ++code) pictures_[code] = on ? WithSymbol(plain_[code], code) : plain_[code];
 }
 
 const QImage& StonePictures::Picture(int code) const

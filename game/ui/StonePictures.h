@@ -16,9 +16,15 @@ public:
     static QString Name(int code);
     // False when a picture could not be loaded (the build did not embed it).
     bool Complete() const { return complete_; }
+    // Each colour's symbol on its stones (for players who cannot tell the
+    // colours apart), or the plain pictures.
+    void setSymbols(bool on);
+    bool symbols() const { return symbols_; }
 
 private:
+    std::array<QImage, 13> plain_;
     std::array<QImage, 13> pictures_;
+    bool symbols_ = false;
     QImage none_;
     bool complete_ = true;
 };

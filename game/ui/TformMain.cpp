@@ -102,7 +102,8 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
       askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog),
       startDialog_(services.startDialog ? std::move(services.startDialog) : StartDialogOf(edition)),
       banners_(client_, {edition.Look.BannerLeft, BannerTop}, DesignedBannerPlace),
-      displayBar_(client_, edition)
+      displayBar_(client_, edition),
+      keyboard_(edition.BoardColumns, BoardRows)
 {
     const EditionLook& look = edition.Look;
     setWindowTitle(QString::fromUtf8(look.Caption));
@@ -124,6 +125,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
     paintBox1_->move(PaintBoxPlace);
     connect(paintBox1_, &PaintBox::MouseDown, this, &TformMain::PaintBox1MouseDown);
+    SetUpAccess();
     animator_ = std::make_unique<BoardAnimator>(*paintBox1_, renderer_, [this](int ms) { Wait(ms); });
     bannerNote_ = new QLabel(client_);
     bannerNote_->setObjectName(QStringLiteral("Label2"));
@@ -249,6 +251,7 @@ void TformMain::keyPressEvent(QKeyEvent* event)
         game_.ManualAdvanceKey();
         return;
     }
+    if (KeyboardPlayKey(event->key())) return;
     QWidget::keyPressEvent(event);
 }
 

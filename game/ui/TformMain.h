@@ -9,6 +9,7 @@
 
 #include "game/core/Game.h"
 #include "game/core/GameHost.h"
+#include "game/core/KeyboardCursor.h"
 #include "game/services/Banners.h"
 #include "game/services/Highscore.h"
 #include "game/services/TKoDirectSound.h"
@@ -127,6 +128,10 @@ private:
     void Feldladen1Click();
     void Feldspeichern1Click();
     void ReportFieldError(const QString& text);
+    // Play without sight of colour or mouse (TformMainAccess.cpp).
+    void SetUpAccess();
+    bool KeyboardPlayKey(int key);
+    void Symbole1Click(bool on);
 
     const Edition& edition_;
     MainMenu menu_;
@@ -150,6 +155,7 @@ private:
     CoverForm* cover_ = nullptr;
     TformDebug formDebug_;
     kobold::platform::RawKeyWatch bossWatch_;
+    KeyboardCursor keyboard_;
     QImage boardImage_;
     QImage pauseImage_;
     bool shown_ = false;

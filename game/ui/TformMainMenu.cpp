@@ -9,6 +9,7 @@
 #include "game/services/TformUeber.h"
 #include "game/ui/TformMain.h"
 #include "widgets/DesignFont.h"
+#include "game/services/GameTexts.h"
 
 namespace klunker {
 
@@ -95,6 +96,7 @@ void TformMain::ApplyLanguage()
     const GameVariables& v = game_.vars();
     ShowLevelLabel(v.DeathMatch ? LangText(DeathMatchText) : LangText(LevelText) + " " + std::to_string(v.CurrentLevel));
     displayBar_.ApplyTexts(LangQString(28), LangQString(30));
+    menu_.Item("Symbole1")->setText(GameTextOf(GameText::StoneSymbols));
     menu_.Item(CurrentLanguage() == LanguageEnglish ? "English1" : "Deutsch1")->setChecked(true);
 }
 

@@ -62,7 +62,7 @@ void AddTexts(HostFunctionSet& set, const Windows& windows)
         switch (control->kind()) {
         case K::Button: static_cast<QPushButton*>(w)->setText(caption); break;
         case K::TextEdit: static_cast<QLineEdit*>(w)->setText(caption); break;
-        case K::Panel: static_cast<ScriptPanel*>(w)->caption = caption; w->update(); break;
+        case K::Panel: static_cast<ScriptPanel*>(w)->setCaption(caption); break;
         case K::RadioButton: static_cast<QRadioButton*>(w)->setText(caption); break;
         case K::CheckBox: static_cast<QCheckBox*>(w)->setText(caption); break;
         case K::Label:

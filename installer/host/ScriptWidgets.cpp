@@ -44,13 +44,20 @@ ScriptPanel::ScriptPanel(QWidget* parent) : QFrame(parent)
     setAutoFillBackground(true);
 }
 
+void ScriptPanel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    setAccessibleName(caption);
+    update();
+}
+
 void ScriptPanel::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
-    if (caption.isEmpty()) return;
+    if (caption_.isEmpty()) return;
     QPainter painter(this);
     painter.setFont(font());
-    painter.drawText(contentsRect(), Qt::AlignCenter, caption);
+    painter.drawText(contentsRect(), Qt::AlignCenter, caption_);
 }
 
 ScriptImage::ScriptImage(QWidget* parent) : QLabel(parent)

@@ -35,10 +35,15 @@ class ScriptPanel : public QFrame {
     Q_OBJECT
 public:
     explicit ScriptPanel(QWidget* parent);
-    QString caption;
+    // Painted in the middle, and what a screen reader calls the panel.
+    void setCaption(const QString& caption);
+    const QString& caption() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
 };
 
 // A picture box: the picture at its natural size from the top left, clipped.

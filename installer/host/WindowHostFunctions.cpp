@@ -133,7 +133,7 @@ void AddCreations(HostFunctionSet& set, const Windows& windows)
     AddClickable<QRadioButton>(set, windows, "createRadiobutton", ControlKind::RadioButton);
     set.Add("createPanel", [windows](TCInterpreterEx& in, VarList& f) -> Result {
         auto* panel = Make<ScriptPanel>(*windows, Place(*windows, in, f, "parent"), ControlKind::Panel, {});
-        panel->caption = FromScript(TextArgument(in, f, "c"));
+        panel->setCaption(FromScript(TextArgument(in, f, "c")));
         return std::nullopt;
     });
     set.Add("createImage", [windows](TCInterpreterEx& in, VarList& f) -> Result {

@@ -158,6 +158,9 @@ TEST(MainWindow, Renders)
                 EXPECT_TRUE(form.grab().save(stem + QString::fromLatin1(name) + QStringLiteral(".png")));
             };
             save("start");
+            form.menu().Item("Symbole1")->trigger();  // the set for players who cannot tell the colours apart
+            save("symbols");
+            form.menu().Item("Symbole1")->trigger();
             form.StartPlaying();
             form.game().AddEffect({ekScorePopup, 300, 200, 1000, {}, 1});
             form.game().AddEffect({ekLandingFrame, 8, 9, 0, {}, 1});

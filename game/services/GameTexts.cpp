@@ -1,0 +1,41 @@
+#include "game/services/GameTexts.h"
+
+#include <array>
+
+#include "game/services/LanguageTable.h"
+
+namespace klunker {
+
+namespace {
+struct GameTextPair {
+    const char* german;
+    const char* english;
+};
+constexpr std::array<GameTextPair, 10> GameTexts{{
+    {"Spalten", "Columns"},
+    {"Ziel", "Target"},
+    {"Spielfeld", "Board"},
+    {"leer", "empty"},
+    {"Gold", "gold"},
+    {"Rot", "red"},
+    {"Blau", "blue"},
+    {"Grau", "grey"},
+    {"%1, Spalte %2, Zeile %3", "%1, column %2, row %3"},
+    {"S&ymbole auf Steinen", "S&ymbols on stones"},
+}};
+}  // namespace
+
+QString GameTextOf(GameText text)
+{
+    const GameTextPair& pair = GameTexts[static_cast<std::size_t>(text)];
+    return QString::fromUtf8(CurrentLanguage() == LanguageEnglish ? pair.english : pair.german);
+}
+
+QString StoneName(int code)
+{
+    if (code <= 0 || code > 12) return GameTextOf(GameText::Empty);
+    static constexpr GameText Colours[4] = {GameText::Gold, GameText::Red, GameText::Blue, GameText::Grey};
+    return GameTextOf(Colours[(code - 1) % 4]);
+}
+
+}  // namespace klunker

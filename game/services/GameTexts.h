@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace klunker {
+
+// The game's texts beyond the numbered language table: what a screen reader
+// is told about the displays and the board, and the symbols' menu item.
+enum class GameText { Columns, Target, Board, Empty, Gold, Red, Blue, Grey, Cell, StoneSymbols };
+
+// In the current language; a cell's text takes its stone, column and row (%1 %2 %3).
+QString GameTextOf(GameText text);
+
+// The name of a stone code (0 empty, 1 gold, 2 red, 3 blue, 4 grey; codes of a
+// group being removed name their colour).
+QString StoneName(int code);
+
+}  // namespace klunker

@@ -1,0 +1,78 @@
+// The main window for players without sight of colour or without a mouse:
+// the board told to a screen reader, keyboard play, symbols on the stones.
+#include <optional>
+
+#include "game/core/BoardGeometry.h"
+#include "game/services/GameTexts.h"
+#include "game/services/Settings.h"
+#include "game/ui/TformMain.h"
+
+namespace klunker {
+
+namespace {
+std::optional<KeyboardCursor::Key> CursorKey(int key)
+{
+    using Key = KeyboardCursor::Key;
+    switch (key) {
+    case Qt::Key_Left: return Key::Left;
+    case Qt::Key_Right: return Key::Right;
+    case Qt::Key_Up: return Key::Up;
+    case Qt::Key_Down: return Key::Down;
+    case Qt::Key_Home: return Key::First;
+    case Qt::Key_End: return Key::Last;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return Key::Play;
+    default: return std::nullopt;
+    }
+}
+
+QRect CellArea(const Edition& edition, int column, int row)
+{
+    return QRect(CellLeft(edition, column), CellTop(row), CellWidth, RowPitch);
+}
+}  // namespace
+
+void TformMain::SetUpAccess()
+{
+    paintBox1_->setCells({edition_.BoardColumns, BoardRows,
+                          [this](int column, int row) {
+                              return GameTextOf(GameText::Cell)
+                                  .arg(StoneName(game_.board().Stone(column, row)))
+                                  .arg(column)
+                                  .arg(row);
+                          },
+                          [this](int column, int row) { return CellArea(edition_, column, row); }});
+    const bool symbols = ReadSetting("symbole") == "1";
+    menu_.Item("Symbole1")->setChecked(symbols);
+    pictures_.setSymbols(symbols);
+    connect(menu_.Item("Symbole1"), &QAction::triggered, this, [this](bool on) {
+        Symbole1Click(on);
+        WriteSetting("symbole", on ? "1" : "0");
+    });
+}
+
+// A key of keyboard play: false for any other key. Space and Enter play the
+// cell exactly as a click in its middle would.
+bool TformMain::KeyboardPlayKey(int key)
+{
+    const std::optional<KeyboardCursor::Key> cursorKey = CursorKey(key);
+    if (!cursorKey) return false;
+    if (*cursorKey == KeyboardCursor::Key::Play) {
+        if (!keyboard_.CanPlay()) return false;
+        const QRect cell = CellArea(edition_, keyboard_.column(), keyboard_.row());
+        PaintBox1MouseDown(cell.left() + CellWidth / 2, cell.top() + RowPitch / 2);
+        return true;
+    }
+    keyboard_.Move(*cursorKey);
+    paintBox1_->ShowFocusCell(keyboard_.column(), keyboard_.row(), CellArea(edition_, keyboard_.column(), keyboard_.row()));
+    return true;
+}
+
+void TformMain::Symbole1Click(bool on)
+{
+    pictures_.setSymbols(on);
+    ShowBoard();
+}
+
+}  // namespace klunker
