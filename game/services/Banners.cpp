@@ -33,7 +33,6 @@ Banners::Banners(QWidget* parent, QPoint at, QPoint sixthAt)
     for (int n = 1; n <= 6; ++n) {
         auto* image = new QLabel(parent);
         image->setObjectName(QStringLiteral("Image%1").arg(n));
-        image->setPixmap(QPixmap(QStringLiteral(":/dialogs/banner%1.png").arg(n)));
         image->setGeometry(QRect(n == 6 ? sixthAt : at, QSize(468, 60)));
         image->setCursor(Qt::PointingHandCursor);
         image->setAccessibleName(QStringLiteral("Banner"));
@@ -50,6 +49,9 @@ void Banners::ChooseBanner()
     const bool english = CurrentLanguage() == LanguageEnglish;
     if (english) bannerNumber_ = 2;
     const int shown = bannerNumber_ == 2 ? (english ? 2 : 6) : bannerNumber_;
+    // Each picture is read when it is first shown: the window comes up sooner.
+    if (Image(shown)->pixmap().isNull())
+        Image(shown)->setPixmap(QPixmap(QStringLiteral(":/dialogs/banner%1.png").arg(shown)));
     Image(shown)->show();
 }
 

@@ -20,11 +20,24 @@ constexpr int HighscoreSound = 8;
 Highscore::Highscore(QWidget* owner, HighscoreFiles files, Hooks hooks)
     : owner_(owner),
       files_(std::move(files)),
-      hooks_(std::move(hooks)),
-      formName_(std::make_unique<TformName>(owner)),
-      formHigh_(std::make_unique<TformHigh>(owner))
+      hooks_(std::move(hooks))
 {
-    formHigh_->onClear = [this] { ClearHighscore(); };
+}
+
+// The dialogs are made when first shown: the game's window comes up sooner.
+TformName& Highscore::formName()
+{
+    if (!formName_) formName_ = std::make_unique<TformName>(owner_);
+    return *formName_;
+}
+
+TformHigh& Highscore::formHigh()
+{
+    if (!formHigh_) {
+        formHigh_ = std::make_unique<TformHigh>(owner_);
+        formHigh_->onClear = [this] { ClearHighscore(); };
+    }
+    return *formHigh_;
 }
 
 void Highscore::LoadHighscore()
@@ -83,13 +96,13 @@ std::string Highscore::AskPlayerName()
     if (hooks_.playSound) hooks_.playSound(HighscoreSound);
     // The field refuses characters without a Windows-1252 code while typing;
     // one put there otherwise becomes "?", as the name is stored in that code.
-    const QString typed = formName_->AskName();
+    const QString typed = formName().AskName();
     QString stored;
     for (const QChar c : typed) stored += platform::ToWindows1252(QString(c)) ? c : QLatin1Char('?');
     return platform::ToWindows1252(stored).value_or(std::string());
 }
 
-void Highscore::ShowHighscore() { formHigh_->ShowTable(table_, LastEntryPoints); }
+void Highscore::ShowHighscore() { formHigh().ShowTable(table_, LastEntryPoints); }
 
 void Highscore::ClearHighscore()
 {

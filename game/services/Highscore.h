@@ -45,8 +45,8 @@ public:
 
     const HighscoreTable& table() const { return table_; }
     int LastEntryPoints = 0;
-    TformName& formName() { return *formName_; }
-    TformHigh& formHigh() { return *formHigh_; }
+    TformName& formName();
+    TformHigh& formHigh();
 
 private:
     QWidget* owner_;

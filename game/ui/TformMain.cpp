@@ -136,7 +136,6 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     ConnectMenu();
     SetUpAids();
     connect(&bossWatch_, &kobold::platform::RawKeyWatch::KeyDown, this, [this](int code) { game_.BossKeyDown(code); });
-    gameSound_.OpenAndReport(this);
 }
 
 void TformMain::SetUpTimers()
@@ -201,6 +200,10 @@ void TformMain::FirstShow()
 
 void TformMain::AfterFirstShow()
 {
+    // The sound device is opened once the window is on the screen: the
+    // player sees the game at once, and a failure still says so before the
+    // first sound is needed.
+    gameSound_.OpenAndReport(this);
     StartLanguage([this] { return askLanguage_(this); });
     ApplyLanguage();
     PaintPauseText();

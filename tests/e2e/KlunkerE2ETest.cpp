@@ -192,6 +192,24 @@ TEST(KlunkerPremium, BossKeyHidesTheGameUntilQWEIsTyped)
     game.waitForFinished(5000);
 }
 
+// The sound device is opened once the window is up: without a sound server
+// the player still learns it, on top of the window, in the game's language.
+TEST(KlunkerPremium, WithoutASoundServerTheWindowComesAndThenTheMessage)
+{
+    WriteSetting("sprache", "1");
+    QProcess game;
+    QProcessEnvironment silent = QProcessEnvironment::systemEnvironment();
+    silent.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent/pulse-socket"));
+    game.setProcessEnvironment(silent);
+    game.start(BinDir + QStringLiteral("/klunker-premium"), {QStringLiteral("--seed"), QStringLiteral("5")});
+    ASSERT_TRUE(game.waitForStarted());
+    ASSERT_TRUE(WindowVisible(PremiumTitle, 10000));
+    const QString box = WaitForWindow(QStringLiteral("Allgemeiner Fehler"), 10000);
+    EXPECT_FALSE(box.isEmpty()) << "the sound system's message";
+    game.kill();
+    game.waitForFinished(5000);
+}
+
 // A first start as a new player has it: the language asked, a game played to
 // its end, a name typed into the hall of fame; the next start finds it all.
 TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
