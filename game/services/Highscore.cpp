@@ -1,7 +1,6 @@
 #include "game/services/Highscore.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"

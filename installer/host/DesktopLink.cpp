@@ -77,7 +77,7 @@ bool WriteDesktopLink(const QString& link, const QString& target, QString& error
         text += QStringLiteral("Type=Link\nURL=") + Escaped(url.toString(QUrl::FullyEncoded)) + QLatin1Char('\n');
     }
     text += QStringLiteral("Name=") + Escaped(ShownName(link)) + QLatin1Char('\n');
-    const bool commented = described.startsWith(QLatin1String("Comment")) || described.contains(QLatin1String("\nComment"));
+    const bool commented = (QLatin1Char('\n') + described).contains(QLatin1String("\nComment"));
     text += described + (commented ? QString() : QStringLiteral("Comment=") + Comment + QLatin1Char('\n'));
     QSaveFile file(link);
     const QByteArray bytes = text.toUtf8();

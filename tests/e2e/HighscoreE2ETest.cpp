@@ -40,19 +40,27 @@ void Keys(const QString& window, const QStringList& keys)
     RunCommand(QStringLiteral("xdotool"), QStringList{QStringLiteral("key"), QStringLiteral("--window"), window} + keys);
 }
 
+// The driver offers `points` reached at `level`; the player types `typed`
+// into the name dialog and confirms it. False when the dialog never came.
+bool OfferAndName(QProcess& offer, const QString& folder, const char* points, const char* level, const char* typed)
+{
+    offer.start(QStringLiteral(DRIVER), {folder, QStringLiteral("offer"), QString::fromLatin1(points), QString::fromLatin1(level)});
+    if (!offer.waitForStarted()) return false;
+    const QString name = WaitForWindow(QStringLiteral("Spielername"));
+    if (name.isEmpty()) return false;
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), name});
+    QTest::qWait(300);  // the dialog takes the focus after it is mapped
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), QString::fromLatin1(typed)});
+    Keys(name, {QStringLiteral("Return")});
+    return true;
+}
+
 TEST(HallOfFame, ANameTypedIsShownInGreenAndKeptForTheNextRun)
 {
     QTemporaryDir folder;
     QProcess offer;
-    offer.start(QStringLiteral(DRIVER), {folder.path(), QStringLiteral("offer"), QStringLiteral("4711"), QStringLiteral("3")});
-    ASSERT_TRUE(offer.waitForStarted());
-    const QString name = WaitForWindow(QStringLiteral("Spielername"));
-    ASSERT_FALSE(name.isEmpty());
-    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), name});
-    QTest::qWait(300);  // the dialog takes the focus after it is mapped
-    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("ctrl+a")});
-    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Zoe Klee")});
-    Keys(name, {QStringLiteral("Return")});
+    ASSERT_TRUE(OfferAndName(offer, folder.path(), "4711", "3", "Zoe Klee"));
 
     const QString table = WaitForWindow(QStringLiteral("Bestenliste"));
     ASSERT_FALSE(table.isEmpty());
@@ -93,14 +101,7 @@ TEST(HallOfFame, AnEntryOutlivesAKillRightAfterTheNameIsGiven)
 {
     QTemporaryDir folder;
     QProcess offer;
-    offer.start(QStringLiteral(DRIVER), {folder.path(), QStringLiteral("offer"), QStringLiteral("999"), QStringLiteral("2")});
-    ASSERT_TRUE(offer.waitForStarted());
-    const QString name = WaitForWindow(QStringLiteral("Spielername"));
-    ASSERT_FALSE(name.isEmpty());
-    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("windowfocus"), QStringLiteral("--sync"), name});
-    QTest::qWait(300);
-    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("Kim")});
-    Keys(name, {QStringLiteral("Return")});
+    ASSERT_TRUE(OfferAndName(offer, folder.path(), "999", "2", "Kim"));
     ASSERT_FALSE(WaitForWindow(QStringLiteral("Bestenliste")).isEmpty());
     offer.kill();  // SIGKILL: no close, no save at exit
     ASSERT_TRUE(offer.waitForFinished(10000));
