@@ -22,4 +22,11 @@ std::vector<std::string> SplitScriptLines(std::string_view text)
     return lines;
 }
 
+std::optional<std::vector<std::string>> PackageScriptLines(const TXML& package)
+{
+    const std::optional<std::string_view> text = package.FindValue(package.Root(), ScriptPath);
+    if (!text) return std::nullopt;
+    return SplitScriptLines(*text);
+}
+
 }  // namespace kobold::host

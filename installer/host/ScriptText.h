@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "installer/host/TXML.h"
 
 namespace kobold::host {
 
@@ -12,5 +15,8 @@ std::vector<std::string> SplitScriptLines(std::string_view text);
 
 // "xml.program.text": where a package keeps its script.
 inline constexpr std::string_view ScriptPath = "xml.program.text";
+
+// A loaded package's script as lines; none when the package holds no script.
+std::optional<std::vector<std::string>> PackageScriptLines(const TXML& package);
 
 }  // namespace kobold::host

@@ -77,7 +77,8 @@ bool TForm1::FormCreate()
     std::vector<std::string> lines;
     try {
         XML1.LoadFromFile(packagePath);
-        lines = SplitScriptLines(XML1.GetString(XML1.Root(), ScriptPath));
+        // A package without a script runs an empty one, which ends at once.
+        lines = PackageScriptLines(XML1).value_or(SplitScriptLines(""));
     } catch (const PackageError& e) {
         Fatal(QStringLiteral("Kritischer Fehler"), QString::fromStdString(e.what()));
         return false;

@@ -8,16 +8,17 @@
 // that returns nothing, an empty block), it reads as the int 0 in operators,
 // indexes and arguments, and as false in conditions; an assignment or step of
 // a missing value stores nothing.
+#include "installer/script/Evaluator.h"
+
 #include <algorithm>
 #include <climits>
 
+#include "installer/script/FastPaths.h"
 #include "installer/script/HotPath.h"
-#include "installer/script/IntShortcuts.h"
-#include "installer/script/Leaves.h"
 #include "installer/script/Operators.h"
 #include "installer/script/RuntimeError.h"
 #include "installer/script/ScriptCall.h"
-#include "installer/script/TCInterpreterEx.h"
+#include "installer/script/VariableStore.h"
 
 // Evaluation recurses through Eval: it stays small, and each node kind's
 // work, with its temporary values, has a frame of its own only when it runs.
@@ -25,8 +26,7 @@
 
 namespace kobold::script {
 
-
-void TCInterpreterEx::TooDeep(const TNode& node)
+void Evaluator::TooDeep(const TNode& node)
 {
     --depth_;  // the guard that found it is not constructed, so it will not count down
     // Blocks and statements have no place of their own: then the call whose
@@ -35,13 +35,13 @@ void TCInterpreterEx::TooDeep(const TNode& node)
     RaiseAt(runtime::TooDeep, placed ? node : *callRunning_);
 }
 
-void TCInterpreterEx::StepsUsedUp(const TNode& node)
+void Evaluator::StepsUsedUp(const TNode& node)
 {
     steps_ = 0;  // a later run starts afresh
     RaiseAt(runtime::StepsUsedUp, node);
 }
 
-KEEP_APART std::int32_t TCInterpreterEx::ParseNumber(const TNode& node)
+KEEP_APART std::int32_t Evaluator::ParseNumber(const TNode& node)
 {
     const std::string& text = node.text;
     std::size_t i = 0;
@@ -63,25 +63,17 @@ KEEP_APART std::int32_t TCInterpreterEx::ParseNumber(const TNode& node)
     return node.cache;
 }
 
-std::optional<TVar> TCInterpreterEx::Evaluate(const TNode* node, VarList& list)
+void Evaluator::EvalOrZero(const TNode* node, Frame& frame, Value& out)
 {
-    Frame frame{&list};
-    Value value;
-    if (!Eval(node, frame, value)) return std::nullopt;
-    return std::move(value).ToTVar();
-}
-
-void TCInterpreterEx::EvalOrZero(const TNode* node, Frame& frame, Value& out)
-{
-    if (node && Leaf(*node, frame, out)) return;
+    if (node && ReadFast(*node, frame, out)) return;
     if (!Eval(node, frame, out)) out.SetInt(0);
 }
 
 // The same for an operator's operand, with a call of a script function run
 // here, as Eval would, one native level less.
-KOBOLD_HOT inline void TCInterpreterEx::Operand(const TNode* node, Frame& frame, Value& out)
+KOBOLD_HOT inline void Evaluator::Operand(const TNode* node, Frame& frame, Value& out)
 {
-    if (node && Leaf(*node, frame, out)) return;
+    if (node && ReadFast(*node, frame, out)) return;
     if (node && node->kind == tkCall) {
         const DepthGuard guard(*this, *node);
         if (!CallHere(*node, frame, out)) out.SetInt(0);
@@ -90,16 +82,16 @@ KOBOLD_HOT inline void TCInterpreterEx::Operand(const TNode* node, Frame& frame,
     if (!Eval(node, frame, out)) out.SetInt(0);
 }
 
-KOBOLD_HOT inline bool TCInterpreterEx::Condition(const TNode* node, Frame& frame)
+KOBOLD_HOT inline bool Evaluator::Condition(const TNode* node, Frame& frame)
 {
     bool holds = false;
-    if (CompareInt(node, frame, holds)) return holds;
-    return CompareStrings(node, frame, holds) ? holds : GeneralCondition(node, frame);
+    if (ConditionIntFast(node, frame, holds)) return holds;
+    return ConditionStringsFast(node, frame, holds) ? holds : ConditionSlow(node, frame);
 }
 
 // As Eval, with a call, a two-operand operator, an assignment or a step
 // evaluated at once, one native level less.
-KOBOLD_HOT inline bool TCInterpreterEx::EvalAtOnce(const TNode* node, Frame& frame, Value& out)
+KOBOLD_HOT inline bool Evaluator::EvalAtOnce(const TNode* node, Frame& frame, Value& out)
 {
     if (!node) return false;
     const std::int32_t kind = node->kind;
@@ -115,7 +107,7 @@ KOBOLD_HOT inline bool TCInterpreterEx::EvalAtOnce(const TNode* node, Frame& fra
     }
     if (IsArithmetic(kind) || IsComparison(kind) || kind == tkAnd || kind == tkOr) {
         const DepthGuard guard(*this, *node);
-        EvaluateBinary(*node, frame, out);
+        BinarySlow(*node, frame, out);
         return true;
     }
     return Eval(node, frame, out);
@@ -124,7 +116,7 @@ KOBOLD_HOT inline bool TCInterpreterEx::EvalAtOnce(const TNode* node, Frame& fra
 // A node in the tail of another (a return's expression, a block's only
 // statement, the branch an if takes) is evaluated in the same round of the
 // loop instead of one level deeper.
-bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
+bool Evaluator::Eval(const TNode* node, Frame& frame, Value& out)
 {
     if (!node) return false;
     const DepthGuard guard(*this, *node);
@@ -133,8 +125,8 @@ bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
         switch (node->kind) {
         case tkNumber:
         case tkIdent:
-            if (Leaf(*node, frame, out)) return true;
-            return EvaluateIdent(*node, frame, out);
+            if (ReadFast(*node, frame, out)) return true;
+            return ReadSlow(*node, frame, out);
         case tkStringLit: out.SetString(node->text); return true;
         case tkTrue: out.SetBool(1); return true;
         case tkFalse: out.SetBool(0); return true;
@@ -155,7 +147,7 @@ bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
         case tkNotEqual:
         case tkEqual:
         case tkLessEqual:
-        case tkGreaterEqual: EvaluateBinary(*node, frame, out); return true;
+        case tkGreaterEqual: BinarySlow(*node, frame, out); return true;
         case tkAssign:
         case tkIncrement:
         case tkDecrement:
@@ -189,13 +181,13 @@ bool TCInterpreterEx::Eval(const TNode* node, Frame& frame, Value& out)
     }
 }
 
-bool TCInterpreterEx::ElementLeaf(const TNode& node, Frame& frame, Value& out)
+bool Evaluator::ReadElementFast(const TNode& node, Frame& frame, Value& out)
 {
     std::int32_t index = 0;
     std::size_t place = 0;
-    if (!PlainInt(*node.child, frame, index)) return false;
+    if (!ReadPlainIntFast(*node.child, frame, index)) return false;
     const TVar* array = Lookup(frame, node);
-    // Index -1 reads the whole array, which the general way copies.
+    // Index -1 reads the whole array, which the slow path copies.
     if (!array || !array->isArray || index == -1 || !array->Place(index, place)) return false;
     switch (array->type) {
     case tkInt: out.SetInt(array->ints[place]); return true;
@@ -206,23 +198,23 @@ bool TCInterpreterEx::ElementLeaf(const TNode& node, Frame& frame, Value& out)
 
 // The index of a subscripted name. An index must be a number (a bool counts
 // by its byte).
-KEEP_APART int TCInterpreterEx::Subscript(const TNode& ident, Frame& frame)
+KEEP_APART int Evaluator::Subscript(const TNode& ident, Frame& frame)
 {
     std::int32_t at = 0;
-    if (IntPure(*ident.child, frame, at)) return at;
+    if (ArithmeticFast(*ident.child, frame, at)) return at;
     Value index;
     EvalOrZero(ident.child, frame, index);
     if (index.type == tkString) RaiseAt(runtime::IndexNotANumber, ident);
     return index.type == tkBool ? index.BoolPart() : index.IntPart();
 }
 
-KEEP_APART bool TCInterpreterEx::EvaluateIdent(const TNode& node, Frame& frame, Value& out)
+KEEP_APART bool Evaluator::ReadSlow(const TNode& node, Frame& frame, Value& out)
 {
     return ReadVariable(node, IndexOf(node, frame), frame, out);
 }
 
 // A copy of the variable, or of its element at `index`.
-bool TCInterpreterEx::ReadVariable(const TNode& ident, int index, Frame& frame, Value& out)
+bool Evaluator::ReadVariable(const TNode& ident, int index, Frame& frame, Value& out)
 {
     TVar* var = Lookup(frame, ident);
     if (var && !var->isArray) {
@@ -240,18 +232,18 @@ bool TCInterpreterEx::ReadVariable(const TNode& ident, int index, Frame& frame, 
         default: out.SetString(var->strings[at]); return true;
         }
     }
-    std::optional<TVar> copy = CopyVar(var, ident.text, index);  // reports an unknown name
+    std::optional<TVar> copy = CopyVariable(messages_, var, ident.text, index);  // reports an unknown name
     if (!copy) return false;
     out.Take(std::move(*copy));
     return true;
 }
 
 // Both operands are evaluated, left first, before the operator looks at them.
-KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame, Value& out)
+KEEP_APART void Evaluator::BinarySlow(const TNode& node, Frame& frame, Value& out)
 {
     const TNode* leftNode = node.child;
     std::int32_t a = 0, b = 0;
-    if (leftNode && leftNode->next && IntPure(*leftNode, frame, a) && IntPure(*leftNode->next, frame, b)) {
+    if (leftNode && leftNode->next && ArithmeticFast(*leftNode, frame, a) && ArithmeticFast(*leftNode->next, frame, b)) {
         if (IsComparison(node.kind))
             out.SetBool(static_cast<std::uint8_t>(CompareOrder(node.kind, a < b ? -1 : (a > b ? 1 : 0))));
         else if (node.kind == tkAnd || node.kind == tkOr)
@@ -262,14 +254,14 @@ KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame,
     }
     const TNode* rightNode = leftNode ? leftNode->next : nullptr;
     bool holds = false;
-    if (CompareStrings(&node, frame, holds)) {  // two string leaves compare where they are
+    if (ConditionStringsFast(&node, frame, holds)) {  // two string leaves compare where they are
         out.SetBool(holds ? 1 : 0);
         return;
     }
     Operand(leftNode, frame, out);
-    // A string joined with or compared to a string leaf: no copy of the leaf.
+    // A string joined with or compared to a string read where it is: no copy of it.
     if (out.type == tkString && !out.array && rightNode && (node.kind == tkPlus || IsComparison(node.kind))) {
-        if (const std::string* text = StringLeaf(*rightNode, frame)) {
+        if (const std::string* text = ReadStringFast(*rightNode, frame)) {
             if (node.kind == tkPlus) out.s.append(*text, 0, MaxStringLength - out.s.size());
             else out.SetBool(static_cast<std::uint8_t>(CompareOrder(node.kind, out.s.compare(*text))));
             return;
@@ -293,7 +285,7 @@ KEEP_APART void TCInterpreterEx::EvaluateBinary(const TNode& node, Frame& frame,
     else out = Arithmetic(node.kind, out, right, node);
 }
 
-KEEP_APART void TCInterpreterEx::EvaluateAssign(const TNode& node, Frame& frame)
+KEEP_APART void Evaluator::AssignSlow(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target) return;
@@ -306,12 +298,12 @@ KEEP_APART void TCInterpreterEx::EvaluateAssign(const TNode& node, Frame& frame)
         StoreScalar(*var, index, std::move(value));
         return;
     }
-    StoreValue(var, target->text, index, std::move(value));
+    StoreValue(messages_, var, target->text, index, std::move(value));
 }
 
 // A single value into a variable that takes it: a single variable (which
 // takes the value's type), or an element of an array of the value's type.
-void TCInterpreterEx::StoreScalar(TVar& var, int index, Value&& value)
+void Evaluator::StoreScalar(TVar& var, int index, Value&& value)
 {
     if (!var.isArray) {
         if (var.type != value.type) var.single = Element{};
@@ -328,7 +320,7 @@ void TCInterpreterEx::StoreScalar(TVar& var, int index, Value&& value)
         element.i = value.i;
         element.b = static_cast<std::uint8_t>(value.i);
         element.s = std::move(value.s);
-        Store(&var, var.name, index, element, value.type);  // reports the index
+        StoreElement(messages_, &var, var.name, index, element, value.type);  // reports the index
         return;
     }
     switch (value.type) {
@@ -338,7 +330,7 @@ void TCInterpreterEx::StoreScalar(TVar& var, int index, Value&& value)
     }
 }
 
-KEEP_APART void TCInterpreterEx::EvaluateStep(const TNode& node, Frame& frame)
+KEEP_APART void Evaluator::StepSlow(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target) return;
@@ -348,11 +340,11 @@ KEEP_APART void TCInterpreterEx::EvaluateStep(const TNode& node, Frame& frame)
     if (!ReadVariable(*target, index, frame, current)) return;
     if (current.type != tkInt) RaiseAt(runtime::ArithmeticMismatch, node);
     current.SetInt(IntArithmetic(tkPlus, current.IntPart(), step, node));
-    StoreValue(Lookup(frame, *target), target->text, index, std::move(current));
+    StoreValue(messages_, Lookup(frame, *target), target->text, index, std::move(current));
 }
 
 // The target is read before the right side is evaluated.
-KEEP_APART void TCInterpreterEx::EvaluateCompound(const TNode& node, Frame& frame)
+KEEP_APART void Evaluator::CompoundSlow(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     if (!target) return;
@@ -374,11 +366,11 @@ KEEP_APART void TCInterpreterEx::EvaluateCompound(const TNode& node, Frame& fram
     }
     TVar* var = Lookup(frame, *target);
     if (var && (!var->isArray || var->type == current.type)) StoreScalar(*var, index, std::move(current));
-    else StoreValue(var, target->text, index, std::move(current));
+    else StoreValue(messages_, var, target->text, index, std::move(current));
 }
 
 // The value of the last statement evaluated; a return ends only this block.
-KEEP_APART bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, Value& out)
+KEEP_APART bool Evaluator::EvaluateBlock(const TNode& node, Frame& frame, Value& out)
 {
     for (const TNode* statement = node.child; statement; statement = statement->next) {
         if (!statement->next || statement->kind == tkReturn) return EvalAtOnce(statement, frame, out);
@@ -388,45 +380,45 @@ KEEP_APART bool TCInterpreterEx::EvaluateBlock(const TNode& node, Frame& frame, 
 }
 
 // An assignment, compound assignment or step on ints done at once; false
-// when it is none of those or the shortcut cannot decide.
-KOBOLD_HOT inline bool TCInterpreterEx::IntStatement(const TNode& node, Frame& frame)
+// when it is none of those or its fast path cannot decide.
+KOBOLD_HOT inline bool Evaluator::StatementFast(const TNode& node, Frame& frame)
 {
     switch (node.kind) {
-    case tkAssign: return AssignInt(node, frame);
+    case tkAssign: return AssignFast(node, frame);
     case tkIncrement:
-    case tkDecrement: return StepInt(node, frame);
+    case tkDecrement: return StepFast(node, frame);
     case tkPlusAssign:
     case tkMinusAssign:
     case tkStarAssign:
     case tkSlashAssign:
-    case tkPercentAssign: return CompoundInt(node, frame);
+    case tkPercentAssign: return CompoundFast(node, frame);
     default: return false;
     }
 }
 
 // A loop's body or step: an int statement done at once, anything else (or
-// one the shortcuts cannot decide) through Eval. Eval would count one level
+// one the fast paths cannot decide) through Eval. Eval would count one level
 // deeper, so at the limit it goes there to fail.
-KOBOLD_HOT inline bool TCInterpreterEx::LoopStatement(const TNode* node, Frame& frame, Value& out)
+KOBOLD_HOT inline bool Evaluator::LoopStatement(const TNode* node, Frame& frame, Value& out)
 {
-    if (node && depth_ < MaxEvaluationDepth && IntStatement(node->inner ? *node->inner : *node, frame)) return false;
+    if (node && depth_ < MaxDepth && StatementFast(node->inner ? *node->inner : *node, frame)) return false;
     return Eval(node, frame, out);
 }
 
 // An assignment, compound assignment or step: on ints at once, else the
-// general way. Apart from Eval, whose frame stays small for calls.
-KEEP_APART void TCInterpreterEx::Statement(const TNode& node, Frame& frame)
+// slow path. Apart from Eval, whose frame stays small for calls.
+KEEP_APART void Evaluator::Statement(const TNode& node, Frame& frame)
 {
-    if (IntStatement(node, frame)) return;
+    if (StatementFast(node, frame)) return;
     switch (node.kind) {
-    case tkAssign: EvaluateAssign(node, frame); return;
+    case tkAssign: AssignSlow(node, frame); return;
     case tkIncrement:
-    case tkDecrement: EvaluateStep(node, frame); return;
-    default: EvaluateCompound(node, frame); return;
+    case tkDecrement: StepSlow(node, frame); return;
+    default: CompoundSlow(node, frame); return;
     }
 }
 
-KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, Value& out)
+KEEP_APART bool Evaluator::EvaluateLoop(const TNode& node, Frame& frame, Value& out)
 {
     const TNode* first = node.child;
     bool hasValue = false;
@@ -459,7 +451,7 @@ KEEP_APART bool TCInterpreterEx::EvaluateLoop(const TNode& node, Frame& frame, V
     return false;
 }
 
-KEEP_APART bool TCInterpreterEx::GeneralCondition(const TNode* node, Frame& frame)
+KEEP_APART bool Evaluator::ConditionSlow(const TNode* node, Frame& frame)
 {
     Value value;
     return Eval(node, frame, value) && value.FirstByte() != 0;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "installer/script/TCInterpreterEx.h"
+#include "installer/script/FunctionEntry.h"
+#include "installer/script/TVar.h"
 
 namespace kobold::script {
 

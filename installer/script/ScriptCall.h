@@ -3,7 +3,7 @@
 // The way into a call of a script function: its arguments bound in a frame of
 // its own and its body evaluated. Inlined where evaluation calls it most.
 #include "installer/script/HotPath.h"
-#include "installer/script/Leaves.h"
+#include "installer/script/FastPaths.h"
 
 namespace kobold::script {
 
@@ -11,7 +11,7 @@ namespace kobold::script {
 // the parameters are not evaluated; a parameter without an argument, or whose
 // argument has no value, holds the empty value of its declared type.
 template <typename PlaceOf>
-KOBOLD_HOT inline void TCInterpreterEx::BindArguments(const TNode& callNode, const TFuncEntry* entry,
+KOBOLD_HOT inline void Evaluator::BindArguments(const TNode& callNode, const TFuncEntry* entry,
                                                                   Frame& callerFrame, PlaceOf placeOf)
 {
     if (!entry) return;
@@ -21,7 +21,7 @@ KOBOLD_HOT inline void TCInterpreterEx::BindArguments(const TNode& callNode, con
         const auto at = static_cast<std::size_t>(i);
         TVar& bound = placeOf(entry->paramSlot[at]);
         std::int32_t number = 0;
-        if (argument && IntPure(*argument, callerFrame, number)) {  // the common case of a number
+        if (argument && ArithmeticFast(*argument, callerFrame, number)) {  // the common case of a number
             bound.type = tkInt;
             bound.isArray = false;
             bound.single.i = number;
@@ -29,7 +29,7 @@ KOBOLD_HOT inline void TCInterpreterEx::BindArguments(const TNode& callNode, con
             argument = argument->next;
             continue;
         }
-        if (const std::string* text = argument ? StringLeaf(*argument, callerFrame) : nullptr) {  // and of a text
+        if (const std::string* text = argument ? ReadStringFast(*argument, callerFrame) : nullptr) {  // and of a text
             bound.type = tkString;
             bound.isArray = false;
             bound.single.s = *text;
@@ -37,20 +37,20 @@ KOBOLD_HOT inline void TCInterpreterEx::BindArguments(const TNode& callNode, con
             argument = argument->next;
             continue;
         }
-        BindValue(argument, entry->params[at].type, callerFrame, bound);
+        BindSlow(argument, entry->params[at].type, callerFrame, bound);
         if (argument) argument = argument->next;
     }
 }
 
-KOBOLD_HOT inline bool TCInterpreterEx::CallHere(const TNode& callNode, Frame& callerFrame, Value& out)
+KOBOLD_HOT inline bool Evaluator::CallHere(const TNode& callNode, Frame& callerFrame, Value& out)
 {
     Step(callNode);
-    CallTarget& target = TargetOf(callNode);
+    CallTarget& target = functions_.TargetOf(callNode);
     if (!target.scripted()) return CallHost(callNode, target, callerFrame, out);
     const TFuncEntry* entry = target.entry();
     // The records go back to the pool however the call ends.
     struct Lease {
-        TCInterpreterEx& owner;
+        Evaluator& owner;
         CallTarget& target;
         TVar* records;
         const TNode* outerCall;

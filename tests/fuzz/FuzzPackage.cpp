@@ -4,6 +4,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "installer/host/ScriptText.h"
 #include "installer/host/TXML.h"
 
 using namespace kobold::host;
@@ -18,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TXML xml;
     try {
         xml.LoadFromFile(path);
-        for (const char* query : {"xml.program.text", "xml.binfiles.file[2].bin", "x..y", "a[1].b[0].c", ".", ""})
+        (void)PackageScriptLines(xml);
+        for (const char* query : {"xml.binfiles.file[2].bin", "x..y", "a[1].b[0].c", ".", ""})
             (void)xml.GetString(xml.Root(), query);
         (void)xml.CountElements(xml.Root(), "xml.binfiles.file");
     } catch (const PackageError&) {

@@ -1,15 +1,15 @@
-// Any bytes as an install script: tokenize, parse, check and run main with a
-// host that answers every call with its first argument. A step budget ends
-// endless loops and runaway recursion inside the run, so the target needs no
-// fork per input. Nothing may crash or touch memory it does not own.
+// Any bytes as an install script, through the same steps as the installer's:
+// lines, tokens, tree, prepare and pre-check, then main, with a host that
+// answers every call with its first argument. The pre-check's verdict is
+// ignored so that calls of unknown names reach the run too. A step budget
+// ends endless loops and runaway recursion inside the run, so the target
+// needs no fork per input. Nothing may crash or touch memory it does not own.
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
-#include "installer/script/Parser.h"
-#include "installer/script/RuntimeError.h"
-#include "installer/script/Scanner.h"
-#include "installer/script/TCInterpreterEx.h"
+#include "installer/host/ScriptText.h"
+#include "installer/script/ScriptProgram.h"
 
 using namespace kobold::script;
 
@@ -23,30 +23,16 @@ struct Quiet : MessageSink {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    std::vector<std::string> lines(1);
-    for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n') lines.emplace_back();
-        else lines.back() += static_cast<char>(data[i]);
-    }
     Quiet quiet;
-    try {
-        TokenList tokens = Tokenize(lines);
-        SyntaxTree tree;
-        Parser parser(tokens, tree, quiet);
-        if (!parser.ParseProgram()) return 0;
-        TCInterpreterEx interpreter(quiet);
-        interpreter.StepBudget = Steps;
-        interpreter.OnExecuteCustomFunction = [](TCInterpreterEx&, const TFuncEntry&, VarList& frame) -> std::optional<TVar> {
-            if (frame.empty()) return std::nullopt;
-            return frame.front();
-        };
-        interpreter.PrepareProgram(parser.ProgramRoot());
-        if (const TNode* main = interpreter.FindFunctionNode("main")) {
-            VarList none;
-            interpreter.CallFunction(*main, none);
-        }
-    } catch (const ScanError&) {
-    } catch (const ScriptRuntimeError&) {
-    }
+    ScriptProgram program(quiet);
+    if (!program.Parse(kobold::host::SplitScriptLines({reinterpret_cast<const char*>(data), size})).ok()) return 0;
+    TCInterpreterEx& interpreter = program.interpreter();
+    interpreter.SetStepBudget(Steps);
+    interpreter.OnExecuteCustomFunction = [](TCInterpreterEx&, const TFuncEntry&, VarList& frame) -> std::optional<TVar> {
+        if (frame.empty()) return std::nullopt;
+        return frame.front();
+    };
+    program.Prepare();
+    program.RunMain();
     return 0;
 }

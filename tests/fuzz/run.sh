@@ -21,8 +21,8 @@ flags+=(-fno-sanitize-coverage=trace-cmp)
 qt=($(pkg-config --cflags --libs Qt6Core) -fPIC)
 max_len=4096
 case "$target" in
-  script) max_len=1024; sources=(tests/fuzz/FuzzScript.cpp installer/script/*.cpp) ;;
-  package) sources=(tests/fuzz/FuzzPackage.cpp installer/host/TXML.cpp installer/host/MappedFile.cpp) ;;
+  script) max_len=1024; sources=(tests/fuzz/FuzzScript.cpp installer/script/*.cpp installer/host/ScriptText.cpp installer/host/TXML.cpp installer/host/MappedFile.cpp) ;;
+  package) sources=(tests/fuzz/FuzzPackage.cpp installer/host/TXML.cpp installer/host/MappedFile.cpp installer/host/ScriptText.cpp) ;;
   highscore) sources=(tests/fuzz/FuzzHighscore.cpp game/services/HighscoreTable.cpp platform/Md5.cpp "${qt[@]}") ;;
   field) sources=(tests/fuzz/FuzzField.cpp game/core/FieldFile.cpp game/core/BoardGrid.cpp) ;;
   uninstall) sources=(tests/fuzz/FuzzUninstall.cpp installer/host/UninstallPlan.cpp) ;;

@@ -6,6 +6,7 @@
 #include "installer/host/InstallerHost.h"
 #include "installer/host/ScriptText.h"
 #include "installer/script/ScriptProgram.h"
+#include "installer/script/UnknownCalls.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
 #include "tools/kosp/Manifest.h"
@@ -33,12 +34,13 @@ bool Load(const QString& source, LoadedScript& loaded)
     try {
         if (source.endsWith(QStringLiteral(".kosp"), Qt::CaseInsensitive)) {
             loaded.package.LoadFromFile(source.toStdString());
-            const auto text = loaded.package.FindValue(loaded.package.Root(), host::ScriptPath);
-            if (!text) {
-                std::cerr << "kosp: " << source.toStdString() << " holds no script (xml.program.text)" << std::endl;
+            auto lines = host::PackageScriptLines(loaded.package);
+            if (!lines) {
+                std::cerr << "kosp: " << source.toStdString() << " holds no script (" << host::ScriptPath << ")"
+                          << std::endl;
                 return false;
             }
-            loaded.lines = host::SplitScriptLines(*text);
+            loaded.lines = std::move(*lines);
             return true;
         }
         QFile file(source);
@@ -72,19 +74,9 @@ bool Parse(const QString& source, const LoadedScript& script, ScriptProgram& pro
 // Every call of an unknown function, with its place (the installer stops at the first).
 int ReportUnknownCalls(const QString& source, ScriptProgram& program)
 {
-    int unknown = 0;
-    std::vector<const TNode*> pending{program.root()};
-    while (!pending.empty()) {
-        const TNode* node = pending.back();
-        pending.pop_back();
-        if (node->kind == tkCall && program.interpreter().FindFunction(node->text) == 0) {
-            Report(source, node->line, node->column, "Funktion " + node->text + " nicht gefunden!");
-            ++unknown;
-        }
-        if (node->next) pending.push_back(node->next);
-        if (node->child) pending.push_back(node->child);
-    }
-    return unknown;
+    const std::vector<const TNode*> unknown = program.interpreter().UnknownCalls();
+    for (const TNode* call : unknown) Report(source, call->line, call->column, UnknownCallText(call->text));
+    return static_cast<int>(unknown.size());
 }
 
 }  // namespace

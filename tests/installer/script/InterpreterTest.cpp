@@ -280,7 +280,7 @@ TEST(Interpreter, AStepBudgetEndsEndlessLoopsAndRecursion)
 {
     for (const char* body : {"while (true) r++;", "for (i = 0; i >= 0; i = i) r++;", "do { r++; } while (1 == 1)", "r = f(1);"}) {
         ScriptRun run(Program(body, "int f(int n) { return f(n + 1) + f(n + 1); }"), false);
-        run.interpreter.StepBudget = 500;
+        run.interpreter.SetStepBudget(500);
         const ScriptResult result = run.program.RunMain();
         EXPECT_EQ(result.outcome, ScriptOutcome::RuntimeError) << body;
         EXPECT_NE(result.message.find("Die erlaubten Rechenschritte sind aufgebraucht"), std::string::npos) << result.message;
