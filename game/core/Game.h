@@ -35,6 +35,8 @@ public:
 
     // The start screen: every playable column filled, drawn from the seed.
     void ShowStartScreen();
+    // The level label in the current language: the level, or the death match.
+    void ShowLevel();
 
     // Menu commands.
     void StartGame(bool deathMatch);
@@ -87,7 +89,6 @@ private:
     void Move(int x, int y, int column, int row);
     void GameOver(const std::string& text);
     void NewBoard();
-    void ShowLevel();
     void ShowDisplays();
     void ShowFirstLevel();
     void PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLocale>
-#include <array>
 #include <functional>
 
 namespace klunker {
@@ -16,12 +15,5 @@ int ProvisionalLanguage(const QLocale& system = QLocale::system());
 
 // A click on "Deutsch" or "English" in the menu: the language is used and stored.
 bool SwitchLanguage(int language);
-
-// Which text every control of the main window shows, in the order they are set.
-struct LanguageCaption {
-    const char* control;
-    int text;
-};
-const std::array<LanguageCaption, 27>& ApplyLanguageTexts();
 
 }  // namespace klunker

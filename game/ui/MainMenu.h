@@ -3,28 +3,34 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <functional>
 #include <map>
+#include <span>
+#include <string>
+
+#include "game/ui/MenuRow.h"
 
 namespace klunker {
 
-// The main window's menu. Every item carries its name as object name, so
-// the language table can find it; the handlers are connected by the window.
+// The main window's menu, built from its rows. Every menu and item carries
+// its row's name as object name.
 class MainMenu {
 public:
-    explicit MainMenu(QWidget* window);
+    MainMenu(QWidget* window, std::span<const MenuRow> rows);
 
     QMenuBar* MainMenu1;
     QAction* Item(const char* name) const;
     QMenu* Menu(const char* name) const;
+    std::span<const MenuRow> rows() const { return rows_; }
+    // Every caption in the current language.
+    void ApplyLanguage();
 
 private:
-    QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption);
-    QMenu* AddSubmenu(QMenu* menu, const char* name, const char* caption);
-    QAction* AddItem(QMenu* menu, const char* name, const char* caption, QKeySequence key = {});
+    void Add(QWidget* window, const MenuRow& row);
 
+    std::span<const MenuRow> rows_;
     std::map<std::string, QAction*> items_;
     std::map<std::string, QMenu*> menus_;
+    std::map<std::string, QActionGroup*> choices_;  // one per menu of choices
 };
 
 }  // namespace klunker

@@ -42,7 +42,6 @@ std::unique_ptr<SoundOutput> OrQtSound(std::unique_ptr<SoundOutput> output)
 }
 
 constexpr int LevelCompleteText = 33;
-constexpr int BannerNoteText = 66;
 
 // The hardware scan codes of the keys the boss key waits for.
 int ScanCodeOf(int key)
@@ -90,7 +89,7 @@ void WaitWithEvents(int ms)
 
 TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices services)
     : edition_(edition),
-      menu_(this),
+      menu_(this, MenuRows()),
       client_(new QWidget(this)),
       game_(edition, *this, seed),
       renderer_(edition, pictures_),
@@ -177,8 +176,6 @@ void TformMain::showEvent(QShowEvent* event)
 // window is on the screen, the language, the texts, the banner and the greeting.
 void TformMain::FirstShow()
 {
-    for (const char* hidden : {"Vorschubaus1", "Compitimeraus1", "Feldladen1", "Feldspeichern1"})
-        menu_.Item(hidden)->setVisible(false);
     // Menus and displays in one language until the player has chosen one.
     SetCurrentLanguage(ProvisionalLanguage());
     const bool soundOn = SoundSetting(ReadSetting("sound"));
@@ -189,7 +186,7 @@ void TformMain::FirstShow()
     pauseImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
     pauseImage_.fill(Qt::black);
     game_.ShowStartScreen();
-    ShowLevelLabel(LangText(27) + " 1");
+    game_.ShowLevel();
     ShowTargetColumns(game_.vars().TargetColumns);
     ShowColumnCount(game_.vars().ColumnCount);
     RestoreCover();

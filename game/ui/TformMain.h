@@ -115,23 +115,45 @@ private:
     void RestoreCover();
     void PaintPauseText();
     void SetUpTimers();
+    // The menu, a row per entry, and its handlers (TformMainMenu.cpp).
+    static std::span<const MenuRow> MenuRows();
     void ConnectMenu();
-    void ConnectGameMenu();
-    void ConnectOtherMenus();
-    void SwitchLanguageTo(int language);
+    void NeuesSpiel1Click(bool);
+    void NeuesSpielDeathMatch1Click(bool);
+    void Pause1Click(bool);
+    void Spielabbrechen1Click(bool);
+    void Replay1Click(bool);
+    void Vorschubaus1Click(bool off);
+    void Compitimeraus1Click(bool off);
+    void Feldladen1Click(bool);
+    void Feldspeichern1Click(bool);
+    void BossTaste1Click(bool);
+    void Beenden1Click(bool);
+    void Highscore1Click(bool);
+    void Deutsch1Click(bool);
+    void English1Click(bool);
     void Abdecken1Click(bool on);
+    void Farbe1Click(bool);
+    void Farbe21Click(bool);
+    void Farbentauschen1Click(bool);
+    void Soundsabspielen1Click(bool on);
+    void Symbole1Click(bool on);
+    void Hilfe2Click(bool);
+    void ProduktkataloganzeigenPDF1Click(bool);
+    void Webseiteaufrufen1Click(bool);
+    void Bestellassistent1Click(bool);
+    void ber1Click(bool);
+
+    void SwitchLanguageTo(int language);
+    void ShowCoverForm(bool on);
     void ChooseCoverColour(QColor& colour);
     void ShowCover();
     void StoreCover();
-    void Beenden1Click();
     void SetUpAids();
-    void Feldladen1Click();
-    void Feldspeichern1Click();
     void ReportFieldError(const QString& text);
     // Play without sight of colour or mouse (TformMainAccess.cpp).
     void SetUpAccess();
     bool KeyboardPlayKey(int key);
-    void Symbole1Click(bool on);
 
     const Edition& edition_;
     MainMenu menu_;

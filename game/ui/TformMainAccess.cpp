@@ -46,10 +46,6 @@ void TformMain::SetUpAccess()
     const bool symbols = ReadSetting("symbole") == "1";
     menu_.Item("Symbole1")->setChecked(symbols);
     pictures_.setSymbols(symbols);
-    connect(menu_.Item("Symbole1"), &QAction::triggered, this, [this](bool on) {
-        Symbole1Click(on);
-        WriteSetting("symbole", on ? "1" : "0");
-    });
 }
 
 // A key of keyboard play: false for any other key. Space and Enter play the
@@ -73,6 +69,7 @@ void TformMain::Symbole1Click(bool on)
 {
     pictures_.setSymbols(on);
     ShowBoard();
+    WriteSetting("symbole", on ? "1" : "0");
 }
 
 }  // namespace klunker

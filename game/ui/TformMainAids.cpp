@@ -47,15 +47,6 @@ void TformMain::SetUpAids()
     connect(button("Button3", ">", 132), &QPushButton::pressed, this, [this] { game_.ReplayStep(); });
     panel1_->resize(196, 33);
     panel1_->setVisible(false);
-
-    const auto on = [this](const char* item, auto handler) {
-        connect(menu_.Item(item), &QAction::triggered, this, handler);
-    };
-    on("Replay1", [this] { game_.StartReplay(); });
-    // The computer player runs only while its hidden item carries no check mark.
-    on("Compitimeraus1", [this](bool off) { off ? compitimer.stop() : compitimer.start(); });
-    on("Feldladen1", [this] { Feldladen1Click(); });
-    on("Feldspeichern1", [this] { Feldspeichern1Click(); });
 }
 
 void TformMain::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
@@ -80,7 +71,7 @@ void TformMain::ReportFieldError(const QString& text)
     platform::ShowMessage(this, LangQString(ErrorCaption), text, platform::MessageIcon::Error);
 }
 
-void TformMain::Feldspeichern1Click()
+void TformMain::Feldspeichern1Click(bool)
 {
     const QString path = FieldFilePath();
     QDir().mkpath(QFileInfo(path).path());
@@ -90,7 +81,7 @@ void TformMain::Feldspeichern1Click()
         ReportFieldError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
 }
 
-void TformMain::Feldladen1Click()
+void TformMain::Feldladen1Click(bool)
 {
     const QString path = FieldFilePath();
     QFile file(path);

@@ -14,89 +14,120 @@
 namespace klunker {
 
 namespace {
-constexpr int LevelText = 27, DeathMatchText = 39;
+// The language table's texts of the window beside the menu.
+constexpr int OfText = 28, ScoreText = 30, NoteText = 66;
 }  // namespace
+
+
+std::span<const MenuRow> TformMain::MenuRows()
+{
+    using R = MenuRow;
+    using T = TformMain;
+    static const MenuRow rows[] = {
+        {R::Menu, nullptr, "Datei1", "&Datei", 5},
+        {R::Item, "Datei1", "NeuesSpiel1", "&Neues Spiel", 6, Qt::Key_F2, false, &T::NeuesSpiel1Click},
+        {R::Item, "Datei1", "NeuesSpielDeathMatch1", "Neues Spiel [DeathMatch]", 7, {}, false,
+         &T::NeuesSpielDeathMatch1Click},
+        {R::Item, "Datei1", "Pause1", "&Pause", 8, Qt::Key_F10, false, &T::Pause1Click},
+        {R::Item, "Datei1", "Spielabbrechen1", "Spiel &abbrechen", 9, {}, false, &T::Spielabbrechen1Click},
+        {R::Separator, "Datei1", "", ""},
+        // The developers' items, hidden from players.
+        {R::Item, "Datei1", "Replay1", "Replay", 0, {}, true, &T::Replay1Click},
+        {R::Check, "Datei1", "Vorschubaus1", "Vorschub aus", 0, {}, true, &T::Vorschubaus1Click},
+        {R::Check, "Datei1", "Compitimeraus1", "Compitimer aus", 0, {}, true, &T::Compitimeraus1Click},
+        {R::Item, "Datei1", "Feldladen1", "Feld laden", 0, {}, true, &T::Feldladen1Click},
+        {R::Item, "Datei1", "Feldspeichern1", "Feld speichern", 0, {}, true, &T::Feldspeichern1Click},
+        {R::Separator, "Datei1", "", ""},
+        {R::Item, "Datei1", "BossTaste1", "Boss-Taste (q-w-e zum Reaktivieren)", 10, Qt::Key_Escape, false,
+         &T::BossTaste1Click},
+        {R::Item, "Datei1", "Beenden1", "&Beenden", 11, Qt::ALT | Qt::Key_F4, false, &T::Beenden1Click},
+        {R::Menu, nullptr, "Ansicht1", "&Ansicht", 12},
+        {R::Item, "Ansicht1", "Highscore1", "&Highscore", 13, Qt::Key_F5, false, &T::Highscore1Click},
+        {R::Menu, "Ansicht1", "Sprache1", "Sprache", 70},
+        {R::Choice, "Sprache1", "Deutsch1", "Deutsch", 0, {}, false, &T::Deutsch1Click},
+        {R::Choice, "Sprache1", "English1", "English", 0, {}, false, &T::English1Click},
+        {R::Menu, nullptr, "Extras1", "E&xtras", 14},
+        {R::Menu, "Extras1", "Hintergrund1", "&Hintergrund", 15},
+        {R::Check, "Hintergrund1", "Abdecken1", "&Abdecken", 16, {}, false, &T::Abdecken1Click},
+        {R::Item, "Hintergrund1", "Farbe1", "&Farbe 1...", 17, {}, false, &T::Farbe1Click},
+        {R::Item, "Hintergrund1", "Farbe21", "Farbe 2...", 18, {}, false, &T::Farbe21Click},
+        {R::Item, "Hintergrund1", "Farbentauschen1", "Farben &tauschen", 19, {}, false, &T::Farbentauschen1Click},
+        {R::Check, "Extras1", "Soundsabspielen1", "&Sounds abspielen", 20, {}, false, &T::Soundsabspielen1Click},
+        {R::Check, "Extras1", "Symbole1", "S&ymbole auf Steinen", GameText::StoneSymbols, {}, false,
+         &T::Symbole1Click},
+        {R::Menu, nullptr, "Hilfe1", "&Hilfe", 21},
+        {R::Item, "Hilfe1", "Hilfe2", "Hilfe", 22, Qt::Key_F1, false, &T::Hilfe2Click},
+        {R::Item, "Hilfe1", "ProduktkataloganzeigenPDF1", "&Produktkatalog anzeigen (PDF)", 23, {}, false,
+         &T::ProduktkataloganzeigenPDF1Click},
+        {R::Item, "Hilfe1", "Webseiteaufrufen1", "&Webseite aufrufen", 24, {}, false, &T::Webseiteaufrufen1Click},
+        {R::Item, "Hilfe1", "Bestellassistent1", "&Bestellassistent", 25, {}, false, &T::Bestellassistent1Click},
+        {R::Separator, "Hilfe1", "", ""},
+        {R::Item, "Hilfe1", "ber1", "\xC3\x9C" "ber...", 26, {}, false, &T::ber1Click},
+    };
+    return rows;
+}
 
 void TformMain::ConnectMenu()
 {
-    ConnectGameMenu();
-    ConnectOtherMenus();
+    for (const MenuRow& row : menu_.rows())
+        if (row.click)
+            connect(menu_.Item(row.name), &QAction::triggered, this,
+                    [this, click = row.click](bool checked) { (this->*click)(checked); });
 }
 
-void TformMain::ConnectGameMenu()
-{
-    const auto on = [this](const char* item, auto handler) {
-        connect(menu_.Item(item), &QAction::triggered, this, handler);
-    };
-    on("NeuesSpiel1", [this] { game_.StartGame(false); });
-    on("NeuesSpielDeathMatch1", [this] { game_.StartGame(true); });
-    on("Pause1", [this] { game_.TogglePause(); });
-    on("Spielabbrechen1", [this] { game_.Abort(); });
-    on("BossTaste1", [this] { game_.BossKey(); });
-    on("Beenden1", [this] { Beenden1Click(); });
-    // The advance runs only while its hidden item carries no check mark.
-    on("Vorschubaus1", [this](bool off) { off ? Timer1.stop() : Timer1.start(); });
-    menu_.Item("BossTaste1")->setShortcut(Qt::Key_Escape);
-    menu_.Item("Beenden1")->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
-}
-
-void TformMain::ConnectOtherMenus()
-{
-    const auto on = [this](const char* item, auto handler) {
-        connect(menu_.Item(item), &QAction::triggered, this, handler);
-    };
-    on("Highscore1", [this] { highscore_.ShowHighscore(); });
-    on("Deutsch1", [this] { SwitchLanguageTo(LanguageGerman); });
-    on("English1", [this] { SwitchLanguageTo(LanguageEnglish); });
-    on("Abdecken1", [this](bool checked) {
-        Abdecken1Click(checked);
-        StoreCover();
-    });
-    on("Farbe1", [this] { ChooseCoverColour(CoverColour1); });
-    on("Farbe21", [this] { ChooseCoverColour(CoverColour2); });
-    on("Farbentauschen1", [this] {
-        std::swap(CoverColour1, CoverColour2);
-        ShowCover();
-        StoreCover();
-    });
-    on("Soundsabspielen1", [this](bool checked) {
-        gameSound_.soundOn = checked;
-        StoreSoundSwitch(checked);
-    });
-    on("Hilfe2", [this] { ShowHelp(this, QStringLiteral("hauptue")); });
-    on("ProduktkataloganzeigenPDF1", [this] { OpenCatalogue(this); });
-    on("Webseiteaufrufen1", [this] { OpenWebSite(this); });
-    on("Bestellassistent1", [this] { StartOrderAssistant(this); });
-    on("ber1", [this] { TformUeber(this, edition_).ShowAbout(); });
-}
-
+void TformMain::NeuesSpiel1Click(bool) { game_.StartGame(false); }
+void TformMain::NeuesSpielDeathMatch1Click(bool) { game_.StartGame(true); }
+void TformMain::Pause1Click(bool) { game_.TogglePause(); }
+void TformMain::Spielabbrechen1Click(bool) { game_.Abort(); }
+void TformMain::Replay1Click(bool) { game_.StartReplay(); }
+// The advance runs only while its hidden item carries no check mark.
+void TformMain::Vorschubaus1Click(bool off) { off ? Timer1.stop() : Timer1.start(); }
+// The computer player runs only while its hidden item carries no check mark.
+void TformMain::Compitimeraus1Click(bool off) { off ? compitimer.stop() : compitimer.start(); }
+void TformMain::BossTaste1Click(bool) { game_.BossKey(); }
 // "Beenden" asks while a game runs; the close box does not.
-void TformMain::Beenden1Click()
+void TformMain::Beenden1Click(bool)
 {
     if (game_.ConfirmExit()) close();
 }
+void TformMain::Highscore1Click(bool) { highscore_.ShowHighscore(); }
+void TformMain::Deutsch1Click(bool) { SwitchLanguageTo(LanguageGerman); }
+void TformMain::English1Click(bool) { SwitchLanguageTo(LanguageEnglish); }
+void TformMain::Abdecken1Click(bool on)
+{
+    ShowCoverForm(on);
+    StoreCover();
+}
+void TformMain::Farbe1Click(bool) { ChooseCoverColour(CoverColour1); }
+void TformMain::Farbe21Click(bool) { ChooseCoverColour(CoverColour2); }
+void TformMain::Farbentauschen1Click(bool)
+{
+    std::swap(CoverColour1, CoverColour2);
+    ShowCover();
+    StoreCover();
+}
+void TformMain::Soundsabspielen1Click(bool on)
+{
+    gameSound_.soundOn = on;
+    StoreSoundSwitch(on);
+}
+void TformMain::Hilfe2Click(bool) { ShowHelp(this, QStringLiteral("hauptue")); }
+void TformMain::ProduktkataloganzeigenPDF1Click(bool) { OpenCatalogue(this); }
+void TformMain::Webseiteaufrufen1Click(bool) { OpenWebSite(this); }
+void TformMain::Bestellassistent1Click(bool) { StartOrderAssistant(this); }
+void TformMain::ber1Click(bool) { TformUeber(this, edition_).ShowAbout(); }
 
-// Every caption from the language table; the level label keeps its level.
+// Every caption in the current language; the level label keeps its level.
 void TformMain::ApplyLanguage()
 {
-    for (const LanguageCaption& caption : ApplyLanguageTexts()) {
-        const QString name = QString::fromLatin1(caption.control);
-        const QString text = LangQString(caption.text);
-        if (auto* item = findChild<QAction*>(name)) item->setText(text);
-        if (auto* menu = findChild<QMenu*>(name)) menu->setTitle(text);
-        if (auto* label = client_->findChild<QLabel*>(name)) {
-            label->setText(text);
-            label->adjustSize();
-        }
-    }
+    menu_.ApplyLanguage();
     // The banner note ends inside the window in either language.
+    bannerNote_->setText(LangQString(NoteText));
     bannerNote_->setFont(kobold::widgets::FittingFont(kobold::widgets::DesignFont(11), bannerNote_->text(),
                                                       client_->width() - bannerNote_->x() - 4));
     bannerNote_->adjustSize();
-    const GameVariables& v = game_.vars();
-    ShowLevelLabel(v.DeathMatch ? LangText(DeathMatchText) : LangText(LevelText) + " " + std::to_string(v.CurrentLevel));
-    displayBar_.ApplyTexts(LangQString(28), LangQString(30));
-    menu_.Item("Symbole1")->setText(GameTextOf(GameText::StoneSymbols));
+    game_.ShowLevel();
+    displayBar_.ApplyTexts(LangQString(OfText), LangQString(ScoreText));
     menu_.Item(CurrentLanguage() == LanguageEnglish ? "English1" : "Deutsch1")->setChecked(true);
 }
 
@@ -113,10 +144,10 @@ void TformMain::RestoreCover()
     CoverColour2 = FromColourValue(ColourSetting(ReadSetting("higrufarbe2"), DefaultCoverColour2));
     const bool on = CoverSetting(ReadSetting("higruabdeck"));
     menu_.Item("Abdecken1")->setChecked(on);
-    if (on) Abdecken1Click(true);
+    if (on) ShowCoverForm(true);
 }
 
-void TformMain::Abdecken1Click(bool on)
+void TformMain::ShowCoverForm(bool on)
 {
     delete cover_;
     cover_ = nullptr;

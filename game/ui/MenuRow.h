@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QKeyCombination>
+#include <span>
+#include <variant>
+
+#include "game/services/GameTexts.h"
+
+namespace klunker {
+
+class TformMain;
+
+// One entry of the main window's menu: where it sits, its name, its texts,
+// its key and what a click does. The menu is built from the rows, the
+// language switch walks them, and the window connects each row's handler.
+struct MenuRow {
+    enum Kind { Menu, Item, Check, Choice, Separator };
+    Kind kind;
+    const char* parent;  // object name of the menu it sits in; nullptr: the menu bar
+    const char* name;    // object name
+    const char* design;  // caption until a language is applied, UTF-8
+    // Its text in the language table (0: the design caption in every
+    // language), or one of the game's own texts.
+    std::variant<int, GameText> text = 0;
+    QKeyCombination key = {};
+    bool hidden = false;
+    void (TformMain::*click)(bool checked) = nullptr;
+};
+
+// The caption of a row in the current language.
+QString CaptionOf(const MenuRow& row);
+
+}  // namespace klunker
