@@ -7,11 +7,10 @@ namespace klunker {
 
 int StartLanguage(const std::function<int()>& askLanguage)
 {
-    const std::string stored = ReadSetting("sprache");
-    int language = stored == "1" ? LanguageGerman : (stored == "2" ? LanguageEnglish : 0);
+    int language = static_cast<int>(Read(LanguageSetting));
     if (language == 0) {
         language = askLanguage() == LanguageEnglish ? LanguageEnglish : LanguageGerman;
-        WriteSetting("sprache", std::to_string(language));
+        Store(LanguageSetting, static_cast<std::uint32_t>(language));
     }
     SetCurrentLanguage(language);
     return language;
@@ -19,15 +18,14 @@ int StartLanguage(const std::function<int()>& askLanguage)
 
 int ProvisionalLanguage(const QLocale& system)
 {
-    const std::string stored = ReadSetting("sprache");
-    if (stored == "1" || stored == "2") return stored == "1" ? LanguageGerman : LanguageEnglish;
+    if (const std::uint32_t stored = Read(LanguageSetting)) return static_cast<int>(stored);
     return system.language() == QLocale::English ? LanguageEnglish : LanguageGerman;
 }
 
 bool SwitchLanguage(int language)
 {
     SetCurrentLanguage(language);
-    return WriteSetting("sprache", std::to_string(CurrentLanguage()));
+    return Store(LanguageSetting, static_cast<std::uint32_t>(CurrentLanguage()));
 }
 
 }  // namespace klunker

@@ -23,21 +23,24 @@ bool WriteSetting(const std::string& name, const std::string& text)
     return kobold::platform::Registry::WriteString(kobold::platform::RegistryRoot::CurrentUser, SettingsKey, name, text);
 }
 
-bool SoundSetting(const std::string& stored) { return stored != "0"; }
-
-bool CoverSetting(const std::string& stored) { return stored == "1"; }
-
-std::uint32_t ColourSetting(const std::string& stored, std::uint32_t fallback)
+std::uint32_t Interpret(const Setting& setting, const std::string& stored)
 {
-    if (stored.empty() || stored.size() > 8) return fallback;
-    std::uint32_t value = 0;
+    if (setting.type == Setting::Switch) return stored == "1" ? 1 : (stored == "0" ? 0 : setting.fallback);
+    if (stored.empty() || stored.size() > 10) return setting.fallback;
+    std::uint64_t value = 0;
     for (const char c : stored) {
-        if (c < '0' || c > '9') return fallback;
-        value = value * 10 + static_cast<std::uint32_t>(c - '0');
+        if (c < '0' || c > '9') return setting.fallback;
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    return value <= 0xFFFFFFu ? value : fallback;
+    return value >= setting.min && value <= setting.max ? static_cast<std::uint32_t>(value) : setting.fallback;
 }
 
-bool StoreSoundSwitch(bool checked) { return WriteSetting("sound", checked ? "1" : "0"); }
+std::uint32_t Read(const Setting& setting) { return Interpret(setting, ReadSetting(setting.name)); }
+
+bool Store(const Setting& setting, std::uint32_t value)
+{
+    if (setting.type == Setting::Switch) value = value ? 1 : 0;
+    return WriteSetting(setting.name, std::to_string(value));
+}
 
 }  // namespace klunker

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,17 +11,39 @@ namespace klunker {
 std::string ReadSetting(const std::string& name);       // "" when absent
 bool WriteSetting(const std::string& name, const std::string& text);  // false when it could not be stored
 
-// How the stored texts are understood.
-bool SoundSetting(const std::string& stored);             // on unless exactly "0"
-bool CoverSetting(const std::string& stored);             // on only when exactly "1"
-// A colour 0x00BBGGRR as decimal text; anything that is not a whole number
-// from 0 to 0xFFFFFF keeps `fallback`.
-std::uint32_t ColourSetting(const std::string& stored, std::uint32_t fallback);
+// One setting: its stored name, its type and the value it has when nothing
+// (or nothing it understands) is stored. Reading and writing both go by the
+// row, so a setting's name and meaning are written once.
+struct Setting {
+    enum Type {
+        Switch,  // "1" or "0"; any other text is the fallback
+        Number,  // a decimal whole number from `min` to `max`, else the fallback
+    };
+    const char* name;
+    Type type;
+    std::uint32_t fallback;
+    std::uint32_t min = 0;
+    std::uint32_t max = 0;
+};
 
-inline constexpr std::uint32_t DefaultCoverColour1 = 16711680;  // blue
-inline constexpr std::uint32_t DefaultCoverColour2 = 65535;     // yellow
+inline constexpr Setting SoundOnSetting{"sound", Setting::Switch, 1};
+inline constexpr Setting CoverOnSetting{"higruabdeck", Setting::Switch, 0};
+// Colours 0x00BBGGRR; blue and yellow at first.
+inline constexpr Setting CoverColour1Setting{"higrufarbe1", Setting::Number, 16711680, 0, 0xFFFFFF};
+inline constexpr Setting CoverColour2Setting{"higrufarbe2", Setting::Number, 65535, 0, 0xFFFFFF};
+// 1 German, 2 English; 0 until the player has chosen.
+inline constexpr Setting LanguageSetting{"sprache", Setting::Number, 0, 1, 2};
+inline constexpr Setting SymbolsSetting{"symbole", Setting::Switch, 0};
 
-// The menu item "Sounds abspielen" was switched: stored at once.
-bool StoreSoundSwitch(bool checked);
+inline constexpr std::array<const Setting*, 6> AllSettings = {&SoundOnSetting,       &CoverOnSetting,
+                                                               &CoverColour1Setting, &CoverColour2Setting,
+                                                               &LanguageSetting,     &SymbolsSetting};
+
+// How a stored text reads, by the row's type.
+std::uint32_t Interpret(const Setting& setting, const std::string& stored);
+std::uint32_t Read(const Setting& setting);
+// A switch stores "1" or "0", a number its decimal text; false when it could
+// not be stored.
+bool Store(const Setting& setting, std::uint32_t value);
 
 }  // namespace klunker

@@ -178,7 +178,7 @@ void TformMain::FirstShow()
 {
     // Menus and displays in one language until the player has chosen one.
     SetCurrentLanguage(ProvisionalLanguage());
-    const bool soundOn = SoundSetting(ReadSetting("sound"));
+    const bool soundOn = Read(SoundOnSetting) != 0;
     menu_.Item("Soundsabspielen1")->setChecked(soundOn);
     gameSound_.soundOn = soundOn;
     highscore_.LoadHighscore();

@@ -43,7 +43,7 @@ void TformMain::SetUpAccess()
                                   .arg(row);
                           },
                           [this](int column, int row) { return CellArea(edition_, column, row); }});
-    const bool symbols = ReadSetting("symbole") == "1";
+    const bool symbols = Read(SymbolsSetting) != 0;
     menu_.Item("Symbole1")->setChecked(symbols);
     pictures_.setSymbols(symbols);
 }
@@ -69,7 +69,7 @@ void TformMain::Symbole1Click(bool on)
 {
     pictures_.setSymbols(on);
     ShowBoard();
-    WriteSetting("symbole", on ? "1" : "0");
+    Store(SymbolsSetting, on);
 }
 
 }  // namespace klunker

@@ -109,7 +109,7 @@ void TformMain::Farbentauschen1Click(bool)
 void TformMain::Soundsabspielen1Click(bool on)
 {
     gameSound_.soundOn = on;
-    StoreSoundSwitch(on);
+    Store(SoundOnSetting, on);
 }
 void TformMain::Hilfe2Click(bool) { ShowHelp(this, QStringLiteral("hauptue")); }
 void TformMain::ProduktkataloganzeigenPDF1Click(bool) { OpenCatalogue(this); }
@@ -140,9 +140,9 @@ void TformMain::SwitchLanguageTo(int language)
 
 void TformMain::RestoreCover()
 {
-    CoverColour1 = FromColourValue(ColourSetting(ReadSetting("higrufarbe1"), DefaultCoverColour1));
-    CoverColour2 = FromColourValue(ColourSetting(ReadSetting("higrufarbe2"), DefaultCoverColour2));
-    const bool on = CoverSetting(ReadSetting("higruabdeck"));
+    CoverColour1 = FromColourValue(Read(CoverColour1Setting));
+    CoverColour2 = FromColourValue(Read(CoverColour2Setting));
+    const bool on = Read(CoverOnSetting) != 0;
     menu_.Item("Abdecken1")->setChecked(on);
     if (on) ShowCoverForm(true);
 }
@@ -175,9 +175,9 @@ void TformMain::ShowCover()
 // At every change and at every close: a crash does not lose what the player chose.
 void TformMain::StoreCover()
 {
-    WriteSetting("higruabdeck", menu_.Item("Abdecken1")->isChecked() ? "1" : "0");
-    WriteSetting("higrufarbe1", std::to_string(ToColourValue(CoverColour1)));
-    WriteSetting("higrufarbe2", std::to_string(ToColourValue(CoverColour2)));
+    Store(CoverOnSetting, menu_.Item("Abdecken1")->isChecked());
+    Store(CoverColour1Setting, ToColourValue(CoverColour1));
+    Store(CoverColour2Setting, ToColourValue(CoverColour2));
 }
 
 }  // namespace klunker

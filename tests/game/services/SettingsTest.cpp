@@ -25,20 +25,22 @@ TEST_F(SettingsStore, FirstRunCreatesTheKeyAndEverythingHasItsDefault)
     EXPECT_FALSE(QFile::exists(StoreFile()));
     EXPECT_EQ(ReadSetting("sound"), "");
     EXPECT_TRUE(QFile::exists(StoreFile())) << "the first read makes the key";
-    EXPECT_TRUE(SoundSetting(ReadSetting("sound")));
-    EXPECT_FALSE(CoverSetting(ReadSetting("higruabdeck")));
-    EXPECT_EQ(ColourSetting(ReadSetting("higrufarbe1"), DefaultCoverColour1), 16711680u);
-    EXPECT_EQ(ColourSetting(ReadSetting("higrufarbe2"), DefaultCoverColour2), 65535u);
+    EXPECT_EQ(Read(SoundOnSetting), 1u);
+    EXPECT_EQ(Read(CoverOnSetting), 0u);
+    EXPECT_EQ(Read(CoverColour1Setting), 16711680u);
+    EXPECT_EQ(Read(CoverColour2Setting), 65535u);
+    EXPECT_EQ(Read(LanguageSetting), 0u) << "not chosen yet";
+    EXPECT_EQ(Read(SymbolsSetting), 0u);
     EXPECT_EQ(ReadSetting("sprache"), "");
 }
 
 TEST_F(SettingsStore, ValuesAreStoredUnderTheGamesKey)
 {
     EXPECT_TRUE(WriteSetting("higrufarbe1", "255"));
-    EXPECT_TRUE(StoreSoundSwitch(false));
+    EXPECT_TRUE(Store(SoundOnSetting, false));
     EXPECT_EQ(ReadSetting("higrufarbe1"), "255");
     EXPECT_EQ(ReadSetting("sound"), "0");
-    EXPECT_TRUE(StoreSoundSwitch(true));
+    EXPECT_TRUE(Store(SoundOnSetting, true));
     EXPECT_EQ(ReadSetting("sound"), "1");
     QSettings raw(StoreFile(), QSettings::IniFormat);
     EXPECT_EQ(raw.value(QStringLiteral("Software/Kobold-Software/Klunker/Daten/sound")).toString(), QStringLiteral("1"));
@@ -56,9 +58,21 @@ TEST_F(SettingsStore, HowStoredTextsAreRead)
         {"16777215", true, false, 16777215}, {"16777216", true, false, 16711680}, {"12abc", true, false, 16711680},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SoundSetting(c.stored), c.sound) << c.stored;
-        EXPECT_EQ(CoverSetting(c.stored), c.cover) << c.stored;
-        EXPECT_EQ(ColourSetting(c.stored, DefaultCoverColour1), c.colour) << c.stored;
+        EXPECT_EQ(Interpret(SoundOnSetting, c.stored) != 0, c.sound) << c.stored;
+        EXPECT_EQ(Interpret(CoverOnSetting, c.stored) != 0, c.cover) << c.stored;
+        EXPECT_EQ(Interpret(CoverColour1Setting, c.stored), c.colour) << c.stored;
+    }
+    EXPECT_EQ(Interpret(LanguageSetting, "2"), 2u);
+    EXPECT_EQ(Interpret(LanguageSetting, "3"), 0u) << "no such language: the player is asked";
+}
+
+// What the game writes, it reads back as it was, for every setting.
+TEST_F(SettingsStore, EverySettingReadsBackWhatWasStored)
+{
+    for (const Setting* setting : AllSettings) {
+        const std::uint32_t value = setting->type == Setting::Switch ? 1 - setting->fallback : setting->max;
+        ASSERT_TRUE(Store(*setting, value)) << setting->name;
+        EXPECT_EQ(Read(*setting), value) << setting->name;
     }
 }
 
