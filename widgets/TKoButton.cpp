@@ -16,18 +16,19 @@ namespace {
 constexpr QColor Silver(192, 192, 192);
 constexpr int DialogKeyPauseMs = 20;
 
-// The capsule: straight top and bottom edges, bulging ends; `inset` moves it
-// inwards for the focus outline.
-QPainterPath Capsule(int w, int h, int inset)
+// The capsule: straight top and bottom edges 8 pixels short of the sides, and
+// ends that bulge out to the sides between a fifth and four fifths of the
+// height; `inset` moves it inwards for the focus outline.
+QPainterPath Capsule(int width, int height, int inset)
 {
-    const int l = 8 + (inset ? 4 : 0), r = w - 8 - (inset ? 4 : 0);
-    const int a = h / 5 * 1, b = h / 5 * 4;
-    const int top = inset, bottom = h - inset, left = inset, right = w - inset;
-    QPainterPath path(QPointF(l, top));
-    path.cubicTo(l, top, l, top, r, top);
-    path.cubicTo(right, a, right, b, r, bottom);
-    path.cubicTo(r, bottom, r, bottom, l, bottom);
-    path.cubicTo(left, b, left, a, l, top);
+    const int straightLeft = 8 + (inset ? 4 : 0), straightRight = width - 8 - (inset ? 4 : 0);
+    const int upperBulge = height / 5 * 1, lowerBulge = height / 5 * 4;
+    const int top = inset, bottom = height - inset, left = inset, right = width - inset;
+    QPainterPath path(QPointF(straightLeft, top));
+    path.cubicTo(straightLeft, top, straightLeft, top, straightRight, top);
+    path.cubicTo(right, upperBulge, right, lowerBulge, straightRight, bottom);
+    path.cubicTo(straightRight, bottom, straightRight, bottom, straightLeft, bottom);
+    path.cubicTo(left, lowerBulge, left, upperBulge, straightLeft, top);
     return path;
 }
 
@@ -50,25 +51,26 @@ QImage CutOut(const QImage& picture, const QPainterPath& shape)
     return cut;
 }
 
-// One pass of the 3 x 3 box blur from `a` into `b`; rows beyond the edges
-// repeat the edge rows, columns 0 and W-1 of `b` are left as they are.
-void BlurPass(const QImage& a, QImage& b)
+// One pass of the 3 x 3 box blur from `source` into `target`; rows beyond
+// the edges repeat the edge rows, the first and last column of `target` are
+// left as they are.
+void BlurPass(const QImage& source, QImage& target)
 {
-    const int w = a.width(), h = a.height();
-    for (int y = 0; y < h; ++y) {
-        const QRgb* rows[3] = {reinterpret_cast<const QRgb*>(a.constScanLine(std::max(0, y - 1))),
-                               reinterpret_cast<const QRgb*>(a.constScanLine(y)),
-                               reinterpret_cast<const QRgb*>(a.constScanLine(std::min(h - 1, y + 1)))};
-        auto* out = reinterpret_cast<QRgb*>(b.scanLine(y));
-        for (int x = 1; x < w - 1; ++x) {
-            int r = 0, g = 0, bl = 0;
+    const int width = source.width(), height = source.height();
+    for (int y = 0; y < height; ++y) {
+        const QRgb* rows[3] = {reinterpret_cast<const QRgb*>(source.constScanLine(std::max(0, y - 1))),
+                               reinterpret_cast<const QRgb*>(source.constScanLine(y)),
+                               reinterpret_cast<const QRgb*>(source.constScanLine(std::min(height - 1, y + 1)))};
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+        for (int x = 1; x < width - 1; ++x) {
+            int red = 0, green = 0, blue = 0;
             for (const QRgb* row : rows)
                 for (int dx = -1; dx <= 1; ++dx) {
-                    r += qRed(row[x + dx]);
-                    g += qGreen(row[x + dx]);
-                    bl += qBlue(row[x + dx]);
+                    red += qRed(row[x + dx]);
+                    green += qGreen(row[x + dx]);
+                    blue += qBlue(row[x + dx]);
                 }
-            out[x] = qRgb(r / 9, g / 9, bl / 9);
+            out[x] = qRgb(red / 9, green / 9, blue / 9);
         }
     }
 }
@@ -311,94 +313,106 @@ QString TKoButton::ShownCaption()
     return shown.remove(QLatin1Char('&'));
 }
 
+// The old style: a raised slab lit from the top left. Pressed, the light
+// edges turn dark and the face and caption move one pixel down and right,
+// so the slab seems pushed in.
 void TKoButton::DrawBevelled(QImage& work)
 {
-    const int w = width(), h = height(), p = PressedLook() ? 1 : 0;
-    QPainter g(&work);
-    g.fillRect(QRect(0, 0, w, h), Qt::black);
-    const QColor light = p ? QColor(Qt::black) : QColor(Qt::white);
-    g.setPen(light);
-    g.setBrush(light);
-    g.drawPolygon(QPolygon({QPoint(1, 1), QPoint(w - 2, 1), QPoint(w - 2, 3 + p), QPoint(3, 3 + p)}));
-    g.drawPolygon(QPolygon({QPoint(1, 1), QPoint(1, h - 2), QPoint(3, h - 2), QPoint(3, 3)}));
-    g.setPen(Qt::black);
-    g.setBrush(Qt::black);
-    g.drawPolygon(QPolygon({QPoint(1, h - 2), QPoint(w - 2, h - 2), QPoint(w - 4, h - 4), QPoint(3, h - 4)}));
-    g.drawPolygon(QPolygon({QPoint(w - 2, 1), QPoint(w - 2, h - 2), QPoint(w - 4, h - 4), QPoint(w - 4, 3)}));
-    g.fillRect(QRect(QPoint(3 - p, 3 - p), QPoint(w - 5 + p, h - 5 + p)), isEnabled() ? color_ : Silver);
-    g.setPen(Qt::black);
-    g.setBrush(Qt::NoBrush);
-    g.drawRect(0, 0, w - 1, h - 1);
+    const int w = width(), h = height(), sunk = PressedLook() ? 1 : 0;
+    QPainter painter(&work);
+    painter.fillRect(QRect(0, 0, w, h), Qt::black);
+    const QColor light = sunk ? QColor(Qt::black) : QColor(Qt::white);
+    painter.setPen(light);
+    painter.setBrush(light);
+    // Top and left edges, two pixels wide.
+    painter.drawPolygon(QPolygon({QPoint(1, 1), QPoint(w - 2, 1), QPoint(w - 2, 3 + sunk), QPoint(3, 3 + sunk)}));
+    painter.drawPolygon(QPolygon({QPoint(1, 1), QPoint(1, h - 2), QPoint(3, h - 2), QPoint(3, 3)}));
+    // Bottom and right edges in shadow.
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::black);
+    painter.drawPolygon(QPolygon({QPoint(1, h - 2), QPoint(w - 2, h - 2), QPoint(w - 4, h - 4), QPoint(3, h - 4)}));
+    painter.drawPolygon(QPolygon({QPoint(w - 2, 1), QPoint(w - 2, h - 2), QPoint(w - 4, h - 4), QPoint(w - 4, 3)}));
+    painter.fillRect(QRect(QPoint(3 - sunk, 3 - sunk), QPoint(w - 5 + sunk, h - 5 + sunk)),
+                     isEnabled() ? color_ : Silver);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(0, 0, w - 1, h - 1);
 
     const QString caption = ShownCaption();
     const QFontMetrics metrics(font_);
-    const int tx = (w - metrics.horizontalAdvance(caption)) / 2 + p;
-    const int ty = (h - metrics.height()) / 2 + p + metrics.ascent();
-    g.setFont(font_);
-    if (schatten_) {
-        g.setPen(isEnabled() ? QColor(200, 0, 0) : QColor(128, 128, 128));
-        g.drawText(tx + 1, ty + 1, caption);
+    const int textX = (w - metrics.horizontalAdvance(caption)) / 2 + sunk;
+    const int textY = (h - metrics.height()) / 2 + sunk + metrics.ascent();
+    painter.setFont(font_);
+    if (schatten_) {  // a red shadow one pixel below and right; grey while disabled
+        painter.setPen(isEnabled() ? QColor(200, 0, 0) : QColor(128, 128, 128));
+        painter.drawText(textX + 1, textY + 1, caption);
     }
-    g.setPen(fontColor_);
-    g.drawText(tx, ty, caption);
-    g.end();
-    const qreal s = work.devicePixelRatio();
-    if (focused_) InvertDotted(work, QRect(QPoint(3 * s, 3 * s), QPoint((w - 4) * s, (h - 4) * s)));
+    painter.setPen(fontColor_);
+    painter.drawText(textX, textY, caption);
+    painter.end();
+    // The focus outline inverts what lies below it, so it shows on any face colour.
+    const qreal scale = work.devicePixelRatio();
+    if (focused_)
+        InvertDotted(work, QRect(QPoint(3 * scale, 3 * scale), QPoint((w - 4) * scale, (h - 4) * scale)));
 }
 
+// The new style: a glassy capsule. The face is drawn sharp (its colour inside
+// a black rim 5 pixels wide, a white sheen line along the top edge, at the
+// bottom while pressed), then blurred four times so rim and sheen melt into
+// a soft shading; the blurred face is cut out along the capsule and the
+// caption drawn sharp on top, two pixels lower and righter while pressed.
 void TKoButton::DrawCapsule(QImage& out)
 {
     const int w = width(), h = height();
     const QPainterPath capsule = Capsule(w, h, 0);
     const QString caption = ShownCaption();
     const QFontMetrics metrics(font_);
-    const int tx = (w - metrics.horizontalAdvance(caption)) / 2;
-    const int ty = (h - metrics.height()) / 2 + metrics.ascent();
+    const int textX = (w - metrics.horizontalAdvance(caption)) / 2;
+    const int textY = (h - metrics.height()) / 2 + metrics.ascent();
 
     // Blurred in device pixels, so a high-density screen gets a finer glow.
-    const qreal s = out.devicePixelRatio();
-    QImage a(out.size(), QImage::Format_RGB32);
-    a.setDevicePixelRatio(s);
-    a.fill(Qt::black);
-    QPainter(&a).fillRect(QRect(0, 0, w, h / 2), Qt::white);
+    const qreal scale = out.devicePixelRatio();
+    QImage sharp(out.size(), QImage::Format_RGB32);
+    sharp.setDevicePixelRatio(scale);
+    sharp.fill(Qt::black);
+    QPainter(&sharp).fillRect(QRect(0, 0, w, h / 2), Qt::white);
     {
-        QPainter g(&a);
-        g.setRenderHint(QPainter::Antialiasing);
-        g.setClipPath(capsule);
-        g.fillRect(a.rect(), isEnabled() ? color_ : Silver);
-        g.setPen(QPen(Qt::black, 5));
-        g.drawPath(capsule);
-        g.setPen(QPen(Qt::white, 5));
-        g.drawLine(0, PressedLook() ? h : 0, w, PressedLook() ? h : 0);
+        QPainter painter(&sharp);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipPath(capsule);
+        painter.fillRect(sharp.rect(), isEnabled() ? color_ : Silver);
+        painter.setPen(QPen(Qt::black, 5));
+        painter.drawPath(capsule);
+        painter.setPen(QPen(Qt::white, 5));
+        painter.drawLine(0, PressedLook() ? h : 0, w, PressedLook() ? h : 0);
         if (hovered_) {  // blurred below into a soft glow
-            g.setFont(font_);
-            g.setPen(fontColor_);
-            g.drawText(tx, ty, caption);
+            painter.setFont(font_);
+            painter.setPen(fontColor_);
+            painter.drawText(textX, textY, caption);
         }
     }
-    QImage b(out.size(), QImage::Format_RGB32);
-    b.setDevicePixelRatio(s);
-    b.fill(Qt::black);
-    BlurPass(a, b);
+    QImage blurred(out.size(), QImage::Format_RGB32);
+    blurred.setDevicePixelRatio(scale);
+    blurred.fill(Qt::black);
+    BlurPass(sharp, blurred);
     for (int pass = 0; pass < 3; ++pass) {
-        a = b.copy();
-        BlurPass(a, b);
+        sharp = blurred.copy();
+        BlurPass(sharp, blurred);
     }
-    b.setDevicePixelRatio(s);
-    QPainter g(&out);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.drawImage(0, 0, CutOut(b, capsule));
-    g.setClipPath(capsule);
+    blurred.setDevicePixelRatio(scale);
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawImage(0, 0, CutOut(blurred, capsule));
+    painter.setClipPath(capsule);
     const int shift = PressedLook() ? 2 : 0;
-    g.setFont(font_);
-    g.setPen(fontColor_);
-    g.drawText(tx + shift, ty + shift, caption);
-    if (focused_) {
-        g.setClipping(false);
-        QPen dotted(Qt::black, 1, Qt::DotLine);
-        g.setPen(dotted);
-        g.setBrush(Qt::NoBrush);
-        g.drawPath(Capsule(w, h, 2));
+    painter.setFont(font_);
+    painter.setPen(fontColor_);
+    painter.drawText(textX + shift, textY + shift, caption);
+    if (focused_) {  // a dotted capsule just inside the edge
+        painter.setClipping(false);
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(Capsule(w, h, 2));
     }
 }
 

@@ -53,11 +53,6 @@ void EffectList::Add(Effect effect)
     effects_.push_back(std::move(effect));
 }
 
-void EffectList::Remove(int index)
-{
-    if (index >= 0 && index < size()) effects_.erase(effects_.begin() + index);
-}
-
 void EffectList::RemoveStaticMessages()
 {
     std::erase_if(effects_, [](const Effect& e) { return e.kind == ekStaticMessage; });

@@ -37,7 +37,6 @@ public:
     // and the static messages carry the game and are never dropped: when only
     // they fill the list, a new short effect is not kept.
     void Add(Effect effect);
-    void Remove(int index);
     void RemoveStaticMessages();
     void Clear() { effects_.clear(); }
 

@@ -12,14 +12,6 @@ void AddFamily(HostFamily family, HostFunctionSet& set, HostContext& context)
     }
 }
 
-HostFunctionSet::Handler NotYetAvailable(HostContext& context, const char* name)
-{
-    return [&context, name](script::TCInterpreterEx&, script::VarList&) -> std::optional<script::TVar> {
-        context.ui.NotAvailable(name);
-        return std::nullopt;
-    };
-}
-
 Result TextResult(std::string text)
 {
     Result result(std::in_place);

@@ -33,10 +33,6 @@ void AddSystemFunctions(HostFunctionSet& set, HostContext& context);
 
 void AddFamily(HostFamily family, HostFunctionSet& set, HostContext& context);
 
-// A handler for a function this build cannot carry out yet: the host's
-// interface says so, and the call returns no value.
-HostFunctionSet::Handler NotYetAvailable(HostContext& context, const char* name);
-
 // A handler's value, made in the place the interpreter takes it from.
 using Result = std::optional<script::TVar>;
 Result TextResult(std::string text);  // cut to the longest text
