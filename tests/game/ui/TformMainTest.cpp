@@ -41,34 +41,54 @@ TEST(TformMain, StartScreenIsAFullBoardReproducibleBySeed)
     }
 }
 
+// A whole board as a fixture: `left` at the bottom of the first columns, the
+// other playable columns a checker of red and blue (no groups there), the
+// overflow column empty.
+void LoadWhole(BoardFixture& fixture, const Edition& edition, const std::vector<std::string>& left)
+{
+    std::vector<std::string> rows(BoardRows, std::string(static_cast<std::size_t>(edition.OverflowColumn()), '.'));
+    for (int r = 0; r < BoardRows; ++r)
+        for (int c = static_cast<int>(left.front().size()); c < edition.BoardColumns; ++c)
+            rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = (r + c) % 2 ? 'r' : 'b';
+    const std::size_t top = BoardRows - left.size();
+    for (std::size_t i = 0; i < left.size(); ++i) rows[top + i].replace(0, left[i].size(), left[i]);
+    fixture.Load(rows);
+}
+
+QImage RenderWhole(const TformMain& form, const Edition& edition, const std::vector<std::string>& left)
+{
+    BoardFixture fixture(edition);
+    LoadWhole(fixture, edition, left);
+    return Render(form, fixture.board);
+}
+
 TEST(TformMain, ClickOnAGroupShowsTwoHighlightStagesThenTheSettledBoard)
 {
+    const std::vector<std::string> start = {"b..", "rr.", "gr.", "rrb"};
+    const std::vector<std::vector<std::string>> stages = {
+        {"b..", "66.", "g6.", "66b"},  // the red group lit
+        {"b..", "AA.", "gA.", "AAb"},  // brighter
+        {"b..", "...", "g..", "..b"},  // gone
+    };
+    const std::vector<std::string> settled = {"...", "...", "b..", "g.b"};
     for (const Edition* edition : {&PremiumEdition, &StandardEdition}) {
         RecordingForm form(*edition, 11);
         form.show();
         form.StartPlaying();
-        const auto [column, row] = FindGroupWithStonesAbove(form.board());
-        ASSERT_NE(column, 0);
+        BoardFixture fixture(*edition);
+        LoadWhole(fixture, *edition, start);
+        CopyStones(fixture.board, form.board());
 
-        BoardFixture expected(*edition);
-        CopyStones(form.board(), expected.board);
-        const int v = expected.board.Stone(column, row);
-        std::vector<QImage> stages;
-        expected.board.MarkGroup(column, row, v);
-        stages.push_back(Render(form, expected.board));
-        expected.board.MarkGroup(column, row, v + 4);
-        stages.push_back(Render(form, expected.board));
-        expected.board.EraseGroup(column, row, v + 8);
-        stages.push_back(Render(form, expected.board));
-        expected.board.SettleStones();
-        const QImage settled = Render(form, expected.board);
-
-        form.ClickCell(column, row);
+        form.ClickCell(1, 8);
         ASSERT_THAT(form.waits, ::testing::ElementsAre(70, 70, 70));
-        for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(form.frames[i], stages[i]) << "stage " << i + 1 << ": " << FirstDifference(form.frames[i], stages[i]).toStdString();
-        EXPECT_EQ(form.PaintBox1()->Surface(), settled) << FirstDifference(form.PaintBox1()->Surface(), settled).toStdString();
-        EXPECT_EQ(form.BoardImage(), settled);
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            const QImage expected = RenderWhole(form, *edition, stages[i]);
+            EXPECT_EQ(form.frames[i], expected) << "stage " << i + 1 << ": "
+                                                << FirstDifference(form.frames[i], expected).toStdString();
+        }
+        const QImage end = RenderWhole(form, *edition, settled);
+        EXPECT_EQ(form.PaintBox1()->Surface(), end) << FirstDifference(form.PaintBox1()->Surface(), end).toStdString();
+        EXPECT_EQ(form.BoardImage(), end);
     }
 }
 
