@@ -71,7 +71,9 @@ protected:
     QProcess installer;
 };
 
-TEST_F(InstallerProgram, MissingPackageIsOneFatalMessage)
+// What stops a start is shown by the start-up's own tests; here, that the
+// real program ends with the start-up's code once the message is answered.
+TEST_F(InstallerProgram, AFailedStartEndsTheProgramWithCodeOne)
 {
     Start();
     const QString box = WaitForWindow(QStringLiteral("Kritischer Fehler"));
@@ -89,19 +91,6 @@ TEST_F(InstallerProgram, RunsItsPackagesScriptAndEnds)
     ASSERT_FALSE(box.isEmpty());
     PressReturn(box);
     EXPECT_EQ(ExitCode(), 0);
-}
-
-TEST_F(InstallerProgram, ScriptErrorsEndTheProgramWithAnErrorCode)
-{
-    BuildPackage("void main() { nothing(); }\n");
-    Start();
-    const QString check = WaitForWindow(QStringLiteral("Vorpr\u00FCfung"));
-    ASSERT_FALSE(check.isEmpty());
-    PressReturn(check);
-    const QString fatal = WaitForWindow(QStringLiteral("Fatal Error"));
-    ASSERT_FALSE(fatal.isEmpty());
-    PressReturn(fatal);
-    EXPECT_EQ(ExitCode(), 1);
 }
 
 TEST_F(InstallerProgram, WithoutADisplayItEndsWithAMessageAndACode)

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <fstream>
+#include <functional>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "installer/host/TForm1.h"
@@ -37,8 +39,8 @@ private:
     QTimer timer_;
 };
 
-class Startup : public ::testing::Test {
-protected:
+// A folder with the installer's program name and, when a case writes one, its package.
+struct InstallerFolder {
     std::string Program() const { return folder.filePath(QStringLiteral("setup")).toStdString(); }
     void WritePackage(const std::string& bytes) const
     {
@@ -63,40 +65,34 @@ protected:
     BoxAnswerer answers;
 };
 
-TEST_F(Startup, MissingPackage)
-{
-    EXPECT_EQ(StartAndRun(), TForm1::StartFailed);
-    ASSERT_EQ(answers.boxes.size(), 1u);
-    EXPECT_EQ(answers.boxes[0],
-              Box("Kritischer Fehler", "Install Script " + folder.filePath(QStringLiteral("setup.kosp")).toStdString() +
-                                           " nicht gefunden."));
-}
+class Startup : public ::testing::Test, public InstallerFolder {};
 
-TEST_F(Startup, DamagedPackage)
+// Whatever stops the start: the boxes, in order, and the start-up's failure code.
+TEST(StartFailure, EachCauseShowsItsBoxesAndEndsTheProgram)
 {
-    WritePackage(std::string(41, '\0'));
-    EXPECT_EQ(StartAndRun(), TForm1::StartFailed);
-    ASSERT_EQ(answers.boxes.size(), 1u);
-    EXPECT_EQ(answers.boxes[0].first, "Kritischer Fehler");
-    EXPECT_NE(answers.boxes[0].second.find("package damaged"), std::string::npos) << answers.boxes[0].second;
-}
-
-TEST_F(Startup, ScriptThatDoesNotParse)
-{
-    WriteScript("int x = 5;\r\nvoid main() { }");
-    EXPECT_EQ(StartAndRun(), TForm1::StartFailed);
-    ASSERT_EQ(answers.boxes.size(), 2u);
-    EXPECT_EQ(answers.boxes[0], Box("Fehler", "Es ist ein Fehler aufgetreten:\n\nSemikolon erwartet\nZeile: 1, Spalte: 7"));
-    EXPECT_EQ(answers.boxes[1], Box("Fatal Error", "Parsing failed"));
-}
-
-TEST_F(Startup, UnknownFunction)
-{
-    WriteScript("void main() { foo(); }");
-    EXPECT_EQ(StartAndRun(), TForm1::StartFailed);
-    ASSERT_EQ(answers.boxes.size(), 2u);
-    EXPECT_EQ(answers.boxes[0], Box("Vorpr\xC3\xBC" "fung", "Funktion foo nicht gefunden!"));
-    EXPECT_EQ(answers.boxes[1], Box("Fatal Error", "PreCheck failed"));
+    using ::testing::HasSubstr;
+    using ::testing::Pair;
+    const struct {
+        const char* cause;
+        std::function<void(InstallerFolder&)> prepare;
+        std::vector<::testing::Matcher<Box>> boxes;
+    } cases[] = {
+        {"no package", [](InstallerFolder&) {},
+         {Pair("Kritischer Fehler", AllOf(HasSubstr("Install Script "), HasSubstr("/setup.kosp nicht gefunden.")))}},
+        {"a damaged package", [](InstallerFolder& f) { f.WritePackage(std::string(41, '\0')); },
+         {Pair("Kritischer Fehler", HasSubstr("package damaged"))}},
+        {"a script that does not parse", [](InstallerFolder& f) { f.WriteScript("int x = 5;\r\nvoid main() { }"); },
+         {Box("Fehler", "Es ist ein Fehler aufgetreten:\n\nSemikolon erwartet\nZeile: 1, Spalte: 7"),
+          Box("Fatal Error", "Parsing failed")}},
+        {"a call of an unknown function", [](InstallerFolder& f) { f.WriteScript("void main() { foo(); }"); },
+         {Box("Vorpr\xC3\xBC" "fung", "Funktion foo nicht gefunden!"), Box("Fatal Error", "PreCheck failed")}},
+    };
+    for (const auto& c : cases) {
+        InstallerFolder run;
+        c.prepare(run);
+        EXPECT_EQ(run.StartAndRun(), TForm1::StartFailed) << c.cause;
+        EXPECT_THAT(run.answers.boxes, ::testing::ElementsAreArray(c.boxes)) << c.cause;
+    }
 }
 
 TEST_F(Startup, MainRunsAfterThePreparingBoxAndTheProgramEnds)
