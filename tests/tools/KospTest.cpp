@@ -126,23 +126,22 @@ TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
     }
 }
 
+// The console host reaches each family's functions with their arguments and
+// gives their results back; the functions' own rules are tested beside them.
 TEST_F(KospTool, ValueFunctions)
 {
     const struct {
         const char* body;
         const char* out;
     } cases[] = {
-        {"messageBox(inttostr(0 - 5) + chr(321) + inttostr($80000000));", "[Messagebox] -5A-2147483648\n"},
+        {"messageBox(inttostr(0 - 5) + chr(vk_tab) + inttostr(alBottom));", "[Messagebox] -5\t5\n"},
         {"messageBox(MD5(\"\") + \" \" + MD5(\"abc\"));",
          "[Messagebox] D41D8CD98F00B204E9800998ECF8427E 900150983CD24FB0D6963F7D28E17F72\n"},
-        {"messageBox(replace(\"abab\", \"a\", \"\") + replace(\"abc\", \"\", \"x\") + replace(\"aa\", \"a\", \"aa\"));",
-         "[Messagebox] bbabcaaaa\n"},
-        {"int k; string s; for (k = 0; k < 6; k++) s += inttostr(random(10)); messageBox(s);", "[Messagebox] 008226\n"},
         {"int t; t = gettickcount(); sleep(120); if ((gettickcount() - t) >= 120) messageBox(\"waited\");",
          "[Messagebox] waited\n"},
-        {"messageBox(chr(vk_tab) + inttostr(alBottom));", "[Messagebox] \t5\n"},
         {"setArraySize(\"nope\", 3);", "[setarraysize] Variable nope nicht gefunden!\n[Dump] varStack-Dump\n\nname (Wert: nope)\narraysize (Wert: 3)\n\n"
          "[Dump] varStack-Dump\n\nalTop (Wert: 1)\n"},
+        // A script from a text file has no package to read from.
         {"messageBox(getStringFromXML(\"xml.a\") + inttostr(getTokenNumber(\"xml.f\")) + inttostr(getFileSizeFromXML(\"xml.b\")));",
          "[Messagebox] 0-1\n"},
     };

@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "installer/host/HostFunctionTable.h"
 #include "installer/host/InstallerHost.h"
@@ -17,27 +18,35 @@ struct NoMessages : kobold::script::MessageSink {
     void ShowMessage(const std::string&, const std::string&) override {}
 };
 
-TEST(HostDeclarations, TwelveConstantsAndSixtyThreeFunctionsInTheirOrder)
+// What a script can reach is what the table declares: each name once, each
+// function under its own host number with every parameter as declared, each
+// constant a global of its value.
+TEST(HostDeclarations, EveryDeclarationReachesTheInterpreterWhole)
 {
-    ASSERT_EQ(HostConstants().size(), 12u);
-    EXPECT_STREQ(HostConstants().front().name, "alTop");
-    EXPECT_EQ(HostConstants().back().value, 9);
-    ASSERT_EQ(HostFunctions().size(), 63u);
-    EXPECT_STREQ(HostFunctions().front().name, "messageBox");
-    EXPECT_STREQ(HostFunctions()[25].name, "createForm");
-    EXPECT_STREQ(HostFunctions().back().name, "random");
-
     NoMessages quiet;
     kobold::script::TCInterpreterEx interpreter(quiet);
     interpreter.OnInitialize = [](kobold::script::TCInterpreterEx& sender) { DeclareHostFunctions(sender); };
     interpreter.PrepareProgram(nullptr);
-    EXPECT_EQ(interpreter.FunctionCount(), 63);
-    EXPECT_EQ(interpreter.Globals.size(), 12u);
-    const auto& textedit = interpreter.Function(interpreter.FindFunction("createTextedit"));
-    ASSERT_EQ(textedit.paramCount, 8);
-    EXPECT_EQ(textedit.params[1].name, "passwd");
-    EXPECT_EQ(textedit.params[1].type, kobold::script::tkBool);
-    EXPECT_EQ(textedit.params[7].name, "e");
+
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < HostFunctions().size(); ++i) {
+        const HostFunctionDeclaration& declared = HostFunctions()[i];
+        EXPECT_TRUE(names.insert(declared.name).second) << declared.name << " declared twice";
+        const int number = interpreter.FindFunction(declared.name);
+        ASSERT_NE(number, 0) << declared.name;
+        const kobold::script::TFuncEntry& entry = interpreter.Function(number);
+        EXPECT_EQ(entry.hostNumber, static_cast<int>(i)) << declared.name << " would reach another handler";
+        EXPECT_EQ(entry.resultType, declared.resultType) << declared.name;
+        ASSERT_EQ(entry.paramCount, static_cast<int>(declared.parameters.size())) << declared.name;
+        for (std::size_t k = 0; k < declared.parameters.size(); ++k) {
+            EXPECT_EQ(entry.params[k].name, declared.parameters[k].name) << declared.name;
+            EXPECT_EQ(entry.params[k].type, declared.parameters[k].type) << declared.name;
+        }
+    }
+    for (const HostConstant& constant : HostConstants()) {
+        EXPECT_TRUE(names.insert(constant.name).second) << constant.name << " declared twice";
+        EXPECT_EQ(interpreter.GetIntVar(interpreter.Globals, constant.name), constant.value) << constant.name;
+    }
 }
 
 struct SilentUi : HostUi {
@@ -60,8 +69,9 @@ TEST(HostFamilies, TheInstallerHasExactlyOneHandlerForEveryDeclaredFunction)
     TXML empty;
     SilentUi ui;
     InstallerHost installer(empty, ui);  // a second handler for a name would throw here
-    ASSERT_EQ(installer.functions().size(), 63);
-    for (int i = 0; i < 63; ++i) EXPECT_NE(installer.functions().Find(i), nullptr) << HostFunctions()[i].name;
+    const int declared = static_cast<int>(HostFunctions().size());
+    ASSERT_EQ(installer.functions().size(), declared);
+    for (int i = 0; i < declared; ++i) EXPECT_NE(installer.functions().Find(i), nullptr) << HostFunctions()[i].name;
 
     const HostFunctionSet::Handler nothing = [](kobold::script::TCInterpreterEx&, kobold::script::VarList&) {
         return std::optional<kobold::script::TVar>{};
