@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
-#include "installer/host/FolderList.h"
+#include "installer/host/windows/FolderList.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "game/services/HighscoreFiles.h"
 #include "game/services/HighscoreTable.h"
-#include "game/services/TformHigh.h"
-#include "game/services/TformName.h"
+#include "game/dialogs/TformHigh.h"
+#include "game/dialogs/TformName.h"
 
 namespace klunker {
 

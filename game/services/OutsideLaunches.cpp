@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "game/services/HelpWindow.h"
+#include "game/dialogs/HelpWindow.h"
 #include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"
 #include "platform/MessageBox.h"

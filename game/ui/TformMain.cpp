@@ -11,17 +11,17 @@
 #include <QThread>
 #include <QTimer>
 
-#include "game/services/HelpWindow.h"
-#include "game/services/KoboldDialog.h"
+#include "game/dialogs/HelpWindow.h"
+#include "game/dialogs/KoboldDialog.h"
 #include "game/services/LangQString.h"
 #include "game/services/LanguageStart.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
 #include "game/services/QtSoundOutput.h"
 #include "game/services/Settings.h"
-#include "game/services/TformSplash.h"
-#include "game/services/Tformpremium.h"
-#include "game/services/TformsprachDialog.h"
+#include "game/dialogs/TformSplash.h"
+#include "game/dialogs/Tformpremium.h"
+#include "game/dialogs/TformsprachDialog.h"
 #include "game/core/BoardGeometry.h"
 #include "platform/MessageBox.h"
 #include "widgets/DesignFont.h"

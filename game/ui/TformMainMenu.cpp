@@ -6,7 +6,7 @@
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
 #include "game/services/Settings.h"
-#include "game/services/TformUeber.h"
+#include "game/dialogs/TformUeber.h"
 #include "game/ui/TformMain.h"
 #include "widgets/DesignFont.h"
 #include "game/services/GameTexts.h"

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "installer/host/HostFamilies.h"
-#include "installer/host/PackageBitmap.h"
-#include "installer/host/ScriptWindows.h"
+#include "installer/package/PackageBitmap.h"
+#include "installer/host/windows/ScriptWindows.h"
 #include "installer/script/RuntimeError.h"
 
 namespace kobold::host {

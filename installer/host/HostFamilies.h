@@ -2,8 +2,8 @@
 
 #include "installer/host/HostFunctionSet.h"
 #include "installer/host/HostUi.h"
-#include "installer/host/TXML.h"
-#include "installer/host/UninstallData.h"
+#include "installer/package/TXML.h"
+#include "installer/host/system/UninstallData.h"
 #include "installer/host/ValueFunctions.h"
 #include "installer/script/ControlTable.h"
 

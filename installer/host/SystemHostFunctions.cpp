@@ -6,10 +6,10 @@
 #include <QStandardPaths>
 #include <unistd.h>
 
-#include "installer/host/DesktopLink.h"
+#include "installer/host/system/DesktopLink.h"
 #include "installer/host/HostFamilies.h"
-#include "installer/host/InstallFile.h"
-#include "installer/host/ScriptPaths.h"
+#include "installer/host/system/InstallFile.h"
+#include "installer/host/system/ScriptPaths.h"
 #include "installer/script/RuntimeError.h"
 #include "platform/Registry.h"
 #include "platform/ShellOpen.h"

@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "installer/host/PackageName.h"
-#include "installer/host/ScriptText.h"
+#include "installer/package/PackageName.h"
+#include "installer/package/ScriptText.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
 #include "widgets/DesignFont.h"

@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <memory>
 
-#include "installer/host/GuiHostUi.h"
+#include "installer/host/windows/GuiHostUi.h"
 #include "installer/host/InstallerHost.h"
-#include "installer/host/TXML.h"
+#include "installer/package/TXML.h"
 #include "installer/script/ScriptProgram.h"
 
 namespace kobold::host {

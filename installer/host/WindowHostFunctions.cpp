@@ -11,8 +11,8 @@
 #include <type_traits>
 
 #include "installer/host/HostFamilies.h"
-#include "installer/host/ScriptWindows.h"
-#include "installer/host/TKoOrdnerDialog.h"
+#include "installer/host/windows/ScriptWindows.h"
+#include "installer/host/windows/TKoOrdnerDialog.h"
 #include "platform/ScreenPlace.h"
 #include "widgets/THyperLink.h"
 

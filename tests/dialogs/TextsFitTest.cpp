@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "game/services/LanguageTable.h"
-#include "game/services/TformHigh.h"
-#include "game/services/TformName.h"
-#include "game/services/TformUeber.h"
-#include "game/services/Tformpremium.h"
-#include "game/services/TformsprachDialog.h"
+#include "game/dialogs/TformHigh.h"
+#include "game/dialogs/TformName.h"
+#include "game/dialogs/TformUeber.h"
+#include "game/dialogs/Tformpremium.h"
+#include "game/dialogs/TformsprachDialog.h"
 #include <QDir>
 #include "installer/host/TForm1.h"
 

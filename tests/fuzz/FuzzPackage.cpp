@@ -4,8 +4,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "installer/host/ScriptText.h"
-#include "installer/host/TXML.h"
+#include "installer/package/ScriptText.h"
+#include "installer/package/TXML.h"
 
 using namespace kobold::host;
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "installer/host/ScriptText.h"
+#include "installer/package/ScriptText.h"
 #include "installer/script/ScriptProgram.h"
 
 using namespace kobold::script;

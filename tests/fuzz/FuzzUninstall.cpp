@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "installer/host/UninstallPlan.h"
+#include "installer/host/system/UninstallPlan.h"
 
 using namespace kobold::host;
 

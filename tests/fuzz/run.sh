@@ -21,11 +21,11 @@ flags+=(-fno-sanitize-coverage=trace-cmp)
 qt=($(pkg-config --cflags --libs Qt6Core) -fPIC)
 max_len=4096
 case "$target" in
-  script) max_len=1024; sources=(tests/fuzz/FuzzScript.cpp installer/script/*.cpp installer/host/ScriptText.cpp installer/host/TXML.cpp installer/host/MappedFile.cpp) ;;
-  package) sources=(tests/fuzz/FuzzPackage.cpp installer/host/TXML.cpp installer/host/MappedFile.cpp installer/host/ScriptText.cpp) ;;
+  script) max_len=1024; sources=(tests/fuzz/FuzzScript.cpp installer/script/*.cpp installer/package/ScriptText.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp) ;;
+  package) sources=(tests/fuzz/FuzzPackage.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp installer/package/ScriptText.cpp) ;;
   highscore) sources=(tests/fuzz/FuzzHighscore.cpp game/services/HighscoreTable.cpp platform/Md5.cpp "${qt[@]}") ;;
   field) sources=(tests/fuzz/FuzzField.cpp game/core/FieldFile.cpp game/core/BoardGrid.cpp) ;;
-  uninstall) sources=(tests/fuzz/FuzzUninstall.cpp installer/host/UninstallPlan.cpp) ;;
+  uninstall) sources=(tests/fuzz/FuzzUninstall.cpp installer/host/system/UninstallPlan.cpp) ;;
   *) echo "run.sh: unknown target '$target'" >&2; exit 2 ;;
 esac
 binary="$out/fuzz_$target"

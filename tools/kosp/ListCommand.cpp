@@ -2,7 +2,7 @@
 #include <iostream>
 #include <vector>
 
-#include "installer/host/TXML.h"
+#include "installer/package/TXML.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
 

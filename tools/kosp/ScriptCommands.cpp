@@ -4,7 +4,7 @@
 
 #include "installer/host/HostFunctionTable.h"
 #include "installer/host/InstallerHost.h"
-#include "installer/host/ScriptText.h"
+#include "installer/package/ScriptText.h"
 #include "installer/script/ScriptProgram.h"
 #include "installer/script/UnknownCalls.h"
 #include "tools/kosp/Commands.h"

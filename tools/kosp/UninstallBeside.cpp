@@ -7,7 +7,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "installer/host/UninstallPlan.h"
+#include "installer/host/system/UninstallPlan.h"
 #include "platform/MessageBox.h"
 #include "tools/kosp/Commands.h"
 

@@ -4,8 +4,8 @@
 #include <QFileInfo>
 #include <ostream>
 
-#include "installer/host/ScriptPaths.h"
-#include "installer/host/UninstallPlan.h"
+#include "installer/host/system/ScriptPaths.h"
+#include "installer/host/system/UninstallPlan.h"
 #include "platform/Registry.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"

@@ -9,12 +9,12 @@
 #include <set>
 
 #include "game/services/Banners.h"
-#include "game/services/HelpWindow.h"
+#include "game/dialogs/HelpWindow.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
-#include "game/services/TformSplash.h"
-#include "game/services/TformUeber.h"
-#include "game/services/Tformpremium.h"
+#include "game/dialogs/TformSplash.h"
+#include "game/dialogs/TformUeber.h"
+#include "game/dialogs/Tformpremium.h"
 
 using namespace klunker;
 

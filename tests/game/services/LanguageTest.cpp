@@ -7,7 +7,7 @@
 #include "game/services/LanguageStart.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/Settings.h"
-#include "game/services/TformsprachDialog.h"
+#include "game/dialogs/TformsprachDialog.h"
 
 using namespace klunker;
 

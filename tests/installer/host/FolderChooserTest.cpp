@@ -13,8 +13,8 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
-#include "installer/host/FolderList.h"
-#include "installer/host/TKoOrdnerDialog.h"
+#include "installer/host/windows/FolderList.h"
+#include "installer/host/windows/TKoOrdnerDialog.h"
 #include "tests/installer/host/HostScript.h"
 
 using namespace kobold::host;

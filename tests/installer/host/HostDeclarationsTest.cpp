@@ -5,7 +5,7 @@
 
 #include "installer/host/HostFunctionTable.h"
 #include "installer/host/InstallerHost.h"
-#include "installer/host/PackageBitmap.h"
+#include "installer/package/PackageBitmap.h"
 #include "installer/script/TCInterpreterEx.h"
 #include "tests/installer/host/PackageBytes.h"
 

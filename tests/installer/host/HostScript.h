@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "installer/host/InstallerHost.h"
-#include "installer/host/ScriptWidgets.h"
+#include "installer/host/windows/ScriptWidgets.h"
 #include "installer/script/ScriptProgram.h"
 
 namespace kobold::host::test {

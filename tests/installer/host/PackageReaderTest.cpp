@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "installer/host/TXML.h"
+#include "installer/package/TXML.h"
 #include "tests/installer/host/PackageBytes.h"
 
 using namespace kobold::host;

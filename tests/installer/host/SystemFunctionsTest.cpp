@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "installer/host/DesktopLink.h"
+#include "installer/host/system/DesktopLink.h"
 #include "platform/Registry.h"
 #include "tests/installer/host/HostScript.h"
 #include "tests/installer/host/PackageBytes.h"

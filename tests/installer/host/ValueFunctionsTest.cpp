@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "installer/host/PackageName.h"
-#include "installer/host/ScriptText.h"
-#include "installer/host/UninstallData.h"
+#include "installer/package/PackageName.h"
+#include "installer/package/ScriptText.h"
+#include "installer/host/system/UninstallData.h"
 #include "installer/host/ValueFunctions.h"
 
 using namespace kobold::host;

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "installer/host/ScriptWidgets.h"
+#include "installer/host/windows/ScriptWidgets.h"
 #include "tests/installer/host/PackageBytes.h"
 #include "tests/installer/host/HostScript.h"
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "game/dialogs/KoboldDialog.h"
+
+namespace klunker {
+
+// The dialog that asks a player with a new highscore for a name.
+class TformName : public KoboldDialog {
+    Q_OBJECT
+public:
+    explicit TformName(QWidget* parent = nullptr);
+
+    // Texts of the current language; then modal. The name typed, however the
+    // dialog was closed; it stays in the field for the next time.
+    QString AskName();
+    void ApplyTexts();
+
+    QLineEdit* Edit1() const { return edit1_; }
+    kobold::widgets::TKoButton* KoButton1() const { return koButton1_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool heldBeforeShow_ = false;  // no key was pressed since the dialog showed
+    QLabel* label1_;
+    QLabel* label2_;
+    QLabel* label3_;
+    QLabel* label4_;
+    QLineEdit* edit1_;
+    kobold::widgets::TKoButton* koButton1_;
+};
+
+}  // namespace klunker

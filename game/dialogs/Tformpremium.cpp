@@ -1,0 +1,65 @@
+#include "game/dialogs/Tformpremium.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "assets/Assets.h"
+#include "game/dialogs/KoboldDialog.h"
+#include "game/services/LangQString.h"
+#include "game/services/LanguageTable.h"
+#include "game/services/OutsideLaunches.h"
+#include "platform/ScreenPlace.h"
+
+namespace klunker {
+
+namespace widgets = kobold::widgets;
+
+namespace {
+
+QLabel* Picture(QWidget* parent, const QString& name)
+{
+    auto* picture = new QLabel(parent);
+    picture->setObjectName(name);
+    picture->setPixmap(QPixmap(QStringLiteral(":/dialogs/%1.png").arg(name)));
+    picture->setGeometry(8, 8, 600, 372);
+    return picture;
+}
+
+}  // namespace
+
+Tformpremium::Tformpremium(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    InitAssets();
+    setObjectName(QStringLiteral("formpremium"));
+    setFixedSize(609, 411);
+    tafelde_ = Picture(this, QStringLiteral("tafelde"));
+    tafelen_ = Picture(this, QStringLiteral("tafelen"));
+    koButton1_ = MakeCapsuleButton(this, QStringLiteral("KoButton1"), QRect(8, 384, 120, 22), QColor(255, 0, 0));
+    koButton1_->setCancel(true);
+    koButton2_ = MakeCapsuleButton(this, QStringLiteral("KoButton2"), QRect(136, 384, 201, 22), QColor(0, 255, 0));
+    koButton2_->setDefault(true);
+    connect(koButton1_, &widgets::TKoButton::OnClick, this, &QDialog::reject);
+    connect(koButton2_, &widgets::TKoButton::OnClick, this, [this] { OpenWebSite(this); });  // the notice stays open
+    ApplyTexts();
+}
+
+void Tformpremium::ApplyTexts()
+{
+    setWindowTitle(LangQString(63));
+    const bool german = CurrentLanguage() == LanguageGerman;
+    tafelde_->setVisible(german);
+    tafelen_->setVisible(!german);
+    koButton1_->setCaption(LangQString(64));
+    koButton2_->setCaption(LangQString(65));
+}
+
+void Tformpremium::ShowNotice()
+{
+    ApplyTexts();
+    kobold::platform::CentreOnScreen(this);
+    exec();
+}
+
+}  // namespace klunker

@@ -1,0 +1,104 @@
+#include "installer/host/windows/ScriptWindows.h"
+
+#include "installer/script/RuntimeError.h"
+#include "platform/Text1252.h"
+
+namespace kobold::host {
+
+using namespace kobold::script;
+
+namespace {
+const char* const TableFull = "Zu viele Fenster und Steuerelemente (h\xF6" "chstens 1000)";
+const char* const NoContainer = "Ung\xFCltige Typumwandlung: '%s' kann keine Steuerelemente aufnehmen";
+}  // namespace
+
+QString FromScript(const std::string& text) { return platform::FromWindows1252(text); }
+
+
+QtScriptControl* ScriptWindows::Find(const std::string& name, std::initializer_list<ControlKind> kinds) const
+{
+    const int number = context_.controls.FindControlByName(name);
+    if (number == 0) return nullptr;
+    auto* control = dynamic_cast<QtScriptControl*>(context_.controls.Entry(number).control.get());
+    if (!control || !control->widget()) return nullptr;
+    if (kinds.size() == 0) return control;
+    for (const ControlKind kind : kinds)
+        if (control->kind() == kind) return control;
+    return nullptr;
+}
+
+QWidget* ScriptWindows::Parent(const std::string& name) const
+{
+    const QtScriptControl* control = Find(name);
+    if (!control) return nullptr;
+    switch (control->kind()) {
+    case ControlKind::Label:
+    case ControlKind::HyperLink:
+    case ControlKind::Image: {
+        std::string text = NoContainer;
+        text.replace(text.find("%s"), 2, name);
+        Raise(text);
+    }
+    default: return control->widget();
+    }
+}
+
+void ScriptWindows::Register(QWidget* widget, ControlKind kind, const std::string& name, const std::string& handler)
+{
+    if (context_.controls.AddControl(std::make_unique<QtScriptControl>(widget, kind), handler, name) == 0)
+        Raise(TableFull);
+}
+
+// A run-time error in a handler ends the run: the wait it interrupts returns
+// and raises it again, so it unwinds the script like any other.
+void ScriptWindows::Event(TCInterpreterEx& in, QObject* sender)
+{
+    try {
+        ControlEvent(in, context_.controls, sender);
+    } catch (const ScriptRuntimeError& e) {
+        if (modalLoops_.empty()) throw;
+        if (!pendingError_) pendingError_ = e.what();
+        modalLoops_.back()->quit();
+    }
+}
+
+void ScriptWindows::ShowModal(ScriptForm* form)
+{
+    QEventLoop loop;
+    QObject::connect(form, &ScriptForm::Hidden, &loop, &QEventLoop::quit);
+    QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);
+    form->setWindowModality(Qt::ApplicationModal);
+    form->show();
+    modalLoops_.push_back(&loop);
+    if (form->isVisible() && !pendingError_) loop.exec();
+    modalLoops_.pop_back();
+    if (pendingError_) {
+        const std::string error = *pendingError_;
+        pendingError_.reset();
+        throw ScriptRuntimeError(error);
+    }
+}
+
+void ScriptWindows::SetHandler(const std::string& name, const std::string& handler)
+{
+    const int number = context_.controls.FindControlByName(name);
+    if (number != 0) context_.controls.Entry(number).handler = handler;
+}
+
+// The controls on a freed window or panel go with it: their entries too, so
+// no name reaches them any more.
+void ScriptWindows::Free(const std::string& name)
+{
+    const int number = context_.controls.FindControlByName(name);
+    if (number == 0) return;
+    const auto* freed = dynamic_cast<QtScriptControl*>(context_.controls.Entry(number).control.get());
+    QWidget* widget = freed ? freed->widget() : nullptr;
+    context_.controls.RemoveControl(number);
+    if (!widget) return;
+    for (int i = context_.controls.ControlCount(); i >= 1; --i) {
+        const auto* control = dynamic_cast<QtScriptControl*>(context_.controls.Entry(i).control.get());
+        if (control && control->widget() && widget->isAncestorOf(control->widget())) context_.controls.RemoveControl(i);
+    }
+}
+
+}  // namespace kobold::host

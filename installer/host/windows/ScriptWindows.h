@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QEventLoop>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "installer/host/HostFamilies.h"
+#include "installer/host/system/ScriptPaths.h"
+#include "installer/host/windows/ScriptWidgets.h"
+
+namespace kobold::host {
+
+// The windows and controls of one script run, as the window host functions
+// see them: found by name in the control table, tested for their kind,
+// their events handed to the script's functions.
+class ScriptWindows {
+public:
+    explicit ScriptWindows(HostContext& context) : context_(context) {}
+
+    // The object named `name` when it is one of `kinds` (any kind when empty);
+    // none for an unknown name, another kind or a control already destroyed.
+    QtScriptControl* Find(const std::string& name, std::initializer_list<ControlKind> kinds = {}) const;
+    template <typename Widget>
+    Widget* FindWidget(const std::string& name, std::initializer_list<ControlKind> kinds) const
+    {
+        const QtScriptControl* control = Find(name, kinds);
+        return control ? static_cast<Widget*>(control->widget()) : nullptr;
+    }
+
+    // The parent a new control goes on: none for an unknown name; a label,
+    // link label or picture box cannot hold controls (a run-time error).
+    QWidget* Parent(const std::string& name) const;
+    // Enters a new object in the control table.
+    void Register(QWidget* widget, ControlKind kind, const std::string& name, const std::string& handler);
+    // Runs the script function of the control's entry for an event of `sender`.
+    void Event(script::TCInterpreterEx& in, QObject* sender);
+    // Shows a window and waits until it is hidden or destroyed.
+    void ShowModal(ScriptForm* form);
+    void Free(const std::string& name);
+    // The entry's handler (first entry of the name); an unknown name does nothing.
+    void SetHandler(const std::string& name, const std::string& handler);
+    const TXML& package() const { return context_.package; }
+
+private:
+    HostContext& context_;
+    std::vector<QEventLoop*> modalLoops_;      // innermost last
+    std::optional<std::string> pendingError_;  // a handler's run-time error, raised where the wait returns
+};
+
+QString FromScript(const std::string& text);
+
+}  // namespace kobold::host
