@@ -30,7 +30,7 @@ fi
 # corpus for a while (the tests mostly wait for windows and timers, fuzzing
 # takes a core): a regression that the corpus reaches fails here.
 fuzz() {
-  for target in script package highscore field uninstall; do
+  for target in script check package highscore field uninstall; do
     tests/fuzz/run.sh "$target" replay
     FUZZ_SEED=1 tests/fuzz/run.sh "$target" "${FUZZ_SECONDS:-30}" --no-merge
   done

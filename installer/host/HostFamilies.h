@@ -1,6 +1,7 @@
 #pragma once
 
 #include "installer/host/HostFunctionSet.h"
+#include "installer/host/HostFunctionTable.h"
 #include "installer/host/HostUi.h"
 #include "installer/package/TXML.h"
 #include "installer/host/system/UninstallData.h"
@@ -18,9 +19,7 @@ struct HostContext {
     LinearRandom& random;
 };
 
-// The host functions come in families, each in a file of its own, each adding
-// its handlers to the set.
-enum class HostFamily { Values, Package, Windows, System };
+// Each family (HostFunctionTable.h) adds its handlers to the set.
 
 // Plain values and messages: messageBox, askYesNo, inttostr, MD5, random ...
 void AddValueFunctions(HostFunctionSet& set, HostContext& context);

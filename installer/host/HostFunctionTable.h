@@ -10,15 +10,22 @@ class TCInterpreterEx;
 
 namespace kobold::host {
 
+// The host functions come in families, each in a file of its own (HostFamilies.h).
+enum class HostFamily { Values, Package, Windows, System };
+
 struct HostParameter {
     const char* name;
     std::int32_t type;
+    // The text names a script function that the control's events call.
+    bool handler = false;
 };
 
 struct HostFunctionDeclaration {
     const char* name;
     std::int32_t resultType;
     std::vector<HostParameter> parameters;
+    HostFamily family;
+    const char* meaning;  // one line for the authors' reference
 };
 
 struct HostConstant {
@@ -28,6 +35,8 @@ struct HostConstant {
 
 // The installer's constants and host functions in their declaration order.
 // The parameter names are part of the interface: hosts read arguments by them.
+// The same table gives `kosp check` the functions' shapes and the reference
+// (`kosp functions`) their lines.
 const std::vector<HostConstant>& HostConstants();
 const std::vector<HostFunctionDeclaration>& HostFunctions();
 

@@ -49,6 +49,7 @@ public:
 
     TCInterpreterEx& interpreter() { return interpreter_; }
     const TNode* root() const { return root_; }
+    const TokenList& tokens() const { return tokens_; }
 
 private:
     MessageSink& messages_;

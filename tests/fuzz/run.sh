@@ -5,7 +5,7 @@
 # into the corpus (kept minimal). A crash input is left in build-fuzz/TARGET-crashes/.
 #   tests/fuzz/run.sh TARGET SECONDS [--no-merge]
 #   tests/fuzz/run.sh TARGET replay     every corpus input once (the test run does this)
-# TARGET: script, package, highscore, field, uninstall.
+# TARGET: script, check, package, highscore, field, uninstall.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 target=${1:?"usage: tests/fuzz/run.sh TARGET SECONDS [--no-merge]"}
@@ -25,6 +25,7 @@ case "$target" in
   package) sources=(tests/fuzz/FuzzPackage.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp installer/package/ScriptText.cpp) ;;
   highscore) sources=(tests/fuzz/FuzzHighscore.cpp game/services/HighscoreTable.cpp platform/Md5.cpp "${qt[@]}") ;;
   field) sources=(tests/fuzz/FuzzField.cpp game/core/FieldFile.cpp game/core/BoardGrid.cpp) ;;
+  check) max_len=1024; sources=(tests/fuzz/FuzzCheck.cpp tools/kosp/check/*.cpp installer/script/*.cpp installer/host/HostFunctionTable.cpp installer/package/ScriptText.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp) ;;
   uninstall) sources=(tests/fuzz/FuzzUninstall.cpp installer/host/system/UninstallPlan.cpp) ;;
   *) echo "run.sh: unknown target '$target'" >&2; exit 2 ;;
 esac
@@ -59,6 +60,11 @@ seed=(); [ -n "${FUZZ_SEED:-}" ] && seed=(-seed="$FUZZ_SEED")
   exit 1
 }
 grep -E "stat::number_of_executed_units|stat::average_exec_per_sec" "$out/$target.log" | sed "s/^/$target: /"
+# Every run adds its executions to tests/fuzz/executions.log, so the total per
+# target is known across runs and machines (tests/fuzz/executions.sh sums it).
+runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$target.log")
+speed=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$out/$target.log")
+[ -z "${FUZZ_SEED:-}" ] && echo "$(date -u +%Y-%m-%dT%H:%M:%SZ) $target $runs $speed" >> tests/fuzz/executions.log
 if [ "$merge" != "--no-merge" ]; then
   merged="$out/$target-merged"
   rm -rf "$merged" && mkdir -p "$merged"

@@ -98,7 +98,8 @@ TEST_F(InstalledPrefix, DesktopEntriesMetainfoIconsAndManuals)
         ASSERT_TRUE(svg.open(QIODevice::ReadOnly)) << id.toStdString();
         EXPECT_TRUE(svg.readAll().contains("<svg"));
     }
-    for (const char* page : {"man6/klunker.6.gz", "man6/klunker-premium.6.gz", "man1/installer.1.gz", "man1/kosp.1.gz"}) {
+    for (const char* page : {"man6/klunker.6.gz", "man6/klunker-premium.6.gz", "man1/installer.1.gz", "man1/kosp.1.gz",
+                             "man7/kosp-functions.7.gz"}) {
         const Ran man = RunProgram(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"),
                                                     In(QStringLiteral("share/man/") + QString::fromLatin1(page))});
         EXPECT_EQ(man.exitCode, 0) << page << Said(man);
@@ -209,7 +210,8 @@ TEST(DebianPackage, HoldsEverythingNamesItsQtLibrariesAndPassesLintian)
                              "./usr/share/applications/de.kobold_software.klunker_premium.desktop",
                              "./usr/share/metainfo/de.kobold_software.klunker.metainfo.xml",
                              "./usr/share/icons/hicolor/48x48/apps/de.kobold_software.klunker.png",
-                             "./usr/share/man/man6/klunker.6.gz", "./usr/share/doc/klunker/copyright"})
+                             "./usr/share/man/man6/klunker.6.gz", "./usr/share/doc/klunker/copyright",
+                             "./usr/share/man/man7/kosp-functions.7.gz", "./usr/share/doc/klunker/script-language.md"})
         EXPECT_TRUE(files.contains(QString::fromLatin1(path) + QLatin1Char('\n'))) << path;
 
     const QString depends = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")}).out;

@@ -71,14 +71,15 @@ TEST_F(KospTool, DeepPackagesListWithTheIndentationCappedAndTheDepthShown)
     QByteArray nested;
     for (int k = 0; k < 40; ++k) nested += "<e>";
     for (int k = 0; k < 40; ++k) nested += "</e>";
-    const QString manifest = Write(QStringLiteral("manifest.xml"), "<xml>" + nested + "</xml>");
+    const QString manifest =
+        Write(QStringLiteral("manifest.xml"), "<xml><program text=\"void main() { }\"/>" + nested + "</xml>");
     const QString package = dir.filePath(QStringLiteral("deep.kosp"));
     ASSERT_EQ(Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package}).exitCode, 0);
     const QStringList lines = Kosp({QStringLiteral("list"), package}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 42);  // the root, xml and 40 levels of e
-    EXPECT_EQ(lines[32], QString(64, QLatin1Char(' ')) + QStringLiteral("e"));
-    EXPECT_EQ(lines[33], QString(64, QLatin1Char(' ')) + QStringLiteral("[33] e"));
-    EXPECT_EQ(lines[41], QString(64, QLatin1Char(' ')) + QStringLiteral("[41] e"));
+    ASSERT_EQ(lines.size(), 44);  // the root, xml, program and its text, and 40 levels of e
+    EXPECT_EQ(lines[34], QString(64, QLatin1Char(' ')) + QStringLiteral("e"));
+    EXPECT_EQ(lines[35], QString(64, QLatin1Char(' ')) + QStringLiteral("[33] e"));
+    EXPECT_EQ(lines[43], QString(64, QLatin1Char(' ')) + QStringLiteral("[41] e"));
 }
 
 TEST_F(KospTool, BuildErrorsSayWhatAndWhere)
@@ -93,6 +94,8 @@ TEST_F(KospTool, BuildErrorsSayWhatAndWhere)
         {"<xml><program text-file=\"s.ks\"/></xml>", "void main() {\n  x = \"\xE2\x86\x92\";\n}", "s.ks:2:8: the character"},
         {"<xml>text</xml>", nullptr, "text inside an element"},
         {"<xml a=\"\xE2\x86\x92\"/>", nullptr, "has no Windows-1252 code"},
+        {"<xml><files a=\"1\"/></xml>", nullptr, "manifest.xml:1:1: the manifest has no <program text-file="},
+        {"<package><program text=\"void main() { }\"/></package>", nullptr, "right under <xml>"},
     };
     for (const auto& c : cases) {
         if (c.script) Write(QStringLiteral("s.ks"), c.script);
@@ -115,7 +118,10 @@ TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
         {"void main() { messageBox(inttostr(random(3))); }", 0, ""},
         {"int x = 5;", 1, "s.ks:1:7: Semikolon erwartet\n"},
         {"void main() {\n  foo(1);\n  bar();\n}", 1, "s.ks:2:4: Funktion foo nicht gefunden!\ns.ks:3:4: Funktion bar nicht gefunden!\n"},
-        {"void start() { }", 0, "s.ks: warning: no function main, the installer would end at once\n"},
+        {"void start() { }", 2, "s.ks: warning: no function main, the installer would end at once\n"},
+        {"void main() { n = 1; }", 2,
+         "s.ks:1:16: warning: 'n' is not declared: no parameter, local declared before it, global or host constant "
+         "has that name; at run time it is not found (hint: declare it before its first use, e.g. int n;)\n"},
         {"void main() { s = #xyz; }", 1, "s.ks:1:23: Ung\xC3\xBCltiger Zeichencode '#xyz'\n"},
     };
     for (const auto& c : cases) {
@@ -124,6 +130,34 @@ TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
         EXPECT_EQ(r.exitCode, c.exitCode) << c.script;
         EXPECT_EQ(r.err.toStdString(), c.err) << c.script;
     }
+}
+
+TEST_F(KospTool, StrictCheckFailsOnWarningsAndAPackageIsCheckedLikeItsScript)
+{
+    Write(QStringLiteral("s.ks"), "void main() { messageBox(42); }");
+    const Result strict = Kosp({QStringLiteral("check"), QStringLiteral("--strict"), QStringLiteral("s.ks")}, {}, dir.path());
+    EXPECT_EQ(strict.exitCode, 1);
+    EXPECT_TRUE(strict.err.startsWith(QStringLiteral("s.ks:1:28: warning: argument 1 of messageBox"))) << strict.err.toStdString();
+
+    const QString manifest = Write(QStringLiteral("manifest.xml"), "<xml><program text-file=\"s.ks\"/></xml>");
+    const QString package = dir.filePath(QStringLiteral("s.kosp"));
+    ASSERT_EQ(Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package}).exitCode, 0);
+    const Result fromPackage = Kosp({QStringLiteral("check"), package});
+    EXPECT_EQ(fromPackage.exitCode, 2);
+    EXPECT_TRUE(fromPackage.err.contains(QStringLiteral(":1:28: warning: argument 1 of messageBox")));
+}
+
+TEST(KospCommandLine, FunctionsPrintsTheReferenceFromTheDeclarationTable)
+{
+    const KospResult entry = Kosp({QStringLiteral("functions"), QStringLiteral("installFile")});
+    EXPECT_EQ(entry.exitCode, 0);
+    EXPECT_TRUE(entry.out.startsWith(QStringLiteral("void installFile(string s1, string s2)\n    Writes the package's value")))
+        << entry.out.toStdString();
+    const KospResult all = Kosp({QStringLiteral("functions")});
+    EXPECT_EQ(all.out.count(QStringLiteral("    Family: ")), 63);
+    EXPECT_TRUE(all.out.contains(QStringLiteral("    vk_return = 13\n")));
+    EXPECT_EQ(Kosp({QStringLiteral("functions"), QStringLiteral("installfile")}).exitCode, 1) << "names are case-sensitive";
+    EXPECT_TRUE(Kosp({QStringLiteral("functions"), QStringLiteral("--man")}).out.startsWith(QStringLiteral(".TH KOSP-FUNCTIONS 7")));
 }
 
 // The console host reaches each family's functions with their arguments and
@@ -179,6 +213,9 @@ TEST(KospCommandLine, HelpAndUsage)
         EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QStringLiteral("kosp --help")));
     }
+    EXPECT_TRUE(Kosp({QStringLiteral("frob")})
+                    .err.startsWith(QStringLiteral("kosp: unknown command 'frob'; the commands are build, list, check, "
+                                                   "functions, uninstall, run\n")));
     const Result missing = Kosp({QStringLiteral("list"), QStringLiteral("/nonexistent.kosp")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("cannot read package")));

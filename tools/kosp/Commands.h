@@ -10,7 +10,10 @@ int Build(const QString& manifest, const QString& output);
 // The installer copied beside `package` (DIR/NAME.kosp) as DIR/NAME.
 int PlaceSetup(const QString& package);
 int List(const QString& package);
-int Check(const QString& source);
+// 0 clean, CheckErrors when the installer would stop, CheckWarnings for
+// pitfalls only (with `strict` they count as errors).
+inline constexpr int CheckErrors = 1, CheckWarnings = 2;
+int Check(const QString& source, bool strict);
 int Run(const QString& source);
 // Removes what the uninstall record lists (or only says what it would);
 // what it did and what it left go to `out`.

@@ -57,6 +57,17 @@ BuildNode Attribute(const QXmlStreamReader& xml, const QXmlStreamAttribute& a, c
     return node;
 }
 
+// The installer reads its script at "xml.program.text".
+bool HoldsScript(const BuildNode& top)
+{
+    if (top.name != "xml") return false;
+    for (const BuildNode& element : top.children)
+        if (element.name == "program")
+            for (const BuildNode& attribute : element.attributes)
+                if (attribute.name == "text") return true;
+    return false;
+}
+
 }  // namespace
 
 std::string ScriptTo1252(const QByteArray& utf8, const QString& source)
@@ -108,6 +119,10 @@ BuildNode ReadManifest(const QString& path)
     }
     if (xml.hasError()) Fail(path, xml.lineNumber(), xml.columnNumber(), xml.errorString());
     if (root.children.empty()) Fail(path, 1, 1, QStringLiteral("the manifest has no top element"));
+    if (!HoldsScript(root.children.front()))
+        Fail(path, 1, 1,
+             QStringLiteral("the manifest has no <program text-file=\"SCRIPT\"/> (or text=\"...\") right under "
+                            "<xml>: the installer would find no script in the package"));
     return root;
 }
 

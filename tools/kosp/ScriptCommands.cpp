@@ -9,6 +9,7 @@
 #include "installer/script/UnknownCalls.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
+#include "tools/kosp/check/ScriptChecker.h"
 #include "tools/kosp/Manifest.h"
 
 namespace kobold::kosp {
@@ -79,19 +80,31 @@ int ReportUnknownCalls(const QString& source, ScriptProgram& program)
     return static_cast<int>(unknown.size());
 }
 
+// The pitfalls the installer would run into without a word; how many.
+int ReportWarnings(const QString& source, ScriptProgram& program)
+{
+    const Findings findings = CheckScript(*program.root(), program.tokens());
+    for (const Finding& finding : findings)
+        Report(source, finding.line, finding.column, "warning: " + finding.text + " (hint: " + finding.hint + ")");
+    if (program.interpreter().FindFunctionNode("main")) return static_cast<int>(findings.size());
+    std::cerr << source.toStdString() << ": warning: no function main, the installer would end at once" << std::endl;
+    return static_cast<int>(findings.size()) + 1;
+}
+
 }  // namespace
 
-int Check(const QString& source)
+int Check(const QString& source, bool strict)
 {
     LoadedScript script;
     QuietSink quiet;
     ScriptProgram program(quiet);
-    if (!Load(source, script) || !Parse(source, script, program)) return 1;
+    if (!Load(source, script) || !Parse(source, script, program)) return CheckErrors;
     program.interpreter().OnInitialize = [](TCInterpreterEx& sender) { host::DeclareHostFunctions(sender); };
     program.Prepare();  // its pre-check stops at the first unknown call; all of them are reported here
-    if (ReportUnknownCalls(source, program)) return 1;
-    if (!program.interpreter().FindFunctionNode("main"))
-        std::cerr << source.toStdString() << ": warning: no function main, the installer would end at once" << std::endl;
+    const int errors = ReportUnknownCalls(source, program);
+    const int warnings = ReportWarnings(source, program);
+    if (errors) return CheckErrors;
+    if (warnings) return strict ? CheckErrors : CheckWarnings;
     return 0;
 }
 

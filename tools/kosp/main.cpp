@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "tools/kosp/Commands.h"
+#include "tools/kosp/FunctionReference.h"
 
 namespace {
 
@@ -24,10 +25,21 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       Prints the package tree, one node a line, attributes marked @, with the
       size of every value.
 
-  kosp check NAME.kosp|SCRIPT
+  kosp check [--strict] NAME.kosp|SCRIPT
       Tokenizes, parses and checks the script against the installer's own
       functions; errors go to standard error as FILE:LINE:COLUMN: message.
-      Exit code 0 when the script is fine, 1 otherwise.
+      Then it warns, as FILE:LINE:COLUMN: warning: ... (hint: ...), of what
+      the installer would run without a word: a return that does not end
+      its function, a name nothing declares, a call with the wrong number or
+      types of arguments, a value of another type stored into a variable,
+      operators the language binds otherwise than C, and a handler that no
+      script function answers.
+      Exit code 0 when the script is clean, 1 on errors, 2 on warnings only
+      (with --strict, warnings count as errors: 1).
+
+  kosp functions [NAME]
+      Prints the reference of the installer's functions and constants, or
+      the entry of the function NAME. --man prints it as a manual page.
 
   kosp uninstall [--dry-run] FILE
       Removes what an installation recorded in its uninstall data FILE (saved
@@ -49,10 +61,40 @@ A SCRIPT is a UTF-8 text file; a package ends in .kosp.
 Exit code 2: the command line was wrong.
 )";
 
+const char* const Commands = "build, list, check, functions, uninstall, run";
+
 int Usage(const std::string& problem)
 {
     std::cerr << "kosp: " << problem << "\nTry 'kosp --help' for more information.\n";
     return 2;
+}
+
+int Functions(const QStringList& rest)
+{
+    if (rest.isEmpty()) {
+        std::cout << kobold::kosp::FunctionReferenceText();
+        return 0;
+    }
+    if (rest.size() != 1) return Usage("functions takes at most one NAME");
+    if (rest[0] == QStringLiteral("--man")) {
+        std::cout << kobold::kosp::FunctionReferenceManPage();
+        return 0;
+    }
+    const std::string entry = kobold::kosp::FunctionEntryText(rest[0].toStdString());
+    if (entry.empty()) {
+        std::cerr << "kosp: the installer has no function '" << rest[0].toStdString()
+                  << "' (names are case-sensitive; 'kosp functions' lists them all)\n";
+        return 1;
+    }
+    std::cout << entry;
+    return 0;
+}
+
+int CheckCommand(QStringList rest)
+{
+    const bool strict = rest.removeAll(QStringLiteral("--strict")) > 0;
+    if (rest.size() != 1) return Usage("check needs one file (and may have --strict)");
+    return kobold::kosp::Check(rest[0], strict);
 }
 
 }  // namespace
@@ -82,9 +124,11 @@ int main(int argc, char** argv)
         if (rest.size() != 1 || rest[0].startsWith(QLatin1String("--"))) return Usage("uninstall needs one FILE (and may have --dry-run)");
         return kobold::kosp::Uninstall(rest[0], dryRun, std::cout, std::cerr);
     }
+    if (command == QStringLiteral("functions")) return Functions(args.mid(1));
+    if (command == QStringLiteral("check")) return CheckCommand(args.mid(1));
+    const bool known = command == QStringLiteral("list") || command == QStringLiteral("run");
+    if (!known) return Usage("unknown command '" + command.toStdString() + "'; the commands are " + Commands);
     if (args.size() != 2) return Usage(command.toStdString() + " needs one file");
     if (command == QStringLiteral("list")) return kobold::kosp::List(args[1]);
-    if (command == QStringLiteral("check")) return kobold::kosp::Check(args[1]);
-    if (command == QStringLiteral("run")) return kobold::kosp::Run(args[1]);
-    return Usage("unknown command '" + command.toStdString() + "'");
+    return kobold::kosp::Run(args[1]);
 }

@@ -82,6 +82,19 @@ TEST(HostFamilies, TheInstallerHasExactlyOneHandlerForEveryDeclaredFunction)
     EXPECT_THROW(set.Add("noSuchFunction", nothing), std::logic_error);
 }
 
+// The reference and `kosp run` go by the family the table gives a function.
+TEST(HostFamilies, EachFamilyHandlesTheFunctionsTheTableGivesIt)
+{
+    TXML empty;
+    SilentUi ui;
+    for (const HostFamily family : {HostFamily::Values, HostFamily::Package, HostFamily::Windows, HostFamily::System}) {
+        InstallerHost host(empty, ui, {family});
+        for (std::size_t i = 0; i < HostFunctions().size(); ++i)
+            EXPECT_EQ(host.functions().Find(static_cast<int>(i)) != nullptr, HostFunctions()[i].family == family)
+                << HostFunctions()[i].name;
+    }
+}
+
 TEST(HostFamilies, CallsAreDispatchedByTheirNumberAndALeftOutFamilySaysSo)
 {
     TXML empty;
