@@ -35,14 +35,14 @@ Result BoolResult(std::uint8_t value)
     return result;
 }
 
-std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, const char* name)
+std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, std::string_view name)
 {
     std::string value;
     in.GetStringVar(frame, name, value);
     return value;
 }
 
-const std::string& TextArgumentRef(script::TCInterpreterEx& in, script::VarList& frame, const char* name,
+const std::string& TextArgumentRef(script::TCInterpreterEx& in, script::VarList& frame, std::string_view name,
                                    std::string& held)
 {
     const script::TVar* var = script::FindVar(frame, name);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "installer/host/HostFunctionSet.h"
 #include "installer/host/HostFunctionTable.h"
 #include "installer/host/HostUi.h"
@@ -39,11 +41,11 @@ Result IntResult(std::int32_t value);
 Result BoolResult(std::uint8_t value);
 
 // An argument of the call, read by its parameter name.
-std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, const char* name);
+std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, std::string_view name);
 // The same where the handler only reads it: the argument's own text while the
 // call runs, or (when the argument is not a single text) `held`, filled the
 // way TextArgument would.
-const std::string& TextArgumentRef(script::TCInterpreterEx& in, script::VarList& frame, const char* name,
+const std::string& TextArgumentRef(script::TCInterpreterEx& in, script::VarList& frame, std::string_view name,
                                    std::string& held);
 
 }  // namespace kobold::host

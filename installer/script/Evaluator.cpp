@@ -303,7 +303,7 @@ KEEP_APART void Evaluator::AssignSlow(const TNode& node, Frame& frame)
 
 // A single value into a variable that takes it: a single variable (which
 // takes the value's type), or an element of an array of the value's type.
-void Evaluator::StoreScalar(TVar& var, int index, Value&& value)
+KOBOLD_FLAT void Evaluator::StoreScalar(TVar& var, int index, Value&& value)
 {
     if (!var.isArray) {
         if (var.type != value.type) var.single = Element{};

@@ -82,7 +82,7 @@ std::optional<TVar> Evaluator::CallUnknown(const TNode& callNode, VarList& frame
 
 // A host function, or an unknown name (an event handler, or a program that
 // skipped the pre-check), which reaches the host too, with no host number.
-[[gnu::noinline]] bool Evaluator::CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out)
+[[gnu::noinline]] KOBOLD_FLAT bool Evaluator::CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out)
 {
     struct Lease {
         Evaluator& owner;
