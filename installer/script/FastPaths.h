@@ -9,7 +9,6 @@
 // variable or an element of an int array as target, and an int read or one
 // operator on two (ArithmeticFast) as value.
 #include "installer/script/Evaluator.h"
-#include "installer/script/HotPath.h"
 #include "installer/script/Operators.h"
 
 namespace kobold::script {
