@@ -11,8 +11,8 @@ namespace kobold::script {
 // the parameters are not evaluated; a parameter without an argument, or whose
 // argument has no value, holds the empty value of its declared type.
 template <typename PlaceOf>
-KOBOLD_HOT inline void Evaluator::BindArguments(const TNode& callNode, const TFuncEntry* entry,
-                                                                  Frame& callerFrame, PlaceOf placeOf)
+KOBOLD_HOT inline void Evaluator::BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame,
+                                                PlaceOf placeOf)
 {
     if (!entry) return;
     // A function node passed to start a function has no arguments.
@@ -37,7 +37,7 @@ KOBOLD_HOT inline void Evaluator::BindArguments(const TNode& callNode, const TFu
             argument = argument->next;
             continue;
         }
-        BindSlow(argument, entry->params[at].type, callerFrame, bound);
+        BindSlow(argument, entry->params[at].type, callerFrame, bound);  // the fast binds above could not decide
         if (argument) argument = argument->next;
     }
 }
