@@ -113,6 +113,25 @@ TEST(CheckWarnings, CallsAndStoresOfTheWrongShape)
     for (const Case& c : cases) Expect(c);
 }
 
+TEST(CheckWarnings, OperandsOfTypesThatDoNotGoTogether)
+{
+    const Case cases[] = {
+        {"a number compared with a text", "void main() {\nint n;\nif (n == \"1\") n++;\n}",
+         {{3, "comparing an int and a string is a run-time error"}}},
+        {"a text minus a number", "void main() {\nstring s;\ns = s - 1;\n}",
+         {{3, "computing with a string and an int"}}},
+        {"bools added", "void main() {\nbool a, b; int n;\nn = a + b;\n}", {{3, "computing with bools"}}},
+        {"strings divided", "void main() {\nstring s;\ns = s / s;\n}", {{3, "strings only join with +"}}},
+        {"what goes together, and what is not known", "void main() {\nstring s; int n;\ns = s + \"x\";\n"
+                                                      "if (s < \"b\") n++;\nif (isChecked(\"c\") == true) n++;\n"
+                                                      "n = n + undefinedCall;\n}",
+         {{6, "'undefinedCall' is not declared"}}},
+        {"one finding for a surprising level", "void main() {\nint a, b, n;\nn = a + 1 == b;\n}",
+         {{3, "reads as a + (1 == b)"}}},
+    };
+    for (const Case& c : cases) Expect(c);
+}
+
 TEST(CheckWarnings, OperatorLevelsThatReadOtherwiseThanInC)
 {
     const Case cases[] = {
@@ -124,7 +143,8 @@ TEST(CheckWarnings, OperatorLevelsThatReadOtherwiseThanInC)
          {{3, "'==' and '<' bind alike"}}},
         {"not takes it all", "void main() {\nbool a, b, c;\nc = !a == b;\n}", {{3, "reads as !(a == b)"}}},
         {"with the parentheses written", "void main() {\nint a, b, x, p, n; bool c;\nc = (a + 1) == b;\n"
-                                          "c = a + (1 == b);\nc = (x * 2) > 3;\nc = !(a == b);\nc = (a == b) < x;\n}",
+                                          "n = a * (b + 1);\nc = (x * 2) > 3;\nc = !(a == b);\n"
+                                          "c = (a == b) == (x < p);\n}",
          {}},
         {"what reads as in C", "void main() {\nint a, b, c; bool d;\nc = a * b + c;\nd = a == 1 || b == 2;\n"
                                "d = a < b && b < c;\nc = a - b - c;\n}",

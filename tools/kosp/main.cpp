@@ -32,8 +32,8 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       the installer would run without a word: a return that does not end
       its function, a name nothing declares, a call with the wrong number or
       types of arguments, a value of another type stored into a variable,
-      operators the language binds otherwise than C, and a handler that no
-      script function answers.
+      operands of types that do not go together, operators the language
+      binds otherwise than C, and a handler that no script function answers.
       Exit code 0 when the script is clean, 1 on errors, 2 on warnings only
       (with --strict, warnings count as errors: 1).
 

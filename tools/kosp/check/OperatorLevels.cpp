@@ -126,17 +126,18 @@ bool OperatorLevels::Parenthesised(const TNode& outer, const TNode& inner, bool 
     return depth != 0;
 }
 
-void OperatorLevels::Check(const TNode& node, Findings& findings) const
+bool OperatorLevels::Check(const TNode& node, Findings& findings) const
 {
-    if (!IsBinary(node.kind) && node.kind != tkNot) return;
+    if (!IsBinary(node.kind) && node.kind != tkNot) return false;
     bool left = true;
     for (const TNode* operand = node.child; operand; operand = operand->next, left = false) {
         if (!IsBinary(operand->kind) || CLevel(operand->kind) >= CLevel(node.kind)) continue;
         if (Parenthesised(node, *operand, left && node.kind != tkNot)) continue;
         findings.push_back({node.line, node.column, "this reads as " + Reading(node) + ": " + Why(node, *operand),
                             "write the parentheses you mean"});
-        return;
+        return true;
     }
+    return false;
 }
 
 }  // namespace kobold::kosp

@@ -19,7 +19,8 @@ namespace kobold::kosp {
 class OperatorLevels {
 public:
     explicit OperatorLevels(const script::TokenList& tokens);
-    void Check(const script::TNode& node, Findings& findings) const;
+    // True when it found one.
+    bool Check(const script::TNode& node, Findings& findings) const;
 
 private:
     bool Parenthesised(const script::TNode& outer, const script::TNode& inner, bool innerOnTheLeft) const;

@@ -5,6 +5,7 @@
 
 #include "installer/script/TokenKind.h"
 #include "tools/kosp/check/CallShapes.h"
+#include "tools/kosp/check/OperandTypes.h"
 #include "tools/kosp/check/OperatorLevels.h"
 #include "tools/kosp/check/ReturnPlaces.h"
 #include "tools/kosp/check/Scope.h"
@@ -88,7 +89,8 @@ private:
             Name(node);
             return;
         }
-        levels_.Check(*node, findings_);
+        // A surprising level usually explains mixed operands too: one finding.
+        if (!levels_.Check(*node, findings_)) CheckOperands(*node, scope_, findings_);
         for (const TNode* child = node->child; child; child = child->next) Expression(child);
         if (node->kind == tkCall) CheckCall(*node, scope_, findings_);
     }
