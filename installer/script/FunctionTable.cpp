@@ -42,10 +42,9 @@ int FunctionTable::Find(const TNode& callNode) const
     return callNode.cache;
 }
 
-CallTarget& FunctionTable::TargetOf(const TNode& callNode)
+CallTarget& FunctionTable::FindTarget(const TNode& callNode)
 {
-    if (callNode.cacheTag != generation_ || !callNode.callee)
-        callNode.callee = &targets_[static_cast<std::size_t>(Find(callNode))];
+    callNode.callee = &targets_[static_cast<std::size_t>(Find(callNode))];
     return *callNode.callee;
 }
 

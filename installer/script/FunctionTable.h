@@ -25,8 +25,12 @@ public:
     int Find(const std::string& name) const;
     // The same, kept in the call node until the table changes.
     int Find(const TNode& callNode) const;
-    // What a call node reaches (number 0 for an unknown name).
-    CallTarget& TargetOf(const TNode& callNode);
+    // What a call node reaches (number 0 for an unknown name), kept in the node.
+    CallTarget& TargetOf(const TNode& callNode)
+    {
+        if (callNode.cacheTag == generation_ && callNode.callee) return *callNode.callee;
+        return FindTarget(callNode);
+    }
 
     int Count() const { return static_cast<int>(functions_.size()); }
     const TFuncEntry& Function(int number) const { return functions_.at(static_cast<std::size_t>(number - 1)); }
@@ -34,6 +38,8 @@ public:
     int NextHostNumber() { return hostFunctionCount_++; }
 
 private:
+    CallTarget& FindTarget(const TNode& callNode);
+
     std::uint32_t generation_ = 0;
     std::deque<CallTarget> targets_;
     std::deque<TFuncEntry> functions_;
