@@ -5,8 +5,8 @@
 #include <QScreen>
 
 #include "assets/Assets.h"
-#include "widgets/DesignFont.h"
 #include "platform/ScreenPlace.h"
+#include "widgets/DesignFont.h"
 
 namespace klunker {
 

@@ -3,8 +3,8 @@
 #include <QTableWidget>
 #include <functional>
 
-#include "game/services/HighscoreTable.h"
 #include "game/dialogs/KoboldDialog.h"
+#include "game/services/HighscoreTable.h"
 
 namespace klunker {
 

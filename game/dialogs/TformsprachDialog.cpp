@@ -7,8 +7,8 @@
 
 #include "assets/Assets.h"
 #include "game/services/LanguageTable.h"
-#include "widgets/DesignFont.h"
 #include "platform/ScreenPlace.h"
+#include "widgets/DesignFont.h"
 
 namespace klunker {
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/services/HighscoreFiles.h"
-#include "game/services/HighscoreTable.h"
 #include "game/dialogs/TformHigh.h"
 #include "game/dialogs/TformName.h"
+#include "game/services/HighscoreFiles.h"
+#include "game/services/HighscoreTable.h"
 
 namespace klunker {
 

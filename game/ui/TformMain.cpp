@@ -11,21 +11,21 @@
 #include <QThread>
 #include <QTimer>
 
+#include "game/core/BoardGeometry.h"
 #include "game/dialogs/HelpWindow.h"
 #include "game/dialogs/KoboldDialog.h"
+#include "game/dialogs/TformSplash.h"
+#include "game/dialogs/Tformpremium.h"
+#include "game/dialogs/TformsprachDialog.h"
 #include "game/services/LangQString.h"
 #include "game/services/LanguageStart.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
 #include "game/services/QtSoundOutput.h"
 #include "game/services/Settings.h"
-#include "game/dialogs/TformSplash.h"
-#include "game/dialogs/Tformpremium.h"
-#include "game/dialogs/TformsprachDialog.h"
-#include "game/core/BoardGeometry.h"
 #include "platform/MessageBox.h"
-#include "widgets/DesignFont.h"
 #include "platform/ScreenPlace.h"
+#include "widgets/DesignFont.h"
 
 namespace klunker {
 

@@ -1,15 +1,15 @@
 // The main window's menu handlers, its language and its background cover.
 #include <QColorDialog>
 
+#include "game/dialogs/TformUeber.h"
+#include "game/services/GameTexts.h"
 #include "game/services/LangQString.h"
 #include "game/services/LanguageStart.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
 #include "game/services/Settings.h"
-#include "game/dialogs/TformUeber.h"
 #include "game/ui/TformMain.h"
 #include "widgets/DesignFont.h"
-#include "game/services/GameTexts.h"
 
 namespace klunker {
 

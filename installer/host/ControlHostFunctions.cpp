@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "installer/host/HostFamilies.h"
-#include "installer/package/PackageBitmap.h"
 #include "installer/host/windows/ScriptWindows.h"
+#include "installer/package/PackageBitmap.h"
 #include "installer/script/RuntimeError.h"
 
 namespace kobold::host {

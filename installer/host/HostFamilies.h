@@ -5,9 +5,9 @@
 #include "installer/host/HostFunctionSet.h"
 #include "installer/host/HostFunctionTable.h"
 #include "installer/host/HostUi.h"
-#include "installer/package/TXML.h"
-#include "installer/host/system/UninstallData.h"
 #include "installer/host/ValueFunctions.h"
+#include "installer/host/system/UninstallData.h"
+#include "installer/package/TXML.h"
 #include "installer/script/ControlTable.h"
 
 namespace kobold::host {

@@ -6,8 +6,8 @@
 #include <QStandardPaths>
 #include <unistd.h>
 
-#include "installer/host/system/DesktopLink.h"
 #include "installer/host/HostFamilies.h"
+#include "installer/host/system/DesktopLink.h"
 #include "installer/host/system/InstallFile.h"
 #include "installer/host/system/ScriptPaths.h"
 #include "installer/script/RuntimeError.h"

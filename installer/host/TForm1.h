@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <memory>
 
-#include "installer/host/windows/GuiHostUi.h"
 #include "installer/host/InstallerHost.h"
+#include "installer/host/windows/GuiHostUi.h"
 #include "installer/package/TXML.h"
 #include "installer/script/ScriptProgram.h"
 

@@ -2,8 +2,8 @@
 
 // The way into a call of a script function: its arguments bound in a frame of
 // its own and its body evaluated. Inlined where evaluation calls it most.
-#include "installer/script/HotPath.h"
 #include "installer/script/FastPaths.h"
+#include "installer/script/HotPath.h"
 
 namespace kobold::script {
 

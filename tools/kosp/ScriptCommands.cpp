@@ -9,8 +9,8 @@
 #include "installer/script/UnknownCalls.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
-#include "tools/kosp/check/ScriptChecker.h"
 #include "tools/kosp/Manifest.h"
+#include "tools/kosp/check/ScriptChecker.h"
 
 namespace kobold::kosp {
 

@@ -8,13 +8,13 @@
 #include <functional>
 #include <set>
 
-#include "game/services/Banners.h"
 #include "game/dialogs/HelpWindow.h"
-#include "game/services/LanguageTable.h"
-#include "game/services/OutsideLaunches.h"
 #include "game/dialogs/TformSplash.h"
 #include "game/dialogs/TformUeber.h"
 #include "game/dialogs/Tformpremium.h"
+#include "game/services/Banners.h"
+#include "game/services/LanguageTable.h"
+#include "game/services/OutsideLaunches.h"
 
 using namespace klunker;
 

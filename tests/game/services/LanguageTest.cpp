@@ -4,10 +4,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "game/dialogs/TformsprachDialog.h"
 #include "game/services/LanguageStart.h"
 #include "game/services/LanguageTable.h"
 #include "game/services/Settings.h"
-#include "game/dialogs/TformsprachDialog.h"
 
 using namespace klunker;
 

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "installer/host/ValueFunctions.h"
+#include "installer/host/system/UninstallData.h"
 #include "installer/package/PackageName.h"
 #include "installer/package/ScriptText.h"
-#include "installer/host/system/UninstallData.h"
-#include "installer/host/ValueFunctions.h"
 
 using namespace kobold::host;
 using ::testing::ElementsAre;

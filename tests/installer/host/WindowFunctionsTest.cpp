@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "installer/host/windows/ScriptWidgets.h"
-#include "tests/installer/host/PackageBytes.h"
 #include "tests/installer/host/HostScript.h"
+#include "tests/installer/host/PackageBytes.h"
 
 using namespace kobold::host;
 using namespace kobold::host::test;
