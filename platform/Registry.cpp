@@ -3,14 +3,24 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/FileLock.h"
+#include "platform/IniText.h"
+#include "platform/SaveWhole.h"
 #include "platform/Text1252.h"
 
 namespace kobold::platform {
 
 namespace {
+
+// A writer holds the lock only while it reads and writes one small file.
+constexpr int LockWaitMs = 5000;
 
 QString Folder(RegistryRoot root)
 {
@@ -42,6 +52,44 @@ QString ValueKey(const std::string& keyPath, const std::string& name)
     return group.isEmpty() ? value : group + QLatin1Char('/') + value;
 }
 
+bool Failed(QString* reason, const QString& file, const QString& why)
+{
+    if (reason) *reason = QDir::toNativeSeparators(file) + QStringLiteral(": ") + why;
+    return false;
+}
+
+IniText Load(const QString& file)
+{
+    QFile store(file);
+    if (!store.open(QIODevice::ReadOnly)) return {};
+    return IniText::Parse(store.readAll());
+}
+
+// Reads the store, lets `change` work on it and writes it back whole, all
+// under the lock that every writer of the store takes (QSettings' too), so
+// that values another program wrote meanwhile are kept.
+template <typename Change>
+bool ChangeStore(RegistryRoot root, QString* reason, Change change)
+{
+    const QString file = QString::fromStdString(Registry::StoreFile(root));
+    std::error_code made;
+    std::filesystem::create_directories(QFileInfo(file).absolutePath().toStdString(), made);
+    if (made) return Failed(reason, QFileInfo(file).absolutePath(), QString::fromStdString(made.message()));
+    const QString lockPath = file + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (const auto failed = TakeLock(lock, lockPath, LockWaitMs)) {
+        if (reason) *reason = *failed;
+        return false;
+    }
+    QFile current(file);
+    if (current.exists() && !current.open(QIODevice::ReadOnly)) return Failed(reason, file, current.errorString());
+    IniText store = IniText::Parse(current.isOpen() ? current.readAll() : QByteArray());
+    current.close();
+    change(store);
+    if (const auto failed = SaveWhole(file, store.Serialise())) return Failed(reason, file, *failed);
+    return true;
+}
+
 }  // namespace
 
 std::string Registry::StoreFile(RegistryRoot root)
@@ -61,43 +109,32 @@ bool Registry::CreateKey(RegistryRoot root, const std::string&)
 
 bool Registry::ReadString(RegistryRoot root, const std::string& keyPath, const std::string& name, std::string& value)
 {
-    const QSettings store(QString::fromStdString(StoreFile(root)), QSettings::IniFormat);
-    const QVariant stored = store.value(ValueKey(keyPath, name));
-    if (!stored.isValid()) return false;
-    const auto bytes = ToWindows1252(stored.toString());
+    const auto stored = Load(QString::fromStdString(StoreFile(root))).Text(ValueKey(keyPath, name));
+    if (!stored) return false;
+    const auto bytes = ToWindows1252(*stored);
     value = bytes ? *bytes : std::string();
     return true;
 }
 
 bool Registry::WriteString(RegistryRoot root, const std::string& keyPath, const std::string& name,
-                           const std::string& value)
+                           const std::string& value, QString* reason)
 {
-    if (!CreateKey(root, keyPath)) return false;
-    QSettings store(QString::fromStdString(StoreFile(root)), QSettings::IniFormat);
-    store.setValue(ValueKey(keyPath, name), FromWindows1252(value));
-    store.sync();
-    return store.status() == QSettings::NoError;
+    const QString key = ValueKey(keyPath, name);
+    if (IniText::NormalKey(key).isEmpty()) return Failed(reason, QString::fromStdString(StoreFile(root)), QStringLiteral("no value name"));
+    return ChangeStore(root, reason, [&](IniText& store) { store.SetText(key, FromWindows1252(value)); });
 }
 
 bool Registry::KeyExists(RegistryRoot root, const std::string& keyPath)
 {
-    QSettings store(QString::fromStdString(StoreFile(root)), QSettings::IniFormat);
-    const QString group = Group(keyPath);
-    if (group.isEmpty()) return !store.allKeys().isEmpty();
-    store.beginGroup(group);
-    return !store.allKeys().isEmpty();
+    return Load(QString::fromStdString(StoreFile(root))).HasKeysBelow(Group(keyPath));
 }
 
-bool Registry::DeleteKey(RegistryRoot root, const std::string& keyPath)
+bool Registry::DeleteKey(RegistryRoot root, const std::string& keyPath, QString* reason)
 {
     const QString group = Group(keyPath);
     if (group.isEmpty()) return false;  // a root is never removed
-    const QString file = QString::fromStdString(StoreFile(root));
-    if (!QFileInfo::exists(file)) return true;
-    QSettings store(file, QSettings::IniFormat);
-    store.remove(group);
-    store.sync();
-    return store.status() == QSettings::NoError;
+    if (!QFileInfo::exists(QString::fromStdString(StoreFile(root)))) return true;
+    return ChangeStore(root, reason, [&](IniText& store) { store.RemoveGroup(group); });
 }
 
 }  // namespace kobold::platform

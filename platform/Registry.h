@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <string>
 
 namespace kobold::platform {
@@ -19,13 +20,14 @@ public:
     static bool CreateKey(RegistryRoot root, const std::string& keyPath);
     // The value, or false when the key or value does not exist.
     static bool ReadString(RegistryRoot root, const std::string& keyPath, const std::string& name, std::string& value);
-    // False when the value could not be stored (no rights, no folder).
+    // False when the value could not be stored (no rights, no folder, a full
+    // disk: the store then stays as it was); `reason` names the file and why.
     static bool WriteString(RegistryRoot root, const std::string& keyPath, const std::string& name,
-                            const std::string& value);
+                            const std::string& value, QString* reason = nullptr);
     // True when the key holds values or keys.
     static bool KeyExists(RegistryRoot root, const std::string& keyPath);
     // Removes the key with everything below it; false when the store cannot be written.
-    static bool DeleteKey(RegistryRoot root, const std::string& keyPath);
+    static bool DeleteKey(RegistryRoot root, const std::string& keyPath, QString* reason = nullptr);
 };
 
 }  // namespace kobold::platform

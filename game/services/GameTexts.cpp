@@ -11,7 +11,7 @@ struct GameTextPair {
     const char* german;
     const char* english;
 };
-constexpr std::array<GameTextPair, 10> GameTexts{{
+constexpr std::array<GameTextPair, 12> GameTexts{{
     {"Spalten", "Columns"},
     {"Ziel", "Target"},
     {"Spielfeld", "Board"},
@@ -22,6 +22,9 @@ constexpr std::array<GameTextPair, 10> GameTexts{{
     {"Grau", "grey"},
     {"%1, Spalte %2, Zeile %3", "%1, column %2, row %3"},
     {"S&ymbole auf Steinen", "S&ymbols on stones"},
+    {"Die Bestenliste bleibt im Spiel erhalten und wird beim nächsten Speichern erneut geschrieben.",
+     "The high scores are kept in the game and written again at the next save."},
+    {"Die Einstellung konnte nicht gespeichert werden.", "The setting could not be saved."},
 }};
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "game/services/GameTexts.h"
 #include "game/services/LangQString.h"
 #include "game/services/LanguageTable.h"
 #include "platform/MessageBox.h"
@@ -60,17 +61,21 @@ void Highscore::FillDefaults()
     }
 }
 
+// A table cleared while its file could not be written replaces the file at
+// the next save; otherwise the entries not yet saved are merged into it.
 void Highscore::SaveHighscore()
 {
     const QString path = files_.WritePath();
-    if (const auto failed = MergeIntoHighscoreFile(path, table_, unsaved_)) return ShowSaveFailure(path, *failed);
+    const auto failed = replacePending_ ? ReplaceHighscoreFile(path, table_) : MergeIntoHighscoreFile(path, table_, unsaved_);
+    if (failed) return ShowSaveFailure(*failed);
     unsaved_.clear();
+    replacePending_ = false;
 }
 
-void Highscore::ShowSaveFailure(const QString& path, const QString& reason)
+void Highscore::ShowSaveFailure(const QString& reason)
 {
     platform::ShowMessage(owner_, LangQString(2),
-                          LangQString(4) + QLatin1Char('\n') + QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason,
+                          LangQString(4) + QLatin1Char('\n') + reason + QLatin1Char('\n') + GameTextOf(GameText::SaveRetried),
                           platform::MessageIcon::Error);
 }
 
@@ -105,11 +110,11 @@ void Highscore::ShowHighscore() { formHigh().ShowTable(table_, LastEntryPoints);
 
 void Highscore::ClearHighscore()
 {
-    const QString path = files_.WritePath();
     table_ = HighscoreTable();
     FillDefaults();
     unsaved_.clear();
-    if (const auto failed = ReplaceHighscoreFile(path, table_)) ShowSaveFailure(path, *failed);
+    replacePending_ = true;
+    SaveHighscore();
 }
 
 }  // namespace klunker

@@ -52,10 +52,11 @@ private:
     QWidget* owner_;
     HighscoreFiles files_;
     Hooks hooks_;
-    void ShowSaveFailure(const QString& path, const QString& reason);
+    void ShowSaveFailure(const QString& reason);
     void FillDefaults();
     HighscoreTable table_;
     std::vector<HighscoreEntry> unsaved_;  // entries of this run not yet in the file
+    bool replacePending_ = false;          // cleared, but the file not yet written
     std::unique_ptr<TformName> formName_;
     std::unique_ptr<TformHigh> formHigh_;
 };

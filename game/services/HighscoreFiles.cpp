@@ -7,12 +7,12 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include "platform/FileLock.h"
+#include "platform/SaveWhole.h"
 
 namespace klunker {
 
@@ -23,14 +23,14 @@ constexpr int LockWaitMs = 10000;
 
 QString InFolder(const QString& folder) { return QDir(folder).filePath(FileName); }
 
+QString Named(const QString& path, const QString& why) { return QDir::toNativeSeparators(path) + QStringLiteral(": ") + why; }
+
 bool CanWriteBeside(const QString& folder)
 {
     if (folder.isEmpty()) return false;
     const QFileInfo dir(folder), file(InFolder(folder));
     return dir.isDir() && dir.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
 }
-
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The folder of `path`, made when missing; the system's reason when it cannot be.
 std::optional<QString> MakeFolderOf(const QString& path)
@@ -41,26 +41,21 @@ std::optional<QString> MakeFolderOf(const QString& path)
     return std::nullopt;
 }
 
+// The copy replaces an older one only once it is written whole.
 void KeepRejected(const QString& path)
 {
-    const QString rejected = path + QStringLiteral(".rejected");
-    QFile::remove(rejected);
-    QFile::copy(path, rejected);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) kobold::platform::SaveWhole(path + QStringLiteral(".rejected"), file.readAll());
 }
 
 // Runs `save` while this program holds the file's lock.
 template <typename Save>
 std::optional<QString> UnderLock(const QString& path, Save save)
 {
-    if (auto failed = MakeFolderOf(path)) return failed;
-    QLockFile lock(path + QStringLiteral(".lock"));
-    if (!lock.tryLock(LockWaitMs)) {
-        switch (lock.error()) {
-        case QLockFile::LockFailedError: return QStringLiteral("locked by another program");
-        case QLockFile::PermissionError: return SystemReason(EACCES);
-        default: return SystemReason(EIO);
-        }
-    }
+    if (auto failed = MakeFolderOf(path)) return Named(path, *failed);
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (auto failed = kobold::platform::TakeLock(lock, lockPath, LockWaitMs)) return failed;
     return save();
 }
 
@@ -68,7 +63,7 @@ std::optional<QString> Write(const QString& path, HighscoreTable& table)
 {
     QString reason;
     if (WriteHighscoreFile(path, table, &reason)) return std::nullopt;
-    return reason;
+    return Named(path, reason);
 }
 }  // namespace
 
@@ -103,7 +98,6 @@ HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table)
     const QByteArray bytes = file.read(HighscoreTable::ReadSize);
     const auto read = HighscoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (!read || !read->Verify()) {
-        file.close();
         KeepRejected(path);
         return HighscoreLoad::Damaged;
     }
@@ -119,15 +113,8 @@ bool WriteHighscoreFile(const QString& path, HighscoreTable& table, QString* rea
         return false;
     };
     if (auto failed = MakeFolderOf(path)) return fail(*failed);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return fail(file.errorString());
-    const std::string bytes = table.Serialise();
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        return fail(why);
-    }
-    return file.commit() || fail(file.errorString());
+    if (auto failed = kobold::platform::SaveWhole(path, QByteArray::fromStdString(table.Serialise()))) return fail(*failed);
+    return true;
 }
 
 std::optional<QString> MergeIntoHighscoreFile(const QString& path, HighscoreTable& table,

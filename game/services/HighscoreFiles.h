@@ -44,8 +44,9 @@ bool WriteHighscoreFile(const QString& path, HighscoreTable& table, QString* rea
 
 // Both savers hold an advisory lock on "highscore.dat.lock" beside the file
 // while they read and write it, so that copies of the game running at once
-// never write over each other's entries. They give the system's reason when
-// the table could not be saved, nothing when it was.
+// never write over each other's entries. They give the file and the system's
+// reason when the table could not be saved (the file then stays as it was),
+// nothing when it was.
 //
 // The file as it is now, with `added` sorted in by the insertion rule,
 // becomes `table` and is written; a missing or damaged file gives way to

@@ -5,12 +5,12 @@
 
 namespace klunker {
 
-int StartLanguage(const std::function<int()>& askLanguage)
+int StartLanguage(const std::function<int()>& askLanguage, std::string* reason)
 {
     int language = static_cast<int>(Read(LanguageSetting));
     if (language == 0) {
         language = askLanguage() == LanguageEnglish ? LanguageEnglish : LanguageGerman;
-        Store(LanguageSetting, static_cast<std::uint32_t>(language));
+        Store(LanguageSetting, static_cast<std::uint32_t>(language), reason);
     }
     SetCurrentLanguage(language);
     return language;
@@ -22,10 +22,10 @@ int ProvisionalLanguage(const QLocale& system)
     return system.language() == QLocale::English ? LanguageEnglish : LanguageGerman;
 }
 
-bool SwitchLanguage(int language)
+bool SwitchLanguage(int language, std::string* reason)
 {
     SetCurrentLanguage(language);
-    return Store(LanguageSetting, static_cast<std::uint32_t>(CurrentLanguage()));
+    return Store(LanguageSetting, static_cast<std::uint32_t>(CurrentLanguage()), reason);
 }
 
 }  // namespace klunker

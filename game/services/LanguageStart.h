@@ -2,18 +2,21 @@
 
 #include <QLocale>
 #include <functional>
+#include <string>
 
 namespace klunker {
 
 // The start of the language: the stored "sprache"; when it is empty (or holds
-// anything but 1 or 2) the player is asked and the answer is stored.
-int StartLanguage(const std::function<int()>& askLanguage);
+// anything but 1 or 2) the player is asked and the answer is stored; `reason`
+// gets why it could not be stored.
+int StartLanguage(const std::function<int()>& askLanguage, std::string* reason = nullptr);
 
 // The language the first window shows until the player has answered: the
 // stored one, else the system's when it is German or English, else German.
 int ProvisionalLanguage(const QLocale& system = QLocale::system());
 
-// A click on "Deutsch" or "English" in the menu: the language is used and stored.
-bool SwitchLanguage(int language);
+// A click on "Deutsch" or "English" in the menu: the language is used and
+// stored; false, with the reason, when it could not be stored.
+bool SwitchLanguage(int language, std::string* reason = nullptr);
 
 }  // namespace klunker

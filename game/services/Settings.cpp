@@ -18,9 +18,13 @@ std::string ReadSetting(const std::string& name)
     return value;
 }
 
-bool WriteSetting(const std::string& name, const std::string& text)
+bool WriteSetting(const std::string& name, const std::string& text, std::string* reason)
 {
-    return kobold::platform::Registry::WriteString(kobold::platform::RegistryRoot::CurrentUser, SettingsKey, name, text);
+    QString why;
+    if (kobold::platform::Registry::WriteString(kobold::platform::RegistryRoot::CurrentUser, SettingsKey, name, text, &why))
+        return true;
+    if (reason) *reason = why.toStdString();
+    return false;
 }
 
 std::uint32_t Interpret(const Setting& setting, const std::string& stored)
@@ -37,10 +41,10 @@ std::uint32_t Interpret(const Setting& setting, const std::string& stored)
 
 std::uint32_t Read(const Setting& setting) { return Interpret(setting, ReadSetting(setting.name)); }
 
-bool Store(const Setting& setting, std::uint32_t value)
+bool Store(const Setting& setting, std::uint32_t value, std::string* reason)
 {
     if (setting.type == Setting::Switch) value = value ? 1 : 0;
-    return WriteSetting(setting.name, std::to_string(value));
+    return WriteSetting(setting.name, std::to_string(value), reason);
 }
 
 }  // namespace klunker

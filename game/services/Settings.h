@@ -9,7 +9,9 @@ namespace klunker {
 // The game's preferences: named text values under the current user's key
 // "Software\Kobold-Software\Klunker\Daten". Each call opens and closes the key.
 std::string ReadSetting(const std::string& name);       // "" when absent
-bool WriteSetting(const std::string& name, const std::string& text);  // false when it could not be stored
+// False when it could not be stored (the stored values then stay as they
+// were); `reason` gets the file and the system's reason, in UTF-8.
+bool WriteSetting(const std::string& name, const std::string& text, std::string* reason = nullptr);
 
 // One setting: its stored name, its type and the value it has when nothing
 // (or nothing it understands) is stored. Reading and writing both go by the
@@ -42,8 +44,8 @@ inline constexpr std::array<const Setting*, 6> AllSettings = {&SoundOnSetting,  
 // How a stored text reads, by the row's type.
 std::uint32_t Interpret(const Setting& setting, const std::string& stored);
 std::uint32_t Read(const Setting& setting);
-// A switch stores "1" or "0", a number its decimal text; false when it could
-// not be stored.
-bool Store(const Setting& setting, std::uint32_t value);
+// A switch stores "1" or "0", a number its decimal text; false, with the
+// reason, when it could not be stored.
+bool Store(const Setting& setting, std::uint32_t value, std::string* reason = nullptr);
 
 }  // namespace klunker

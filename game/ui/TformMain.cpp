@@ -201,8 +201,10 @@ void TformMain::AfterFirstShow()
     // player sees the game at once, and a failure still says so before the
     // first sound is needed.
     gameSound_.OpenAndReport(this);
-    StartLanguage([this] { return askLanguage_(this); });
+    std::string notStored;
+    StartLanguage([this] { return askLanguage_(this); }, &notStored);
     ApplyLanguage();
+    if (!notStored.empty()) TellNotStored(notStored);
     PaintPauseText();
     ChooseBanner();
     startDialog_(this);

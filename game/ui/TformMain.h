@@ -12,6 +12,7 @@
 #include "game/core/KeyboardCursor.h"
 #include "game/services/Banners.h"
 #include "game/services/Highscore.h"
+#include "game/services/Settings.h"
 #include "game/services/TKoDirectSound.h"
 #include "game/ui/BoardAnimator.h"
 #include "game/ui/BoardRenderer.h"
@@ -149,6 +150,8 @@ private:
     void ChooseCoverColour(QColor& colour);
     void ShowCover();
     void StoreCover();
+    bool StoreSetting(const Setting& setting, std::uint32_t value);
+    void TellNotStored(const std::string& reason);
     void SetUpAids();
     void ReportFieldError(const QString& text);
     // Play without sight of colour or mouse (TformMainAccess.cpp).

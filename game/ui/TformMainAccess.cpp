@@ -69,7 +69,7 @@ void TformMain::Symbole1Click(bool on)
 {
     pictures_.setSymbols(on);
     ShowBoard();
-    Store(SymbolsSetting, on);
+    StoreSetting(SymbolsSetting, on);
 }
 
 }  // namespace klunker

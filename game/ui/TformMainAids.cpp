@@ -6,14 +6,15 @@
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "game/core/FieldFile.h"
+#include "game/services/GameTexts.h"
 #include "game/services/LangQString.h"
 #include "game/ui/TformMain.h"
 #include "platform/MessageBox.h"
+#include "platform/SaveWhole.h"
 
 namespace klunker {
 
@@ -71,14 +72,21 @@ void TformMain::ReportFieldError(const QString& text)
     platform::ShowMessage(this, LangQString(ErrorCaption), text, platform::MessageIcon::Error);
 }
 
+// The choice stays in effect for this run; the player learns it is not kept.
+void TformMain::TellNotStored(const std::string& reason)
+{
+    platform::ShowMessage(this, LangQString(ErrorCaption),
+                          GameTextOf(GameText::SettingNotSaved) + QLatin1Char('\n') + QString::fromStdString(reason),
+                          platform::MessageIcon::Error);
+}
+
 void TformMain::Feldspeichern1Click(bool)
 {
     const QString path = FieldFilePath();
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);  // a failed save leaves the old file whole
-    const QByteArray text = QByteArray::fromStdString(game_.FieldText());
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        ReportFieldError(QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    // A failed save leaves the old file whole.
+    if (const auto failed = platform::SaveWhole(path, QByteArray::fromStdString(game_.FieldText())))
+        ReportFieldError(QStringLiteral("Cannot write %1: %2").arg(path, *failed));
 }
 
 void TformMain::Feldladen1Click(bool)

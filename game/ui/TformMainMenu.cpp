@@ -109,7 +109,7 @@ void TformMain::Farbentauschen1Click(bool)
 void TformMain::Soundsabspielen1Click(bool on)
 {
     gameSound_.soundOn = on;
-    Store(SoundOnSetting, on);
+    StoreSetting(SoundOnSetting, on);
 }
 void TformMain::Hilfe2Click(bool) { ShowHelp(this, QStringLiteral("hauptue")); }
 void TformMain::ProduktkataloganzeigenPDF1Click(bool) { OpenCatalogue(this); }
@@ -133,9 +133,11 @@ void TformMain::ApplyLanguage()
 
 void TformMain::SwitchLanguageTo(int language)
 {
-    SwitchLanguage(language);
+    std::string reason;
+    const bool stored = SwitchLanguage(language, &reason);
     ApplyLanguage();
     ChooseBanner();
+    if (!stored) TellNotStored(reason);
 }
 
 void TformMain::RestoreCover()
@@ -175,9 +177,18 @@ void TformMain::ShowCover()
 // At every change and at every close: a crash does not lose what the player chose.
 void TformMain::StoreCover()
 {
-    Store(CoverOnSetting, menu_.Item("Abdecken1")->isChecked());
-    Store(CoverColour1Setting, ToColourValue(CoverColour1));
-    Store(CoverColour2Setting, ToColourValue(CoverColour2));
+    // One message for the three: they share the store.
+    StoreSetting(CoverOnSetting, menu_.Item("Abdecken1")->isChecked()) &&
+        StoreSetting(CoverColour1Setting, ToColourValue(CoverColour1)) &&
+        StoreSetting(CoverColour2Setting, ToColourValue(CoverColour2));
+}
+
+bool TformMain::StoreSetting(const Setting& setting, std::uint32_t value)
+{
+    std::string reason;
+    if (Store(setting, value, &reason)) return true;
+    TellNotStored(reason);
+    return false;
 }
 
 }  // namespace klunker

@@ -134,7 +134,9 @@ const std::vector<HostFunctionDeclaration>& HostFunctions()
         {"setArraySize", V, {{"name", S}, {"arraysize", I}}, Values,
          "Resizes the global array variable whose name is the text name to arraysize elements."},
         {"writeRegistryString", V, {{"s1", S}, {"s2", S}}, System,
-         "Stores the text s2 as a setting; s1 holds root, keys and value name as one backslash path."},
+         "Stores the text s2 as a setting; s1 holds root, keys and value name as one backslash path. A store the user "
+         "may not write gives a message and the script goes on; one that cannot be written whole (a full disk) stays as "
+         "it was and is a run-time error."},
         {"installFile", V, {{"s1", S}, {"s2", S}}, System,
          "Writes the package's value at the path s1 as the file s2, making missing folders, and records s2 for uninstalling."},
         {"replace", S, {{"s1", S}, {"s2", S}, {"s3", S}}, Values,
@@ -156,7 +158,8 @@ const std::vector<HostFunctionDeclaration>& HostFunctions()
         {"sleep", V, {{"wait", I}}, Values,
          "Waits wait milliseconds; windows are not redrawn meanwhile."},
         {"saveUninstallData", V, {{"s1", S}}, System,
-         "Writes the uninstall record to the file s1, replacing it; the record stays and can be saved again."},
+         "Writes the uninstall record to the file s1, replacing it whole or not at all (a failure is a run-time error "
+         "and leaves the old file); the record stays and can be saved again."},
         {"random", I, {{"i1", I}}, Values,
          "A pseudo-random number from 0 to i1 - 1; the same sequence in every run."},
     };

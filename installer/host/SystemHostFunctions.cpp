@@ -2,7 +2,6 @@
 // the standard folders and the uninstall record.
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "installer/host/system/ScriptPaths.h"
 #include "installer/script/RuntimeError.h"
 #include "platform/Registry.h"
+#include "platform/SaveWhole.h"
 #include "platform/ShellOpen.h"
 #include "platform/Text1252.h"
 
@@ -27,6 +27,7 @@ const char* const RegistryFailed =
     "Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben.\r"
     "Wahrscheinlich haben Sie nicht die n\xF6tigen Rechte.\r"
     "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator";
+const char* const SettingNotWritten = "Registrierungswert kann nicht geschrieben werden: %1 (%2)";
 const char* const ProgramFilesKey = "\\Software\\Microsoft\\Windows\\CurrentVersion";
 
 std::string Filled(std::string text, const std::string& first, const std::string& second = {})
@@ -142,12 +143,16 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
     set.Add("writeRegistryString", [&context](TCInterpreterEx& in, VarList& f) -> Result {
         const RegistryPath path = SplitRegistryPath(TextArgument(in, f, "s1"));
         const auto root = path.rootName == "HKEY_LOCAL_MACHINE" ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
-        if (platform::Registry::CreateKey(root, path.keyPath) &&
-            platform::Registry::WriteString(root, path.keyPath, path.valueName, TextArgument(in, f, "s2"))) {
-            context.uninstallData.AddUninstallEntry("registry", path.rootName + "\\" + path.keyPath);
-        } else {
+        // A store the user may not write is the message of old; a store that
+        // could not be written whole (a full disk) stays as it was and ends the run.
+        if (!platform::Registry::CreateKey(root, path.keyPath)) {
             context.ui.ErrorBox("Unkritischer Fehler", RegistryFailed);
+            return std::nullopt;
         }
+        QString reason;
+        if (!platform::Registry::WriteString(root, path.keyPath, path.valueName, TextArgument(in, f, "s2"), &reason))
+            Raise(Filled(SettingNotWritten, path.rootName + "\\" + path.keyPath + "\\" + path.valueName, ToScriptText(reason)));
+        context.uninstallData.AddUninstallEntry("registry", path.rootName + "\\" + path.keyPath);
         return std::nullopt;
     });
     set.Add("addToUninstallData", [&context](TCInterpreterEx& in, VarList& f) -> Result {
@@ -159,10 +164,8 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
         const std::string to = TextArgument(in, f, "s1");
         std::string bytes;
         for (const std::string& line : context.uninstallData.Lines()) bytes += line + "\r\n";
-        QSaveFile file(LocalPath(to));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-            !file.commit())
-            Raise(Filled(NotWritten, to, ToScriptText(file.errorString())));
+        if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes)))
+            Raise(Filled(NotWritten, to, ToScriptText(*failed)));
         return std::nullopt;
     });
 }

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/SaveWhole.h"
+
 namespace kobold::kosp {
 
 namespace {
@@ -117,7 +119,7 @@ void WritePackage(const BuildNode& root, const QString& path)
             }
         }
     }
-    if (!out.commit()) Fail(QStringLiteral("cannot write %1: %2").arg(path, out.errorString()));
+    if (const auto failed = kobold::platform::CommitWhole(out)) Fail(QStringLiteral("cannot write %1: %2").arg(path, *failed));
 }
 
 }  // namespace kobold::kosp

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/SaveWhole.h"
+
 namespace kobold::host {
 
 namespace {
@@ -88,8 +90,8 @@ bool WriteDesktopLink(const QString& link, const QString& target, QString& error
     }
     // Desktops start only launchers that may be run.
     file.setPermissions(file.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther);
-    if (!file.commit()) {
-        error = file.errorString();
+    if (const auto failed = kobold::platform::CommitWhole(file)) {
+        error = *failed;
         return false;
     }
     return true;
