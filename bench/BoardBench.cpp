@@ -59,7 +59,7 @@ void BM_RebuildBoardImage(benchmark::State& state)
 void BM_ComposeFrame(benchmark::State& state)
 {
     TformMain& form = Form();
-    for (auto _ : state) form.ComposeFrame(true);
+    for (auto _ : state) form.ComposeFrame();
 }
 
 // The same frame with ten effects alive, as in a busy moment of a level:
@@ -80,7 +80,7 @@ void BM_ComposeFrameTenEffects(benchmark::State& state)
         for (int i = 0; i < 10; ++i) game.AgeEffects();  // grown, none expired yet
         return true;
     }();
-    for (auto _ : state) form.ComposeFrame(false);
+    for (auto _ : state) form.ComposeFrame();
     state.counters["effects"] = static_cast<double>(game.effects().size());
 }
 

@@ -82,9 +82,8 @@ int main()
     std::printf("%-6s %10s %12s %12s %12s %12s %8s\n", "board", "nodes", "literal ms", "literal MB", "game ms",
                 "game MB", "speed-up");
     for (const std::uint64_t seed : seeds) {
-        test::FakeHost host;
         GameRandom random(seed);
-        Board board(PremiumEdition, random, host);
+        Board board(PremiumEdition, random);
         for (int c = 1; c <= board.BoardColumns(); ++c) board.GenerateColumn(c);
         const BoardGrid& grid = board.grid();
 

@@ -45,7 +45,7 @@ void CashIn::PayTimeBonus(GameContext& game)
 {
     const double bonus = TimeBonus(game.vars.SavedTime, game.vars.CurrentLevel);
     if (bonus > 0) {
-        Effect message{ekFadingMessage, 0, BonusMessageOffset, 0, FillTimeBonus(game.host.LangText(TimeBonusText), bonus), 1};
+        Effect message{ekFadingMessage, 0, BonusMessageOffset, 0, FillTimeBonus(game.ports.view.LangText(TimeBonusText), bonus), 1};
         game.AddEffect(std::move(message));
         game.ChangeScore(static_cast<int>(bonus));
         game.vars.State = gsBonusShown;

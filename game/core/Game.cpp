@@ -1,6 +1,5 @@
 #include "game/core/Game.h"
 
-#include "game/core/BoardGeometry.h"
 #include "game/core/MoveSearch.h"
 #include "game/core/Scoring.h"
 
@@ -24,8 +23,8 @@ const char* const AbortedText = "Spiel beendet!";
 constexpr bool ComputerMoveSetting = false;
 }  // namespace
 
-Game::Game(const Edition& edition, GameHost& host, std::uint64_t seed)
-    : g_(edition, host, seed), goldBlock_(edition), seed_(seed)
+Game::Game(const Edition& edition, GamePorts ports, std::uint64_t seed)
+    : g_(edition, ports, seed), goldBlock_(edition), seed_(seed)
 {
 }
 
@@ -34,23 +33,25 @@ void Game::ShowStartScreen()
     g_.random.Seed(seed_);
     g_.board.ClearBoard();
     for (int c = 1; c <= g_.board.BoardColumns(); ++c) g_.board.GenerateColumn(c);
-    g_.host.RebuildBoardImage();
+    g_.RebuildPicture();
     g_.PushBusy = false;
-    g_.host.PaintBox1Paint();
+    g_.Show(step::Paint{});
+    g_.Flush();
 }
 
 void Game::SetPaused(bool paused)
 {
     g_.Paused = paused;
-    g_.host.PaintBox1Paint();
+    g_.Show(step::Paint{});
+    g_.Flush();
 }
 
 void Game::StartGame(bool deathMatch)
 {
     g_.board.ReplayMode = false;
-    if (g_.vars.State != gsIdle && !g_.host.AskQuestion(NewGameQuestion)) return;
-    g_.host.ChooseBanner();
-    g_.host.StopTimer1();
+    if (g_.vars.State != gsIdle && !Ask(NewGameQuestion)) return;
+    g_.ports.view.ChooseBanner();
+    g_.ports.timers.StopTimer1();
     Advance(true);  // a running game gets one last push, and may end with it
     GameVariables& v = g_.vars;
     v.Score = 0;
@@ -59,7 +60,7 @@ void Game::StartGame(bool deathMatch)
     v.CurrentLevel = 1;
     v.State = gsPlaying;
     v.DeathMatch = deathMatch;
-    g_.host.ClearLastEntry();
+    g_.ports.questions.ClearLastEntry();
     // A new recording only once the new game is sure to start (the last
     // push of the old one above still belongs to the old one).
     g_.recording.Clear();
@@ -68,33 +69,34 @@ void Game::StartGame(bool deathMatch)
     for (int c = 1; c <= edition().StartColumns; ++c) g_.recording.AddColumn(g_.board.ColumnStones(c));
     ShowFirstLevel();
     v.SavedTime = 0;
-    g_.host.StartTimer1();  // the first push comes one full interval later
+    g_.ports.timers.StartTimer1();  // the first push comes one full interval later
+    g_.Flush();
 }
 
 void Game::StartNextLevel()
 {
-    g_.host.StopTimer1();
+    g_.ports.timers.StopTimer1();
     Advance(true);  // nothing happens in this state
-    g_.effects.RemoveStaticMessages();
+    g_.RemoveStaticMessages();
     GameVariables& v = g_.vars;
     ++v.CurrentLevel;
     v.State = gsPlaying;
     v.ColumnCount = edition().StartColumns;
     v.TargetColumns += TargetIncrease;
     NewBoard();
-    g_.host.PaintBox1Paint();
-    g_.host.ShowColumnCount(v.ColumnCount);
-    g_.host.ShowTargetColumns(v.TargetColumns);
+    g_.Show(step::Paint{});
+    g_.ports.displays.ShowColumnCount(v.ColumnCount);
+    g_.ports.displays.ShowTargetColumns(v.TargetColumns);
     ShowLevel();
     v.SavedTime = 0;
-    g_.host.StartTimer1();
+    g_.ports.timers.StartTimer1();
 }
 
 void Game::NewBoard()
 {
     g_.board.ClearBoard();
     for (int c = 1; c <= edition().StartColumns; ++c) g_.board.GenerateColumn(c);
-    g_.host.RebuildBoardImage();
+    g_.RebuildPicture();
 }
 
 // The displays, the level, a quiet board and no warnings: a game from its start.
@@ -103,29 +105,38 @@ void Game::ShowFirstLevel()
     ShowDisplays();
     ShowLevel();
     g_.PushBusy = false;
-    g_.effects.Clear();
-    g_.host.PaintBox1Paint();
+    g_.ClearEffects();
+    g_.Show(step::Paint{});
     goldBlock_.CautionShown = goldBlock_.AlarmShown = false;
 }
 
 void Game::ShowDisplays()
 {
-    g_.host.ShowTargetColumns(g_.vars.TargetColumns);
-    g_.host.ShowColumnCount(g_.vars.ColumnCount);
-    g_.host.ShowScore(g_.vars.Score);
+    g_.ports.displays.ShowTargetColumns(g_.vars.TargetColumns);
+    g_.ports.displays.ShowColumnCount(g_.vars.ColumnCount);
+    g_.ports.displays.ShowScore(g_.vars.Score);
 }
 
 void Game::ShowLevel()
 {
     const GameVariables& v = g_.vars;
-    g_.host.ShowLevelLabel(v.DeathMatch ? g_.host.LangText(DeathMatchText)
-                                        : g_.host.LangText(LevelText) + " " + std::to_string(v.CurrentLevel));
+    GameView& view = g_.ports.view;
+    g_.ports.displays.ShowLevelLabel(v.DeathMatch ? view.LangText(DeathMatchText)
+                                                  : view.LangText(LevelText) + " " + std::to_string(v.CurrentLevel));
 }
 
 void Game::Abort()
 {
-    if (g_.vars.State == gsIdle || !g_.host.AskQuestion(AbortQuestion)) return;
+    if (g_.vars.State == gsIdle || !Ask(AbortQuestion)) return;
     GameOver(AbortedText);  // Timer1 keeps running; it does nothing in gsIdle
+    g_.Flush();
+}
+
+// The window shows what happened before it asks.
+bool Game::Ask(int question)
+{
+    g_.Flush();
+    return g_.ports.questions.AskQuestion(question);
 }
 
 void Game::GameOver(const std::string& text)
@@ -133,16 +144,36 @@ void Game::GameOver(const std::string& text)
     g_.vars.State = gsIdle;
     g_.AddEffect({ekStaticMessage, 0, 0, 0, text, 1});
     g_.PlaySound(SoundGameOver);
-    g_.host.OfferHighscore(g_.vars.Score, g_.vars.CurrentLevel);
+    g_.Flush();
+    g_.ports.questions.OfferHighscore(g_.vars.Score, g_.vars.CurrentLevel);
 }
 
-bool Game::ConfirmExit() { return g_.vars.State == gsIdle || g_.host.AskQuestion(ExitQuestion); }
+bool Game::ConfirmExit() { return g_.vars.State == gsIdle || Ask(ExitQuestion); }
 
 void Game::ManualAdvanceKey()
 {
     if (g_.vars.State == gsIdle) return;
     g_.vars.SavedTime += AdvanceInterval;
     Advance(true);
+    g_.Flush();
+}
+
+void Game::Timer1Timer()
+{
+    Advance(false);
+    g_.Flush();
+}
+
+void Game::abkassiertimerTimer()
+{
+    cashIn_.abkassiertimerTimer(g_);
+    g_.Flush();
+}
+
+void Game::goldblocktimerTimer()
+{
+    goldBlock_.goldblocktimerTimer(g_);
+    g_.Flush();
 }
 
 // The level-complete test, then one push.
@@ -151,7 +182,7 @@ void Game::Advance(bool manual)
     GameVariables& v = g_.vars;
     if (v.State == gsPlaying && v.ColumnCount >= v.TargetColumns) {
         v.State = gsLevelComplete;
-        g_.host.ChooseBanner();
+        g_.ports.view.ChooseBanner();
         g_.AddEffect({ekLevelComplete, 0, 0, 0, {}, 1});
         g_.PlaySound(SoundLevelComplete);
     }
@@ -165,31 +196,39 @@ void Game::Push(bool manual)
     g_.PushBusy = true;
     g_.PlaySound(SoundPush);
     ++v.ColumnCount;
-    g_.host.ShowColumnCount(v.ColumnCount);
-    g_.board.PushColumn();
-    g_.host.RebuildBoardImage();
+    g_.ports.displays.ShowColumnCount(v.ColumnCount);
+    g_.board.PushColumn(g_.steps);
+    g_.RebuildPicture();
     if (!g_.board.IsColumnEmpty(g_.board.OverflowColumn())) {
-        GameOver(g_.host.LangText(GameOverText));
+        GameOver(g_.ports.view.LangText(GameOverText));
     } else if (v.ColumnCount == v.TargetColumns) {
         g_.PlaySound(SoundCleanUp);  // the next tick ends the level
         g_.AddMessage(ekFadingMessage, CleanUpText, CleanUpOffset);
     }
-    // Clicks that came in during the push are taken now and ignored; a key w
-    // runs a nested advance.
-    g_.host.ProcessPendingMessages();
+    // The push is shown first; clicks that came in meanwhile are taken now
+    // and ignored, a key w runs a nested advance.
+    g_.Flush();
+    g_.ports.view.ProcessPendingMessages();
     g_.PushBusy = false;
-    g_.board.RandomDrop();  // also after the push that ended the game
-    g_.host.PaintBox1Paint();
+    Landed(g_.board.RandomDrop(g_.steps));  // also after the push that ended the game
+    g_.Show(step::Paint{});
 }
 
-void Game::PaintBox1MouseDown(int x, int y, int column, int row)
+// A dropped stone landed: frames grow around it.
+void Game::Landed(const std::optional<std::pair<int, int>>& cell)
+{
+    if (cell) g_.AddEffect({ekLandingFrame, cell->first, cell->second, 0, {}, 1});
+}
+
+void Game::Click(int column, int row, int x, int y)
 {
     if (g_.Paused || g_.PushBusy) return;
     if (g_.vars.State == gsWaitNextLevel) StartNextLevel();
-    else if (g_.vars.State == gsPlaying) Move(x, y, column, row);
+    else if (g_.vars.State == gsPlaying) Move(column, row, x, y);
+    g_.Flush();
 }
 
-void Game::Move(int x, int y, int column, int row)
+void Game::Move(int column, int row, int x, int y)
 {
     Board& board = g_.board;
     if (!board.IsPlayable(column, row) || board.Stone(column, row) == StoneEmpty) {
@@ -199,7 +238,7 @@ void Game::Move(int x, int y, int column, int row)
     const int b = board.CountGroup(column, row);
     if (b < SmallestGroup) return;
     g_.PlaySound(SoundMove);
-    if (!board.ReplayMode) g_.recording.AddClick(x, y);
+    if (!board.ReplayMode) g_.recording.AddClick(x, y, column, row);
     if (board.Stone(column, row) == StoneGold) {
         const int points = GroupScore(b);
         g_.AddEffect({ekScorePopup, x, y, points, {}, 1});
@@ -208,28 +247,37 @@ void Game::Move(int x, int y, int column, int row)
     } else {
         g_.ChangeScore(-1);
     }
-    board.RemoveGroup(column, row);
-    g_.host.PaintBox1Paint();
+    board.RemoveGroup(column, row, g_.steps);
+    g_.Show(step::Paint{});
 }
 
 void Game::sequenztimerTimer()
 {
-    if (!g_.Paused) g_.host.ComposeFrame(true);
-}
-
-const std::vector<Effect>& Game::FrameEffects()
-{
+    if (g_.Paused) return;
     if (g_.effects.Sweep()) {
         g_.vars.State = gsCashIn;
         cashIn_.Begin();
     }
-    return g_.effects.effects();
+    g_.Show(step::Frame{});
+    AgeEffects();
+}
+
+void Game::AddEffect(Effect effect)
+{
+    g_.AddEffect(std::move(effect));
+    g_.Flush();
+}
+
+void Game::AgeEffects()
+{
+    g_.Flush();
+    g_.effects.AgeAll();
 }
 
 void Game::BossKey()
 {
     if (!g_.Paused) SetPaused(true);
-    g_.host.HideForBoss();
+    g_.ports.view.HideForBoss();
     g_.BossMode = true;
     bossKeys_ = {};
 }
@@ -240,7 +288,7 @@ void Game::BossKeyDown(int scanCode)
     if (!g_.BossMode) return;
     const int code = scanCode & 0xFFFF;
     if (code == ScanE && bossKeys_[1] == ScanW && bossKeys_[0] == ScanQ) {
-        g_.host.RestoreFromBoss();
+        g_.ports.view.RestoreFromBoss();
         if (g_.Paused) SetPaused(false);
         g_.BossMode = false;
     }
@@ -250,10 +298,10 @@ void Game::BossKeyDown(int scanCode)
 void Game::compitimerTimer()
 {
     if (g_.vars.State != gsPlaying || g_.Paused || g_.PushBusy || searching_) return;  // waits, still on
-    g_.host.StopCompiTimer();
+    g_.ports.timers.StopCompiTimer();
     searching_ = true;
     const BoardGrid searched = g_.board.grid();
-    g_.host.RunSearch([searched] { return SearchComputerMove(searched).choice; },
+    g_.ports.view.RunSearch([searched] { return SearchComputerMove(searched).choice; },
                       [this, searched](const MoveChoice& choice) { PlayComputerMove(searched, choice); });
 }
 
@@ -263,19 +311,18 @@ void Game::PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice)
     // The game went on while the search ran: the result is stale. The timer
     // stays on, so the next tick searches the board as it is now.
     if (g_.vars.State != gsPlaying || g_.Paused || g_.PushBusy || !g_.board.SameStones(searched)) {
-        g_.host.StartCompiTimer();
+        g_.ports.timers.StartCompiTimer();
         return;
     }
-    g_.host.SetCaption(ComputerMoveCaption(choice));
-    if (choice.playable)
-        PaintBox1MouseDown(choice.column * CellWidth, choice.row * RowPitch, choice.column, choice.row);
-    if (ComputerMoveSetting) g_.host.StartCompiTimer();
+    g_.ports.view.SetCaption(ComputerMoveCaption(choice));
+    if (choice.playable) Click(choice.column, choice.row, ComputerClickX(choice), ComputerClickY(choice));
+    if (ComputerMoveSetting) g_.ports.timers.StartCompiTimer();
 }
 
 void Game::StartReplay()
 {
-    g_.host.StopTimer1();
-    g_.host.ShowReplayPanel();
+    g_.ports.timers.StopTimer1();
+    g_.ports.view.ShowReplayPanel();
     g_.board.ReplayMode = true;
     GameVariables& v = g_.vars;
     v.Score = 0;
@@ -284,13 +331,13 @@ void Game::StartReplay()
     v.CurrentLevel = 1;
     v.State = gsPlaying;
     v.DeathMatch = false;
-    g_.host.ClearLastEntry();
+    g_.ports.questions.ClearLastEntry();
     g_.board.ClearBoard();
-    g_.host.RebuildBoardImage();
+    g_.RebuildPicture();
     ShowFirstLevel();
     g_.board.ClearBoard();
-    g_.host.RebuildBoardImage();
-    g_.host.PaintBox1Paint();
+    g_.RebuildPicture();
+    g_.Show(step::Paint{});
     g_.recording.Rewind();
     ReplayStep();
 }
@@ -307,15 +354,14 @@ void Game::ReplayStep()
     const ReplayEvent* event = recording.Current();
     if (!event) return;
     if (event->kind == reClick && event->payload.size() == 2) {
-        const int x = event->payload[0], y = event->payload[1];
+        const ReplayEvent click = *event;
         recording.Advance();
-        const BoardHit hit = HitTest(edition(), x, y);
-        PaintBox1MouseDown(x, y, hit.valid ? hit.column : 0, hit.valid ? hit.row : 0);
+        Click(click.column, click.row, click.payload[0], click.payload[1]);
         return;
     }
     recording.Advance();
     if (event->kind == reColumn) {
-        g_.board.PushColumn();
+        g_.board.PushColumn(g_.steps);
         ReplayColumn(1, *event);
     } else if (event->kind == reStart && !event->payload.empty()) {
         const int columns = event->payload[0];
@@ -324,14 +370,16 @@ void Game::ReplayStep()
             recording.Advance();
         }
     }
-    g_.host.RebuildBoardImage();
-    g_.host.PaintBox1Paint();
+    g_.RebuildPicture();
+    g_.Show(step::Paint{});
+    g_.Flush();
 }
 
 FieldLoad Game::LoadField(const std::string& text)
 {
     FieldLoad load = LoadFieldText(text, g_.board);
-    if (load.complete) g_.host.RebuildBoardImage();
+    if (load.complete) g_.RebuildPicture();
+    g_.Flush();
     return load;
 }
 

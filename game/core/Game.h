@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "game/core/CashIn.h"
@@ -13,10 +15,12 @@ namespace klunker {
 
 // The game's rules and state: the flow from level to level, the moves and
 // the timers' handlers. The main window forwards its clicks, keys and timer
-// ticks here and carries out what the game asks of it through GameHost.
+// ticks here; each handler decides at once and hands the window one list of
+// steps to show (GameView::Play), besides the displays, timers and questions
+// of its ports.
 class Game {
 public:
-    Game(const Edition& edition, GameHost& host, std::uint64_t seed);
+    Game(const Edition& edition, GamePorts ports, std::uint64_t seed);
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -47,18 +51,21 @@ public:
     bool ConfirmExit();
     void BossKey();
 
-    // Input of the play area and the keyboard. A mouse down carries its
-    // pixel and the cell it hit (column and row 0 for none).
-    void PaintBox1MouseDown(int x, int y, int column, int row);
+    // Input of the play area and the keyboard. A mouse down names the cell it
+    // hit (column and row 0 for none); the pixel x, y where it hit is only
+    // kept, for the recording and the score pop-up.
+    void Click(int column, int row, int x, int y);
     void ManualAdvanceKey();
     // A key went down anywhere while the game hides; its hardware scan code.
     void BossKeyDown(int scanCode);
 
     // The timers.
-    void Timer1Timer() { Advance(false); }
+    void Timer1Timer();
+    // The effects' tick: expired effects go (the end of the level-complete
+    // message starts the cash-in), a frame shows the rest, then they age.
     void sequenztimerTimer();
-    void abkassiertimerTimer() { cashIn_.abkassiertimerTimer(g_); }
-    void goldblocktimerTimer() { goldBlock_.goldblocktimerTimer(g_); }
+    void abkassiertimerTimer();
+    void goldblocktimerTimer();
     // The computer player: searches the board and plays the best first move.
     void compitimerTimer();
 
@@ -72,22 +79,19 @@ public:
     std::string FieldText() const { return klunker::FieldText(g_.board); }
     FieldLoad LoadField(const std::string& text);
 
-    // A dropped stone landed: frames grow around it.
-    void StoneLanded(int column, int row) { g_.AddEffect({ekLandingFrame, column, row, 0, {}, 1}); }
     // Adds an on-board effect and shows it at once.
-    void AddEffect(Effect effect) { g_.AddEffect(std::move(effect)); }
-
-    // For a frame: the effects to draw, the expired ones removed (the end of
-    // the level-complete message starts the cash-in); then the ageing.
-    const std::vector<Effect>& FrameEffects();
-    void AgeEffects() { g_.effects.AgeAll(); }
+    void AddEffect(Effect effect);
+    // Ages every effect by one frame, as the effects' tick does.
+    void AgeEffects();
 
 private:
     void Advance(bool manual);
     void Push(bool manual);
     void StartNextLevel();
-    void Move(int x, int y, int column, int row);
+    void Move(int column, int row, int x, int y);
+    void Landed(const std::optional<std::pair<int, int>>& cell);
     void GameOver(const std::string& text);
+    bool Ask(int question);
     void NewBoard();
     void ShowDisplays();
     void ShowFirstLevel();

@@ -10,8 +10,8 @@ constexpr int PromptFirstLine = 37;
 constexpr int PromptSecondLine = 38;
 }  // namespace
 
-GameContext::GameContext(const Edition& edition, GameHost& host, std::uint64_t seed)
-    : random(seed), host(host), board(edition, random, host)
+GameContext::GameContext(const Edition& edition, GamePorts ports, std::uint64_t seed)
+    : random(seed), ports(ports), board(edition, random)
 {
     vars.TargetColumns = edition.FirstTarget;
     board.RecordInto(&recording);
@@ -20,7 +20,27 @@ GameContext::GameContext(const Edition& edition, GameHost& host, std::uint64_t s
 void GameContext::AddEffect(Effect effect)
 {
     effects.Add(std::move(effect));
-    host.ComposeFrame(false);
+    steps.push_back(step::Frame{});
+}
+
+void GameContext::Flush()
+{
+    if (steps.empty()) return;
+    StepList shown = std::move(steps);
+    steps.clear();
+    ports.view.Play(shown);
+}
+
+void GameContext::ClearEffects()
+{
+    Flush();
+    effects.Clear();
+}
+
+void GameContext::RemoveStaticMessages()
+{
+    Flush();
+    effects.RemoveStaticMessages();
 }
 
 void GameContext::AddMessage(int kind, int text, int offset)
@@ -28,14 +48,14 @@ void GameContext::AddMessage(int kind, int text, int offset)
     Effect message;
     message.kind = kind;
     message.y = offset;
-    message.text = host.LangText(text);
+    message.text = ports.view.LangText(text);
     AddEffect(std::move(message));
 }
 
 void GameContext::ChangeScore(int delta)
 {
     vars.Score = std::max(0, vars.Score + delta);
-    host.ShowScore(vars.Score);
+    ports.displays.ShowScore(vars.Score);
 }
 
 void GameContext::ShowClickPrompt()

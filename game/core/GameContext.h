@@ -24,13 +24,13 @@ enum GameSoundNumber : int {
 };
 
 // What the parts of a game share: its numbers and flags, the generator, the
-// board, the effects and the window.
+// board, the effects, the steps not yet shown and the ports to the window.
 struct GameContext {
-    GameContext(const Edition& edition, GameHost& host, std::uint64_t seed);
+    GameContext(const Edition& edition, GamePorts ports, std::uint64_t seed);
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
-    // Adds the effect and shows it at once, without ageing anything.
+    // Adds the effect; a frame shows it.
     void AddEffect(Effect effect);
     // A centred message of `kind` with the text of the language table.
     void AddMessage(int kind, int text, int offset);
@@ -38,12 +38,23 @@ struct GameContext {
     void ChangeScore(int delta);
     // "Hit the mouse button / to enter the next level...".
     void ShowClickPrompt();
-    void PlaySound(int number) { host.PlayGameSound(number); }
+    void PlaySound(int number) { steps.push_back(step::Sound{number}); }
+    void Show(BoardStep shown) { steps.push_back(std::move(shown)); }
+    // The board's picture rebuilt from the board as it is now.
+    void RebuildPicture() { steps.push_back(step::Rebuild{board.grid()}); }
+    // Hands the steps so far to the window, which shows them before this
+    // returns: at the end of every handler, and before anything that lets
+    // time pass (a question, the pending messages) or changes the effects
+    // other than by adding one.
+    void Flush();
+    void ClearEffects();
+    void RemoveStaticMessages();
 
     GameVariables vars;
     GameRandom random;
-    GameHost& host;
+    GamePorts ports;
     Board board;
+    StepList steps;  // what the window has not been shown yet
     ReplayRecording recording;  // of the game since its start
     EffectList effects;
     bool Paused = false;

@@ -19,16 +19,17 @@ void GoldBlockWatch::goldblocktimerTimer(GameContext& game)
     if (game.board.ReplayMode) return;
     const int best = FindBestGroup(game.board);
     FreeColumns = game.board.FreeColumnCount();
-    game.host.ShowBestPick(FillBestPick(game.host.LangText(BestPickText), static_cast<unsigned>(best),
-                                        FormatPoints(GroupScore(best))));
+    GameDisplays& displays = game.ports.displays;
+    displays.ShowBestPick(FillBestPick(game.ports.view.LangText(BestPickText), static_cast<unsigned>(best),
+                                       FormatPoints(GroupScore(best))));
     if (CautionShown && FreeColumns > 1) CautionShown = false;
     if (AlarmShown && FreeColumns != 0) AlarmShown = false;
-    const GameHost::Alert colour = Warn(game);
-    game.host.ShowFreeColumns(FillUnsigned(game.host.LangText(FreeColumnsText), static_cast<unsigned>(FreeColumns)),
-                              colour);
+    const GameDisplays::Alert colour = Warn(game);
+    displays.ShowFreeColumns(FillUnsigned(game.ports.view.LangText(FreeColumnsText), static_cast<unsigned>(FreeColumns)),
+                             colour);
     BestGroupSize = best;
     LabelBestGroup(game);
-    game.host.PaintBox1Paint();
+    game.Show(step::Paint{});
 }
 
 // Every gold group once, in column-then-row order of its first cell; the
@@ -50,10 +51,10 @@ int GoldBlockWatch::FindBestGroup(const Board& board)
 }
 
 // The label colour, and a warning when the last free columns go.
-GameHost::Alert GoldBlockWatch::Warn(GameContext& game)
+GameDisplays::Alert GoldBlockWatch::Warn(GameContext& game)
 {
-    if (FreeColumns >= 4) return GameHost::Alert::None;
-    if (FreeColumns >= 2) return GameHost::Alert::Orange;
+    if (FreeColumns >= 4) return GameDisplays::Alert::None;
+    if (FreeColumns >= 2) return GameDisplays::Alert::Orange;
     const GameVariables& v = game.vars;
     if (FreeColumns == 0 && !AlarmShown && v.ColumnCount < v.TargetColumns) {
         game.AddMessage(ekFadingMessage, AlarmText, AlarmMessageOffset);
@@ -65,7 +66,7 @@ GameHost::Alert GoldBlockWatch::Warn(GameContext& game)
         game.PlaySound(SoundCaution);
         CautionShown = true;
     }
-    return GameHost::Alert::Red;
+    return GameDisplays::Alert::Red;
 }
 
 void GoldBlockWatch::LabelBestGroup(GameContext& game)
@@ -75,7 +76,7 @@ void GoldBlockWatch::LabelBestGroup(GameContext& game)
     std::vector<std::pair<int, int>> cells;
     AnalysisCopy.FillGroup(BestGroupCell.first, BestGroupCell.second, StoneGold,
                            [&](Cell&, int c, int r) { cells.emplace_back(c, r); });
-    game.host.LabelBestGroup(cells, BestGroupSize);
+    game.Show(step::LabelGroup{std::move(cells), BestGroupSize});
 }
 
 }  // namespace klunker

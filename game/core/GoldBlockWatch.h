@@ -23,7 +23,7 @@ public:
 
 private:
     int FindBestGroup(const Board& board);
-    GameHost::Alert Warn(GameContext& game);
+    GameDisplays::Alert Warn(GameContext& game);
     void LabelBestGroup(GameContext& game);
 
     BoardGrid AnalysisCopy;

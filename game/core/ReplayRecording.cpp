@@ -17,7 +17,12 @@ void ReplayRecording::AddColumn(const std::array<int, BoardRows>& stones)
     Add(reColumn, std::vector<std::int32_t>(stones.begin(), stones.end()));
 }
 
-void ReplayRecording::AddClick(int x, int y) { Add(reClick, {x, y}); }
+void ReplayRecording::AddClick(int x, int y, int column, int row)
+{
+    Add(reClick, {x, y});
+    events_.back().column = column;
+    events_.back().row = row;
+}
 
 void ReplayRecording::Add(int kind, std::vector<std::int32_t> payload)
 {

@@ -14,6 +14,7 @@ struct ReplayEvent {
     int kind = reStart;
     std::uint32_t time = 0;               // milliseconds tick when recorded; the replay ignores it
     std::vector<std::int32_t> payload;    // reStart: S; reColumn: rows 1..10; reClick: x, y
+    int column = 0, row = 0;              // reClick: the cell the window found at x, y
     int size() const { return int(payload.size() * sizeof(std::int32_t)); }
 };
 
@@ -24,7 +25,7 @@ public:
     void Clear();
     void AddStart(int columns);
     void AddColumn(const std::array<int, BoardRows>& stones);
-    void AddClick(int x, int y);
+    void AddClick(int x, int y, int column, int row);
 
     const std::vector<ReplayEvent>& events() const { return events_; }
 

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 
 namespace klunker {
 
@@ -57,7 +57,7 @@ void BoardAnimator::Fall(const QImage& boardImage, int column, int row, int colo
     }
 }
 
-void BoardAnimator::Bounce(const Board& board, int column, int row)
+void BoardAnimator::Bounce(const BoardGrid& board, int column, int row)
 {
     QImage a(paintBox_.Surface().size(), QImage::Format_RGB32);
     renderer_.RebuildBoardImage(a, board);

@@ -24,7 +24,7 @@ public:
     // A stone of `colour` falls through rows 1..row of `column`.
     void Fall(const QImage& boardImage, int column, int row, int colour);
     // The column from the landed stone down dips by up to 15 pixels and springs back.
-    void Bounce(const Board& board, int column, int row);
+    void Bounce(const BoardGrid& board, int column, int row);
 
 private:
     PaintBox& paintBox_;

@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 
 namespace klunker {
 
@@ -20,7 +20,7 @@ void BoardRenderer::DrawStone(QImage& target, int code, int column, int row) con
                 StoneDrawHeight);
 }
 
-void BoardRenderer::RebuildBoardImage(QImage& target, const Board& board) const
+void BoardRenderer::RebuildBoardImage(QImage& target, const BoardGrid& board) const
 {
     target.fill(Qt::black);
     QPainter p(&target);

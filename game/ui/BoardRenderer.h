@@ -16,7 +16,7 @@ public:
     void DrawStone(QImage& target, int code, int column, int row) const;
     // Black, then every stone from the last column to the first and from the
     // bottom row up, so upper stones overlap the top of the stones below.
-    void RebuildBoardImage(QImage& target, const Board& board) const;
+    void RebuildBoardImage(QImage& target, const BoardGrid& board) const;
 
     const Edition& edition() const { return edition_; }
     const StonePictures& pictures() const { return pictures_; }

@@ -96,11 +96,11 @@ void DisplayBar::ShowBestPick(const QString& text)
     Label3->adjustSize();
 }
 
-void DisplayBar::ShowFreeColumns(const QString& text, GameHost::Alert colour)
+void DisplayBar::ShowFreeColumns(const QString& text, GameDisplays::Alert colour)
 {
     QPalette palette = Label4->palette();
-    palette.setColor(QPalette::WindowText, colour == GameHost::Alert::Red      ? QColor(255, 0, 0)
-                                           : colour == GameHost::Alert::Orange ? QColor(255, 127, 0)
+    palette.setColor(QPalette::WindowText, colour == GameDisplays::Alert::Red      ? QColor(255, 0, 0)
+                                           : colour == GameDisplays::Alert::Orange ? QColor(255, 127, 0)
                                                                                : QColor(255, 255, 255));
     Label4->setPalette(palette);
     Label4->setText(text);

@@ -11,17 +11,24 @@
 namespace klunker {
 
 // The bar under the play area: columns so far "of" the target with the level
-// under it, the best pick and the free columns, and the score.
-class DisplayBar {
+// under it, the best pick and the free columns, and the score. The game shows
+// its numbers here directly.
+class DisplayBar : public GameDisplays {
 public:
     DisplayBar(QWidget* parent, const Edition& edition);
 
-    void ShowScore(int score) { KoSiebenSeg21->setWert(score); }
-    void ShowColumnCount(int columns) { KoSiebenSeg22->setWert(columns); }
-    void ShowTargetColumns(int columns) { KoSiebenSeg23->setWert(columns); }
+    void ShowScore(int score) override { KoSiebenSeg21->setWert(score); }
+    void ShowColumnCount(int columns) override { KoSiebenSeg22->setWert(columns); }
+    void ShowTargetColumns(int columns) override { KoSiebenSeg23->setWert(columns); }
+    void ShowLevelLabel(const std::string& text) override { ShowLevel(QString::fromStdString(text)); }
+    void ShowBestPick(const std::string& text) override { ShowBestPick(QString::fromStdString(text)); }
+    void ShowFreeColumns(const std::string& text, Alert colour) override
+    {
+        ShowFreeColumns(QString::fromStdString(text), colour);
+    }
     void ShowLevel(const QString& text);
     void ShowBestPick(const QString& text);
-    void ShowFreeColumns(const QString& text, GameHost::Alert colour);
+    void ShowFreeColumns(const QString& text, Alert colour);
     // "von" and "Punktestand" in the current language.
     void ApplyTexts(const QString& of, const QString& score);
 

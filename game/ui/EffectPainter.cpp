@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 
 namespace klunker {
 
@@ -33,6 +33,8 @@ QRegion EffectPainter::DrawEffects(QPainter& p, const std::vector<Effect>& effec
 {
     QRegion painted;
     for (const Effect& e : effects) {
+        // Aged past its life, an effect waits for the next tick to remove it.
+        if (e.age > EffectLifetime(e.kind)) continue;
         switch (e.kind) {
         case ekScorePopup: painted += DrawScorePopup(p, e); break;
         case ekLandingFrame: painted += DrawLandingFrame(p, e); break;

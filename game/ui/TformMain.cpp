@@ -11,7 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 #include "game/dialogs/HelpWindow.h"
 #include "game/dialogs/KoboldDialog.h"
 #include "game/dialogs/TformSplash.h"
@@ -91,7 +91,6 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     : edition_(edition),
       menu_(this, MenuRows()),
       client_(new QWidget(this)),
-      game_(edition, *this, seed),
       renderer_(edition, pictures_),
       effectPainter_(edition),
       soundPlayer_(OrQtSound(std::move(services.soundOutput))),
@@ -102,6 +101,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
       startDialog_(services.startDialog ? std::move(services.startDialog) : StartDialogOf(edition)),
       banners_(client_, {edition.Look.BannerLeft, BannerTop}, DesignedBannerPlace),
       displayBar_(client_, edition),
+      game_(edition, GamePorts{*this, displayBar_, *this, *this}, seed),
       keyboard_(edition.BoardColumns, BoardRows)
 {
     const EditionLook& look = edition.Look;
@@ -187,8 +187,8 @@ void TformMain::FirstShow()
     pauseImage_.fill(Qt::black);
     game_.ShowStartScreen();
     game_.ShowLevel();
-    ShowTargetColumns(game_.vars().TargetColumns);
-    ShowColumnCount(game_.vars().ColumnCount);
+    displayBar_.ShowTargetColumns(game_.vars().TargetColumns);
+    displayBar_.ShowColumnCount(game_.vars().ColumnCount);
     RestoreCover();
     ApplyLanguage();
     for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer}) timer->start();
@@ -222,25 +222,24 @@ void TformMain::PaintPauseText()
     p.drawText(100, 100 + p.fontMetrics().ascent(), LangQString(PauseText));
 }
 
-void TformMain::ComposeFrame(bool advanceAges)
+void TformMain::ComposeFrame()
 {
     if (game_.Paused()) return;
-    const std::vector<Effect>& effects = game_.FrameEffects();
+    const std::vector<Effect>& effects = game_.effects().effects();
     const QString levelComplete = LangQString(LevelCompleteText);
     paintBox1_->ShowOver(boardImage_, [&](QPainter& p) { return effectPainter_.DrawEffects(p, effects, levelComplete); });
-    if (advanceAges) game_.AgeEffects();
 }
 
 void TformMain::PaintBox1Paint()
 {
     if (game_.Paused()) paintBox1_->Show(pauseImage_);
-    ComposeFrame(false);
+    ComposeFrame();
 }
 
 void TformMain::PaintBox1MouseDown(int x, int y)
 {
     const BoardHit hit = HitTest(edition_, x, y);
-    game_.PaintBox1MouseDown(x, y, hit.valid ? hit.column : 0, hit.valid ? hit.row : 0);
+    game_.Click(hit.valid ? hit.column : 0, hit.valid ? hit.row : 0, x, y);
 }
 
 void TformMain::keyPressEvent(QKeyEvent* event)
@@ -257,41 +256,9 @@ void TformMain::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void TformMain::ShowBoard()
-{
-    ComposeFrame(false);
-    RebuildBoardImage();
-    PaintBox1Paint();
-}
-
 void TformMain::Wait(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
-void TformMain::BoardSettled()
-{
-    RebuildBoardImage();
-    PaintBox1Paint();
-    ComposeFrame(false);
-}
-
 void TformMain::RebuildBoardImage() { renderer_.RebuildBoardImage(boardImage_, game_.board()); }
-
-void TformMain::PushSlideAnimation(int firstEmpty) { animator_->PushSlide(boardImage_, firstEmpty); }
-
-void TformMain::PushDropInAnimation()
-{
-    QImage newBoard(boardImage_.size(), QImage::Format_RGB32);
-    renderer_.RebuildBoardImage(newBoard, game_.board());
-    animator_->PushDropIn(newBoard);
-    boardImage_ = newBoard;
-}
-
-void TformMain::FallAnimation(int column, int row, int colour) { animator_->Fall(boardImage_, column, row, colour); }
-
-void TformMain::BounceAnimation(int column, int row) { animator_->Bounce(game_.board(), column, row); }
-
-void TformMain::StoneLanded(int column, int row) { game_.StoneLanded(column, row); }
-
-void TformMain::PlayGameSound(int number) { gameSound_.PlayGameSound(number); }
 
 void TformMain::ProcessPendingMessages() { QCoreApplication::processEvents(); }
 
@@ -302,22 +269,6 @@ bool TformMain::AskQuestion(int text)
 }
 
 std::string TformMain::LangText(int n) { return std::string(klunker::LangText(n)); }
-
-void TformMain::ShowScore(int score) { displayBar_.ShowScore(score); }
-void TformMain::ShowColumnCount(int columns) { displayBar_.ShowColumnCount(columns); }
-void TformMain::ShowTargetColumns(int columns) { displayBar_.ShowTargetColumns(columns); }
-void TformMain::ShowLevelLabel(const std::string& text) { displayBar_.ShowLevel(QString::fromStdString(text)); }
-void TformMain::ShowBestPick(const std::string& text) { displayBar_.ShowBestPick(QString::fromStdString(text)); }
-
-void TformMain::ShowFreeColumns(const std::string& text, Alert colour)
-{
-    displayBar_.ShowFreeColumns(QString::fromStdString(text), colour);
-}
-
-void TformMain::LabelBestGroup(const std::vector<std::pair<int, int>>& cells, int size)
-{
-    effectPainter_.LabelGroup(boardImage_, cells, size);
-}
 
 // The hidden "Vorschub aus" keeps the advance off while it carries its check mark.
 void TformMain::StartTimer1()

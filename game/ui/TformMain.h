@@ -30,9 +30,10 @@
 namespace klunker {
 
 // The game's main window. It holds the widgets, the timers, the pictures and
-// the play area, forwards clicks, keys and ticks to the game and carries out
-// the redraws, animations, sounds and questions the game asks for.
-class TformMain : public QWidget, public GameHost {
+// the play area, forwards clicks, keys and ticks to the game, shows the steps
+// the game hands it (pictures, animations with their waits, sounds) and asks
+// the questions; its display bar shows the game's numbers.
+class TformMain : public QWidget, public GameView, public GameTimers, public GameQuestions {
     Q_OBJECT
 public:
     TformMain(const Edition& edition, std::uint64_t seed, GameServices services = {});
@@ -69,41 +70,35 @@ public:
 
     void PaintBox1MouseDown(int x, int y);
 
-    // GameHost
-    void ShowBoard() override;
-    void Wait(int ms) override;
-    void BoardSettled() override;
-    void RebuildBoardImage() override;
-    void PushSlideAnimation(int firstEmpty) override;
-    void PushDropInAnimation() override;
-    void FallAnimation(int column, int row, int colour) override;
-    void BounceAnimation(int column, int row) override;
-    void StoneLanded(int column, int row) override;
-    void PlayGameSound(int number) override;
-    void PaintBox1Paint() override;
+    // The play area: the board's picture from the board as it is, the effects
+    // over the picture (nothing while paused), the picture or the pause
+    // picture with the effects. Drawing never changes the game.
+    void RebuildBoardImage();
+    void ComposeFrame();
+    void PaintBox1Paint();
+    // Blocks for ms milliseconds after what was drawn has reached the screen:
+    // an animation runs inside the handler that started it, as it always did.
+    virtual void Wait(int ms);
+
+    // GameView
+    void Play(const StepList& steps) override;
     void ProcessPendingMessages() override;
-    bool AskQuestion(int text) override;
-    void ComposeFrame(bool advanceAges) override;
     std::string LangText(int n) override;
-    void ShowScore(int score) override;
-    void ShowColumnCount(int columns) override;
-    void ShowTargetColumns(int columns) override;
-    void ShowLevelLabel(const std::string& text) override;
-    void ShowBestPick(const std::string& text) override;
-    void ShowFreeColumns(const std::string& text, Alert colour) override;
-    void LabelBestGroup(const std::vector<std::pair<int, int>>& cells, int size) override;
-    void StartTimer1() override;
-    void StopTimer1() override;
     void ChooseBanner() override;
-    void OfferHighscore(int points, int level) override;
-    void ClearLastEntry() override;
     void SetCaption(const std::string& text) override;
-    void StartCompiTimer() override;
-    void StopCompiTimer() override;
     void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override;
     void ShowReplayPanel() override;
     void HideForBoss() override;
     void RestoreFromBoss() override;
+    // GameTimers
+    void StartTimer1() override;
+    void StopTimer1() override;
+    void StartCompiTimer() override;
+    void StopCompiTimer() override;
+    // GameQuestions
+    bool AskQuestion(int text) override;
+    void OfferHighscore(int points, int level) override;
+    void ClearLastEntry() override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -157,11 +152,12 @@ private:
     // Play without sight of colour or mouse (TformMainAccess.cpp).
     void SetUpAccess();
     bool KeyboardPlayKey(int key);
+    // One step of the game's list (TformMainSteps.cpp).
+    struct StepPlayer;
 
     const Edition& edition_;
     MainMenu menu_;
     QWidget* client_;
-    Game game_;
     StonePictures pictures_;
     BoardRenderer renderer_;
     EffectPainter effectPainter_;
@@ -175,6 +171,7 @@ private:
     std::function<void(QWidget*)> startDialog_;
     Banners banners_;
     DisplayBar displayBar_;
+    Game game_;  // after the display bar, one of its ports
     kobold::widgets::TLabel90* label901_ = nullptr;
     QLabel* bannerNote_ = nullptr;
     CoverForm* cover_ = nullptr;

@@ -2,7 +2,7 @@
 // the board told to a screen reader, keyboard play, symbols on the stones.
 #include <optional>
 
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 #include "game/services/GameTexts.h"
 #include "game/services/Settings.h"
 #include "game/ui/TformMain.h"
@@ -68,7 +68,8 @@ bool TformMain::KeyboardPlayKey(int key)
 void TformMain::Symbole1Click(bool on)
 {
     pictures_.setSymbols(on);
-    ShowBoard();
+    RebuildBoardImage();
+    PaintBox1Paint();
     StoreSetting(SymbolsSetting, on);
 }
 

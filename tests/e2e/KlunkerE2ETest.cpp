@@ -9,7 +9,7 @@
 
 #include "game/services/HighscoreTable.h"
 #include "game/services/Settings.h"
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 #include "game/core/Game.h"
 #include "game/ui/BoardRenderer.h"
 #include "game/ui/EffectPainter.h"
@@ -89,14 +89,7 @@ std::string WaitForPlayArea(const QImage& wanted, QRect* area = nullptr, int tim
 // The game the program plays, worked out beside it with the same seed: its
 // play area as the program draws it (stones and the best group's labels).
 struct ShadowGame {
-    explicit ShadowGame(std::uint64_t seed) : game(PremiumEdition, host, seed), renderer(PremiumEdition, pictures)
-    {
-        host.board = &game.board();
-        host.onFrame = [this](bool advance) {
-            game.FrameEffects();
-            if (advance) game.AgeEffects();
-        };
-    }
+    explicit ShadowGame(std::uint64_t seed) : game(PremiumEdition, host.ports(), seed), renderer(PremiumEdition, pictures) {}
     QImage PlayArea()
     {
         game.goldblocktimerTimer();
@@ -160,7 +153,7 @@ TEST(KlunkerPremium, NewGameThenAClickedGroupDisappearsAndTheStonesAboveFall)
     const auto [column, row] = FindGroupWithStonesAbove(shadow.game.board());
     ASSERT_NE(column, 0);
     const QPoint at(CellLeft(PremiumEdition, column) + 15, CellTop(row) + 14);
-    shadow.game.PaintBox1MouseDown(at.x(), at.y(), column, row);
+    shadow.game.Click(column, row, at.x(), at.y());
     const QImage after = shadow.PlayArea();
     const QPoint click = playArea.topLeft() + at;
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(click.x()),

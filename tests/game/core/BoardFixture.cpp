@@ -46,25 +46,42 @@ char StoneChar(int stone)
     }
 }
 
-void FakeHost::ShowBoard()
+namespace {
+std::string Cell(const char* name, int column, int row)
 {
-    calls.push_back("ShowBoard");
-    if (board) shownBoards.push_back(RowsOf(*board));
+    return std::string(name) + " " + std::to_string(column) + "," + std::to_string(row);
 }
 
-void FakeHost::FallAnimation(int c, int r, int colour)
-{
-    calls.push_back("Fall " + std::to_string(c) + "," + std::to_string(r) + " colour " + std::to_string(colour));
-}
+struct StepTexts {
+    std::string operator()(const step::Frame&) const { return "Frame"; }
+    std::string operator()(const step::Stage&) const { return "ShowBoard"; }
+    std::string operator()(const step::Wait& w) const { return "Wait " + std::to_string(w.ms); }
+    std::string operator()(const step::Settled&) const { return "BoardSettled"; }
+    std::string operator()(const step::Rebuild&) const { return "RebuildBoardImage"; }
+    std::string operator()(const step::Paint&) const { return "PaintBox1Paint"; }
+    std::string operator()(const step::PushSlide& s) const { return "PushSlide " + std::to_string(s.firstEmpty); }
+    std::string operator()(const step::PushDropIn&) const { return "PushDropIn"; }
+    std::string operator()(const step::Fall& f) const { return Cell("Fall", f.column, f.row) + " colour " + std::to_string(f.colour); }
+    std::string operator()(const step::Bounce& b) const { return Cell("Bounce", b.column, b.row); }
+    std::string operator()(const step::LabelGroup& l) const { return "LabelGroup " + std::to_string(l.size); }
+    std::string operator()(const step::Sound& s) const { return "Sound " + std::to_string(s.number); }
+};
+}  // namespace
 
-void FakeHost::BounceAnimation(int c, int r)
-{
-    calls.push_back("Bounce " + std::to_string(c) + "," + std::to_string(r));
-}
+std::string StepText(const BoardStep& shown) { return std::visit(StepTexts{}, shown); }
 
-void FakeHost::StoneLanded(int c, int r)
+void FakeHost::Play(const StepList& steps)
 {
-    calls.push_back("Landed " + std::to_string(c) + "," + std::to_string(r));
+    ++played;
+    for (const BoardStep& shown : steps) {
+        calls.push_back(StepText(shown));
+        if (const auto* wait = std::get_if<step::Wait>(&shown)) waits.push_back(wait->ms);
+        if (const auto* stage = std::get_if<step::Stage>(&shown)) shownBoards.push_back(RowsOf(stage->board));
+        if (const auto* label = std::get_if<step::LabelGroup>(&shown)) {
+            labelledCells = label->cells;
+            labelledSize = label->size;
+        }
+    }
 }
 
 void FakeHost::ProcessPendingMessages()
@@ -106,11 +123,40 @@ bool FakeHost::AskQuestion(int text)
     return answer;
 }
 
-BoardFixture::BoardFixture(const Edition& edition, std::uint64_t seed) : random(seed), board(edition, random, host)
+BoardFixture::BoardFixture(const Edition& edition, std::uint64_t seed) : random(seed), board(edition, random)
 {
-    host.board = &board;
     board.RecordInto(&recording);
     board.ClearBoard();
+}
+
+void BoardFixture::RemoveGroup(int column, int row)
+{
+    StepList steps;
+    board.RemoveGroup(column, row, steps);
+    host.Play(steps);
+}
+
+void BoardFixture::PushColumn()
+{
+    StepList steps;
+    board.PushColumn(steps);
+    host.Play(steps);
+}
+
+std::optional<std::pair<int, int>> BoardFixture::DropStone(int column, int colour)
+{
+    StepList steps;
+    const auto landed = board.DropStone(column, colour, steps);
+    host.Play(steps);
+    return landed;
+}
+
+std::optional<std::pair<int, int>> BoardFixture::RandomDrop()
+{
+    StepList steps;
+    const auto landed = board.RandomDrop(steps);
+    if (!steps.empty()) host.Play(steps);
+    return landed;
 }
 
 void BoardFixture::Load(const std::vector<std::string>& rows)

@@ -7,63 +7,27 @@
 
 #include "game/core/Board.h"
 #include "game/core/GameHost.h"
+#include <optional>
 
 namespace klunker::test {
 
-// Records what the board and the game ask of their window.
-struct FakeHost : GameHost {
-    const Board* board = nullptr;
+// The game's four ports in one fake that logs what it is asked and shown, as
+// text in order; each step of a list the game hands over is one line.
+struct FakeHost : GameView, GameDisplays, GameTimers, GameQuestions {
+    GamePorts ports() { return {*this, *this, *this, *this}; }
+
     std::vector<std::string> calls;
     std::vector<int> waits;
-    std::vector<std::vector<std::string>> shownBoards;  // board rows at each ShowBoard
+    std::vector<std::vector<std::string>> shownBoards;  // board rows at each removal stage
+    int played = 0;                                     // step lists handed over
 
-    void ShowBoard() override;
-    void Wait(int ms) override { waits.push_back(ms); calls.push_back("Wait " + std::to_string(ms)); }
-    void BoardSettled() override { calls.push_back("BoardSettled"); }
-    void RebuildBoardImage() override { calls.push_back("RebuildBoardImage"); }
-    void PushSlideAnimation(int f) override { calls.push_back("PushSlide " + std::to_string(f)); }
-    void PushDropInAnimation() override { calls.push_back("PushDropIn"); }
-    void FallAnimation(int c, int r, int colour) override;
-    void BounceAnimation(int c, int r) override;
-    void StoneLanded(int c, int r) override;
-    void PlayGameSound(int n) override { calls.push_back("Sound " + std::to_string(n)); }
-
-    void PaintBox1Paint() override { calls.push_back("PaintBox1Paint"); }
+    // GameView
+    void Play(const StepList& steps) override;
     // Runs `pending` once, as the window's loop would run what came in meanwhile.
     void ProcessPendingMessages() override;
-    bool AskQuestion(int text) override;
-    void ShowScore(int score) override { calls.push_back("Score " + std::to_string(score)); }
-    void ShowColumnCount(int n) override { calls.push_back("ColumnCount " + std::to_string(n)); }
-    void ShowTargetColumns(int n) override { calls.push_back("TargetColumns " + std::to_string(n)); }
-    void ShowLevelLabel(const std::string& text) override { calls.push_back("Level " + text); }
-
-    void ComposeFrame(bool advanceAges) override
-    {
-        if (onFrame) onFrame(advanceAges);
-    }
     std::string LangText(int n) override;
-    void ShowBestPick(const std::string& text) override { bestPick = text; }
-    void ShowFreeColumns(const std::string& text, Alert colour) override
-    {
-        freeColumns = text;
-        freeColumnsColour = colour;
-    }
-    void LabelBestGroup(const std::vector<std::pair<int, int>>& cells, int size) override
-    {
-        labelledCells = cells;
-        labelledSize = size;
-    }
-    void StartTimer1() override { calls.push_back("StartTimer1"); }
-    void StopTimer1() override { calls.push_back("StopTimer1"); }
     void ChooseBanner() override { calls.push_back("ChooseBanner"); }
-    void OfferHighscore(int points, int level) override
-    {
-        calls.push_back("OfferHighscore " + std::to_string(points) + " " + std::to_string(level));
-    }
-    void ClearLastEntry() override { calls.push_back("ClearLastEntry"); }
     void SetCaption(const std::string& text) override { caption = text; }
-    void StartCompiTimer() override { calls.push_back("StartCompiTimer"); }
-    void StopCompiTimer() override { calls.push_back("StopCompiTimer"); }
     // Searches at once, unless a test holds the result back to change the game first.
     void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override
     {
@@ -73,18 +37,43 @@ struct FakeHost : GameHost {
     void ShowReplayPanel() override { calls.push_back("ShowReplayPanel"); }
     void HideForBoss() override { calls.push_back("HideForBoss"); }
     void RestoreFromBoss() override { calls.push_back("RestoreFromBoss"); }
+    // GameDisplays
+    void ShowScore(int score) override { calls.push_back("Score " + std::to_string(score)); }
+    void ShowColumnCount(int n) override { calls.push_back("ColumnCount " + std::to_string(n)); }
+    void ShowTargetColumns(int n) override { calls.push_back("TargetColumns " + std::to_string(n)); }
+    void ShowLevelLabel(const std::string& text) override { calls.push_back("Level " + text); }
+    void ShowBestPick(const std::string& text) override { bestPick = text; }
+    void ShowFreeColumns(const std::string& text, Alert colour) override
+    {
+        freeColumns = text;
+        freeColumnsColour = colour;
+    }
+    // GameTimers
+    void StartTimer1() override { calls.push_back("StartTimer1"); }
+    void StopTimer1() override { calls.push_back("StopTimer1"); }
+    void StartCompiTimer() override { calls.push_back("StartCompiTimer"); }
+    void StopCompiTimer() override { calls.push_back("StopCompiTimer"); }
+    // GameQuestions
+    bool AskQuestion(int text) override;
+    void OfferHighscore(int points, int level) override
+    {
+        calls.push_back("OfferHighscore " + std::to_string(points) + " " + std::to_string(level));
+    }
+    void ClearLastEntry() override { calls.push_back("ClearLastEntry"); }
 
     std::string caption;
     bool holdSearch = false;
     std::function<void()> heldSearch;
     std::function<void()> pending;
-    std::function<void(bool advanceAges)> onFrame;  // what the window does with a frame
     std::vector<bool> answers;  // given to the questions in order; No when none is left
     std::string bestPick, freeColumns;
     Alert freeColumnsColour = Alert::None;
     std::vector<std::pair<int, int>> labelledCells;
     int labelledSize = 0;
 };
+
+// A step as the fake logs it: "Stage", "Wait 70", "Sound 2", "PushSlide 3" ...
+std::string StepText(const BoardStep& shown);
 
 // A board written as text rows, top row first, one character a column from
 // column 1: g gold, r red, b blue, x grey, . empty; digits give other codes
@@ -95,6 +84,12 @@ struct BoardFixture {
 
     void Load(const std::vector<std::string>& rows);
     std::vector<std::string> Rows() const;  // ten rows, overflow column included
+
+    // The board's operations, their steps handed to the fake window.
+    void RemoveGroup(int column, int row);
+    void PushColumn();
+    std::optional<std::pair<int, int>> DropStone(int column, int colour);
+    std::optional<std::pair<int, int>> RandomDrop();
 
     FakeHost host;
     GameRandom random;

@@ -94,7 +94,7 @@ TEST(RandomDrop, DropsOnlyIntoCandidateColumnsInTheGivenDrawOrder)
             f.Load(c.rows);
             GameRandom twin(seed);
             const auto before = f.Rows();
-            f.board.RandomDrop();
+            f.RandomDrop();
             const bool drops = twin.R(3) == 0;
             if (!drops) {
                 EXPECT_TRUE(f.host.calls.empty()) << c.name << ": no redraw when the first draw says no";
@@ -130,7 +130,7 @@ TEST(RandomDrop, NeverTouchesColumnOneOrTheLastTwoColumns)
     std::set<int> used;
     for (std::uint64_t seed = 0; seed < 2000; ++seed) {
         BoardFixture f(StandardEdition, seed);
-        f.board.RandomDrop();
+        f.RandomDrop();
         for (int c = 1; c <= f.board.OverflowColumn(); ++c)
             if (!f.board.IsColumnEmpty(c)) used.insert(c);
     }

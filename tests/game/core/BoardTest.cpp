@@ -67,7 +67,7 @@ TEST(BoardRemoval, RemoveGroupShowsTwoHighlightStagesThenErasesAndSettles)
 {
     BoardFixture f;
     f.Load({"b..", "rr.", "gr.", "rrb"});
-    f.board.RemoveGroup(1, 8);
+    f.RemoveGroup(1, 8);
 
     ASSERT_EQ(f.host.shownBoards.size(), 3u);
     EXPECT_EQ(f.host.shownBoards[0][7].substr(0, 3), "66.");
@@ -84,7 +84,7 @@ TEST(BoardRemoval, EmptiedColumnStaysEmptyAndNothingClosesUp)
 {
     BoardFixture f;
     f.Load({"rgb", "rgb"});
-    f.board.RemoveGroup(2, 10);
+    f.RemoveGroup(2, 10);
     EXPECT_TRUE(f.board.IsColumnEmpty(2));
     EXPECT_EQ(f.Rows(), Pad({"r.b", "r.b"}, 17));
 }
@@ -94,9 +94,9 @@ TEST(BoardRemoval, RemoveGroupOnAnEmptyOrOffBoardCellChangesNothing)
     BoardFixture f;
     f.Load({"rr"});
     const auto before = f.Rows();
-    f.board.RemoveGroup(3, 10);
-    f.board.RemoveGroup(0, 10);
-    f.board.RemoveGroup(17, 10);
+    f.RemoveGroup(3, 10);
+    f.RemoveGroup(0, 10);
+    f.RemoveGroup(17, 10);
     EXPECT_EQ(f.Rows(), before);
     EXPECT_TRUE(f.host.calls.empty());
 }
@@ -147,7 +147,7 @@ TEST(BoardPush, PushColumnMovesTheColumnsLeftOfTheFirstEmptyOne)
         BoardFixture f;
         f.Load(c.before);
         EXPECT_EQ(f.board.FirstEmptyColumn(), c.firstEmpty) << c.name;
-        f.board.PushColumn();
+        f.PushColumn();
         const std::string bottom = f.Rows()[9];
         for (size_t i = 1; i < c.bottomAfter.size(); ++i)
             EXPECT_EQ(bottom[i], c.bottomAfter[i]) << c.name << " column " << i + 1;
@@ -164,7 +164,7 @@ TEST(BoardPush, FullBoardPushEndsInTheOverflowColumn)
     BoardFixture f;
     f.Load({"rbgxrbgxrbgxrbgb"});
     EXPECT_TRUE(f.board.IsColumnEmpty(f.board.OverflowColumn()));
-    f.board.PushColumn();
+    f.PushColumn();
     EXPECT_FALSE(f.board.IsColumnEmpty(17));
     EXPECT_EQ(f.board.Stone(17, 10), StoneBlue);
 }
@@ -174,7 +174,7 @@ TEST(BoardPush, ReplayModeLeavesColumnOneEmptyForTheCaller)
     BoardFixture f;
     f.Load({"rb"});
     f.board.ReplayMode = true;
-    f.board.PushColumn();
+    f.PushColumn();
     EXPECT_TRUE(f.board.IsColumnEmpty(1));
     EXPECT_EQ(f.Rows()[9].substr(0, 3), ".rb");
     EXPECT_TRUE(f.recording.events().empty());
@@ -196,13 +196,13 @@ TEST(BoardDrop, DropStoneLandsInTheLowestEmptyCellWithItsAnimations)
 {
     BoardFixture f;
     f.Load({"r", "b"});
-    f.board.DropStone(1, StoneGrey);
+    EXPECT_EQ(f.DropStone(1, StoneGrey), std::make_pair(1, 8)) << "where it landed";
     EXPECT_EQ(f.board.Stone(1, 8), StoneGrey);
-    EXPECT_THAT(f.host.calls, ElementsAre("Fall 1,8 colour 4", "Bounce 1,8", "Landed 1,8"));
+    EXPECT_THAT(f.host.calls, ElementsAre("Fall 1,8 colour 4", "Bounce 1,8"));
 
     f.Load({});
     f.host.calls.clear();
-    f.board.DropStone(3, StoneGold);
+    f.DropStone(3, StoneGold);
     EXPECT_EQ(f.board.Stone(3, 10), StoneGold);
     EXPECT_EQ(f.host.calls.front(), "Fall 3,10 colour 1") << "an empty column: it falls through all ten rows";
 }
@@ -211,7 +211,7 @@ TEST(BoardDrop, DropIntoAFullColumnChangesNothing)
 {
     BoardFixture f;
     f.Load({"r", "r", "r", "r", "r", "r", "r", "r", "r", "r"});
-    f.board.DropStone(1, StoneGold);
+    EXPECT_FALSE(f.DropStone(1, StoneGold));
     EXPECT_EQ(f.board.Stone(1, 1), StoneRed);
     EXPECT_TRUE(f.host.calls.empty());
 }

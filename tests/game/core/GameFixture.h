@@ -9,17 +9,11 @@
 
 namespace klunker::test {
 
-// A game on the standard edition with a fake window that composes frames as
-// the real one does (expired effects out, then ageing).
+// A game on the standard edition with a fake window.
 struct GameFixture {
     explicit GameFixture(std::uint64_t seed = 7, const Edition& edition = StandardEdition)
-        : game(edition, host, seed)
+        : game(edition, host.ports(), seed)
     {
-        host.board = &game.board();
-        host.onFrame = [this](bool advance) {
-            game.FrameEffects();
-            if (advance) game.AgeEffects();
-        };
     }
 
     // Puts the text rows of a board on the game's board.
@@ -40,6 +34,7 @@ struct GameFixture {
     {
         host.calls.clear();
         host.waits.clear();
+        host.played = 0;
     }
     bool Called(const std::string& call) const
     {

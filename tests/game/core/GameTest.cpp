@@ -57,7 +57,7 @@ TEST(Game, MovesScoreGoldPayOthersCostOneNeverBelowZero)
         f.Load({"b..", "brg", "bxg"});
         if (c.paused) f.game.SetPaused(true);
         f.Clear();
-        f.game.PaintBox1MouseDown(100, 200, c.column, c.row);
+        f.game.Click(c.column, c.row, 100, 200);
         EXPECT_EQ(f.game.vars().Score, c.score) << c.name;
         EXPECT_EQ(!f.host.waits.empty(), c.removes) << c.name;
         const auto firstSound = std::find_if(f.host.calls.begin(), f.host.calls.end(),
@@ -67,7 +67,7 @@ TEST(Game, MovesScoreGoldPayOthersCostOneNeverBelowZero)
     GameFixture gold;
     gold.Start();
     gold.Load({"gg"});
-    gold.game.PaintBox1MouseDown(44, 290, 1, 10);
+    gold.game.Click(1, 10, 44, 290);
     ASSERT_EQ(gold.game.effects().size(), 1);
     const Effect& popup = gold.game.effects().effects()[0];
     EXPECT_EQ(std::make_tuple(popup.kind, popup.x, popup.y, popup.points), std::make_tuple(1, 44, 290, 40));
@@ -114,15 +114,17 @@ TEST(Game, ALevelEndsOnTheTickAfterTheTargetAndCashesInColumnByColumn)
     EXPECT_THAT(f.Messages(), Contains("Klicken Sie mit der Maus,"));
 
     f.Clear();
-    f.game.PaintBox1MouseDown(5, 5, 0, 0);  // anywhere on the play area
+    f.game.Click(0, 0, 5, 5);  // anywhere on the play area
     EXPECT_EQ(f.game.State(), gsPlaying);
     EXPECT_EQ(f.game.vars().CurrentLevel, 2);
     EXPECT_EQ(f.game.vars().TargetColumns, 22);
     EXPECT_EQ(f.game.vars().ColumnCount, 2);
     EXPECT_EQ(f.game.vars().Score, before + 300) << "the score carries over";
     EXPECT_THAT(f.Messages(), Not(Contains("Klicken Sie mit der Maus,")));
-    EXPECT_TRUE(f.Called("Level Stufe 2"));
-    EXPECT_EQ(f.host.calls.back(), "StartTimer1");
+    const auto level = std::find(f.host.calls.begin(), f.host.calls.end(), "Level Stufe 2");
+    ASSERT_NE(level, f.host.calls.end());
+    EXPECT_NE(std::find(level, f.host.calls.end(), "StartTimer1"), f.host.calls.end()) << "the timer starts last";
+    EXPECT_EQ(f.host.played, 1) << "the click hands its steps over once";
 }
 
 TEST(Game, ManualAdvanceGivesABonusAndTheLevelATimeBonus)
@@ -182,7 +184,7 @@ TEST(Game, PauseBlocksClicksAndPushesButNotTheLevelEnd)
     f.game.SetPaused(true);
     f.game.Timer1Timer();
     f.game.ManualAdvanceKey();
-    f.game.PaintBox1MouseDown(40, 300, 1, 10);
+    f.game.Click(1, 10, 40, 300);
     EXPECT_EQ(f.game.vars().ColumnCount, 2);
     EXPECT_EQ(f.game.board().Stone(1, 10), StoneBlue);
     f.game.SetPaused(false);
@@ -251,18 +253,18 @@ TEST(Game, BestPickFreeColumnsAndTheirWarnings)
     EXPECT_EQ(f.host.labelledSize, 3);
     EXPECT_EQ(f.host.labelledCells.front().first, 1);
     EXPECT_EQ(f.host.freeColumns, "Freie Spalten: 14");
-    EXPECT_EQ(f.host.freeColumnsColour, GameHost::Alert::None);
+    EXPECT_EQ(f.host.freeColumnsColour, GameDisplays::Alert::None);
 
     f.Load({std::string(13, 'x')});
     f.game.goldblocktimerTimer();
     EXPECT_EQ(f.host.bestPick, "Gr\xC3\xB6\xC3\x9F" "ter Block: 0 (0 Punkte)");
-    EXPECT_EQ(f.host.freeColumnsColour, GameHost::Alert::Orange);
+    EXPECT_EQ(f.host.freeColumnsColour, GameDisplays::Alert::Orange);
 
     f.Load({std::string(15, 'x')});
     f.Clear();
     f.game.goldblocktimerTimer();
     f.game.goldblocktimerTimer();
-    EXPECT_EQ(f.host.freeColumnsColour, GameHost::Alert::Red);
+    EXPECT_EQ(f.host.freeColumnsColour, GameDisplays::Alert::Red);
     EXPECT_EQ(std::count(f.host.calls.begin(), f.host.calls.end(), "Sound 9"), 1) << "once";
     EXPECT_THAT(f.Messages(), Contains("Aufpassen!"));
     f.Load({std::string(14, 'x')});
@@ -314,7 +316,7 @@ TEST(Game, ClicksDuringThePushAreIgnored)
     GameFixture f;
     f.Start();
     f.Load({"bb"});
-    f.host.pending = [&] { f.game.PaintBox1MouseDown(100, 300, 3, 10); };  // the pushed pair is at 2 and 3 now
+    f.host.pending = [&] { f.game.Click(3, 10, 100, 300); };  // the pushed pair is at 2 and 3 now
     f.game.Timer1Timer();
     EXPECT_FALSE(f.game.PushBusy());
     EXPECT_EQ(f.game.board().Stone(3, 10), StoneBlue) << "the click inside the push was ignored";

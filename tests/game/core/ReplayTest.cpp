@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/core/BoardGeometry.h"
 #include "tests/game/core/GameFixture.h"
 
 using namespace klunker;
@@ -44,7 +43,7 @@ std::vector<Snapshot> Play(GameFixture& f)
         if (step % 3 == 2 || !FirstGroup(f.game.board(), column, row)) {
             f.game.Timer1Timer();
         } else {
-            f.game.PaintBox1MouseDown(CellLeft(StandardEdition, column) + 3, CellTop(row) + 3, column, row);
+            f.game.Click(column, row, column * 30 + 3, row * 29 + 3);  // the pixel is only recorded
         }
         steps.push_back(Take(f));
     }
@@ -91,9 +90,9 @@ TEST(Replay, OnlyAcceptedClicksAreRecordedAndANewGameStartsAfresh)
     f.Start();
     f.Load({"rbr", "bbg"});
     const std::size_t before = f.game.recording().events().size();
-    f.game.PaintBox1MouseDown(10, 10, 1, 9);  // a single red
+    f.game.Click(1, 9, 10, 10);  // a single red
     EXPECT_EQ(f.game.recording().events().size(), before);
-    f.game.PaintBox1MouseDown(44, 290, 2, 10);  // three blues
+    f.game.Click(2, 10, 44, 290);  // three blues
     ASSERT_EQ(f.game.recording().events().size(), before + 1);
     EXPECT_EQ(f.game.recording().events().back().kind, reClick);
     EXPECT_EQ(f.game.recording().events().back().payload, (std::vector<std::int32_t>{44, 290}));
@@ -197,7 +196,7 @@ TEST(ComputerMove, AResultForABoardThatChangedMeanwhileIsDropped)
     f.host.holdSearch = true;
     f.game.compitimerTimer();
     f.game.compitimerTimer();  // a tick during the search starts no second one
-    f.game.PaintBox1MouseDown(10, 290, 1, 10);  // the player removes the reds meanwhile
+    f.game.Click(1, 10, 10, 290);  // the player removes the reds meanwhile
     f.Clear();
     f.host.heldSearch();
     EXPECT_EQ(f.host.caption, "");

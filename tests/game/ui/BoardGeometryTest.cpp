@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 
 using namespace klunker;
 

@@ -1,7 +1,7 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 #include "game/ui/EffectPainter.h"
 
 using namespace klunker;

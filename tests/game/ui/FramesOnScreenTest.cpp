@@ -62,7 +62,9 @@ TEST_F(FramesOnScreen, FallAndBounce)
     for (int r = 1; r <= BoardRows; ++r) form.board().SetStone(9, r, StoneEmpty);
     form.RebuildBoardImage();
     form.PaintBox1Paint();
-    form.board().DropStone(9, StoneGold);
+    StepList steps;
+    ASSERT_TRUE(form.board().DropStone(9, StoneGold, steps));
+    form.Play(steps);
     EXPECT_EQ(checked, 20);
     EXPECT_TRUE(mismatches.empty()) << mismatches.front();
 }

@@ -154,7 +154,7 @@ TEST(MainWindow, Renders)
                                  (language == LanguageGerman ? QStringLiteral("-de-") : QStringLiteral("-en-"));
             const auto save = [&](const char* name) {
                 form.game().goldblocktimerTimer();
-                form.ComposeFrame(false);
+                form.ComposeFrame();
                 EXPECT_TRUE(form.grab().save(stem + QString::fromLatin1(name) + QStringLiteral(".png")));
             };
             save("start");

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 #include "game/ui/TformMain.h"
 #include "tests/game/core/BoardFixture.h"
 

@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QStandardPaths>
@@ -92,6 +94,73 @@ TEST(TformMain, ClickOnAGroupShowsTwoHighlightStagesThenTheSettledBoard)
     }
 }
 
+// Input that comes in while stones fall waits until the animation is over:
+// a click, the key w and the column timer during a removal are taken after
+// it, in order; during a push the window's messages are taken once after the
+// push, where a click is ignored and w runs a nested advance.
+void PostClick(RecordingForm& form, int column, int row)
+{
+    const QPointF at(CellLeft(form.board().edition(), column) + 15, CellTop(row) + 14);
+    QCoreApplication::postEvent(form.PaintBox1(), new QMouseEvent(QEvent::MouseButtonPress, at, form.PaintBox1()->mapToGlobal(at),
+                                                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+}
+
+void PostKeyW(RecordingForm& form)
+{
+    QCoreApplication::postEvent(&form, new QKeyEvent(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, QStringLiteral("w")));
+}
+
+TEST(TformMain, InputDuringAnAnimationWaitsForItsEndAsThePushTakesItOnce)
+{
+    RecordingForm form(StandardEdition, 11);
+    form.show();
+    form.StartPlaying();
+    BoardFixture fixture(StandardEdition);
+    LoadWhole(fixture, StandardEdition, {"x..", "rr.", "bb."});
+    CopyStones(fixture.board, form.board());
+    const int columns = form.game().vars().ColumnCount;
+
+    std::vector<std::pair<int, int>> duringWaits;  // column count and score at each wait
+    form.onWait = [&] {
+        if (form.waits.size() == 1) {
+            PostClick(form, 1, 10);  // the blue pair, below where the reds were
+            PostKeyW(form);
+            form.Timer1.start(0);
+        }
+        duringWaits.emplace_back(form.game().vars().ColumnCount, form.game().vars().Score);
+    };
+    form.ClickCell(1, 9);  // the red pair
+    ASSERT_EQ(form.waits.size(), 3u) << "the removal alone";
+    for (const auto& [count, score] : duringWaits) EXPECT_EQ(count, columns) << "nothing pushed in the middle of it";
+    QCoreApplication::processEvents();
+    form.Timer1.stop();
+    EXPECT_GE(form.waits.size(), 6u) << "then the click's removal";
+    EXPECT_EQ(form.game().vars().ColumnCount, columns + 2) << "then the key's push and the timer's push";
+    EXPECT_EQ(form.board().Stone(3, 10), StoneGrey) << "the blue pair went before the pushes moved the grey stone";
+
+    // A push takes what came in during it once: the click is ignored, w pushes again.
+    RecordingForm push(StandardEdition, 11);
+    push.show();
+    push.StartPlaying();
+    CopyStones(fixture.board, push.board());
+    for (int c = 5; c <= StandardEdition.BoardColumns; ++c)
+        for (int r = 1; r <= BoardRows; ++r) push.board().SetStone(c, r, StoneEmpty);
+    const int before = push.game().vars().ColumnCount;
+    bool posted = false;
+    push.onWait = [&] {
+        if (posted) return;
+        posted = true;
+        PostClick(push, 2, 9);  // where the red pair is after the push
+        PostKeyW(push);
+    };
+    QTest::keyClick(&push, Qt::Key_W);
+    EXPECT_EQ(push.game().vars().ColumnCount, before + 2) << "the nested advance ran inside the first";
+    EXPECT_EQ(push.board().Stone(3, 9), StoneRed) << "the click during the push was ignored";
+    EXPECT_EQ(push.board().Stone(4, 9), StoneRed);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(push.game().vars().ColumnCount, before + 2);
+}
+
 TEST(TformMain, ClicksOnSingleStonesOutsideTheBoardOrWhilePausedDoNothing)
 {
     RecordingForm form(StandardEdition, 3);
@@ -115,7 +184,7 @@ TEST(TformMain, ClicksOnSingleStonesOutsideTheBoardOrWhilePausedDoNothing)
     form.ClickCell(1, 10);  // a group of blue, but paused
     EXPECT_TRUE(form.waits.empty());
     EXPECT_EQ(form.BoardImage(), before);
-    form.ComposeFrame(true);
+    form.game().sequenztimerTimer();
     EXPECT_EQ(form.PaintBox1()->Surface(), form.PauseImage()) << "no frames while paused";
     form.SetPaused(false);
     EXPECT_EQ(form.PaintBox1()->Surface(), before);
@@ -177,7 +246,9 @@ TEST(TformMain, DroppedStoneFallsThroughEveryRowThenTheColumnBounces)
     form.PaintBox1Paint();
     const StonePictures& pictures = form.renderer().pictures();
 
-    form.board().DropStone(7, StoneRed);
+    StepList steps;
+    ASSERT_TRUE(form.board().DropStone(7, StoneRed, steps));
+    form.Play(steps);
     ASSERT_EQ(form.waits.size(), 9u + 10u);
     const int left = CellLeft(PremiumEdition, 7);
     for (int j = 1; j <= 9; ++j) {
@@ -218,7 +289,7 @@ TEST(TformMain, FirstShowAsksTheLanguageOnlyWhileNoneIsStoredAndSoundFollowsTheS
         QCoreApplication::processEvents();
         EXPECT_EQ(form.languageQuestions, 1);
         EXPECT_EQ(ReadSetting("sprache"), "1");
-        form.PlayGameSound(5);
+        form.Play({step::Sound{5}});
         EXPECT_TRUE(form.sounds.empty()) << "sound is switched off";
     }
     WriteSetting("sound", "1");
@@ -226,7 +297,7 @@ TEST(TformMain, FirstShowAsksTheLanguageOnlyWhileNoneIsStoredAndSoundFollowsTheS
     form.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(form.languageQuestions, 0);
-    form.PlayGameSound(5);
+    form.Play({step::Sound{5}});
     ASSERT_EQ(form.sounds.size(), 1u);
     EXPECT_TRUE(QString::fromStdString(form.sounds[0]).endsWith(QStringLiteral("/sounds/nextlevel.wav")))
         << form.sounds[0];

@@ -1,4 +1,4 @@
-#include "game/core/BoardGeometry.h"
+#include "game/ui/BoardGeometry.h"
 
 namespace klunker {
 

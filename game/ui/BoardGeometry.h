@@ -4,8 +4,8 @@
 
 namespace klunker {
 
-// Where the cells of the board sit in the play area, in pixels; the game
-// maps recorded clicks back to cells with it, the window draws with it.
+// Where the cells of the board sit in the play area, in pixels: the window
+// draws with it and turns a click into the cell the game is told of.
 inline constexpr int CellWidth = 30;
 inline constexpr int RowPitch = 29;          // rows overlap: a stone is 33 high
 inline constexpr int StoneDrawWidth = 30;
