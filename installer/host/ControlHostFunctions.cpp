@@ -49,15 +49,15 @@ QColor ScriptColour(std::int32_t value, const QPalette& palette)
 
 void AddTexts(HostFunctionSet& set, const Windows& windows)
 {
-    set.Add("print", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* text = windows->FindWidget<QPlainTextEdit>(TextArgument(in, f, "textfield"), {K::TextField}))
-            text->appendPlainText(FromScript(TextArgument(in, f, "s1")));
+    set.Add("print", [windows](const HostArgs& a) -> Result {
+        if (auto* text = windows->FindWidget<QPlainTextEdit>(a.Text(0), {K::TextField}))
+            text->appendPlainText(FromScript(a.Text(1)));
         return std::nullopt;
     });
-    set.Add("setCaption", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        const QtScriptControl* control = windows->Find(TextArgument(in, f, "name"));
+    set.Add("setCaption", [windows](const HostArgs& a) -> Result {
+        const QtScriptControl* control = windows->Find(a.Text(0));
         if (!control) return std::nullopt;
-        const QString caption = FromScript(TextArgument(in, f, "caption"));
+        const QString caption = FromScript(a.Text(1));
         QWidget* w = control->widget();
         switch (control->kind()) {
         case K::Button: static_cast<QPushButton*>(w)->setText(caption); break;
@@ -71,73 +71,73 @@ void AddTexts(HostFunctionSet& set, const Windows& windows)
         }
         return std::nullopt;
     });
-    set.Add("getCaption", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        const auto* edit = windows->FindWidget<QLineEdit>(TextArgument(in, f, "name"), {K::TextEdit});
+    set.Add("getCaption", [windows](const HostArgs& a) -> Result {
+        const auto* edit = windows->FindWidget<QLineEdit>(a.Text(0), {K::TextEdit});
         return TextResult(edit ? ToScriptText(edit->text()) : std::string());
     });
-    set.Add("setFontStyle", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* label = windows->FindWidget<QLabel>(TextArgument(in, f, "name"), {K::Label, K::HyperLink})) {
+    set.Add("setFontStyle", [windows](const HostArgs& a) -> Result {
+        if (auto* label = windows->FindWidget<QLabel>(a.Text(0), {K::Label, K::HyperLink})) {
             QFont font = label->font();
-            font.setBold(TextArgument(in, f, "style") == "Bold");
+            font.setBold(a.Text(1) == "Bold");
             label->setFont(font);
         }
         return std::nullopt;
     });
-    set.Add("setWordWrap", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* label = windows->FindWidget<QLabel>(TextArgument(in, f, "name"), {K::Label, K::HyperLink}))
-            label->setWordWrap(in.GetBoolVar(f, "ww"));
+    set.Add("setWordWrap", [windows](const HostArgs& a) -> Result {
+        if (auto* label = windows->FindWidget<QLabel>(a.Text(0), {K::Label, K::HyperLink}))
+            label->setWordWrap(a.Bool(1));
         return std::nullopt;
     });
 }
 
 void AddStates(HostFunctionSet& set, const Windows& windows)
 {
-    set.Add("setChecked", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* box = windows->FindWidget<QAbstractButton>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton}))
-            box->setChecked(in.GetBoolVar(f, "checked"));
+    set.Add("setChecked", [windows](const HostArgs& a) -> Result {
+        if (auto* box = windows->FindWidget<QAbstractButton>(a.Text(0), {K::CheckBox, K::RadioButton}))
+            box->setChecked(a.Bool(1));
         return std::nullopt;
     });
-    set.Add("isChecked", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        const auto* box = windows->FindWidget<QAbstractButton>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton});
+    set.Add("isChecked", [windows](const HostArgs& a) -> Result {
+        const auto* box = windows->FindWidget<QAbstractButton>(a.Text(0), {K::CheckBox, K::RadioButton});
         return BoolResult(box && box->isChecked() ? 1 : 0);
     });
-    set.Add("setEnabled", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* w = windows->FindWidget<QWidget>(TextArgument(in, f, "name"), {K::CheckBox, K::RadioButton, K::Button}))
-            w->setEnabled(in.GetBoolVar(f, "enabled"));
+    set.Add("setEnabled", [windows](const HostArgs& a) -> Result {
+        if (auto* w = windows->FindWidget<QWidget>(a.Text(0), {K::CheckBox, K::RadioButton, K::Button}))
+            w->setEnabled(a.Bool(1));
         return std::nullopt;
     });
-    set.Add("setProgress", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* bar = windows->FindWidget<QProgressBar>(TextArgument(in, f, "name"), {K::ProgressBar}))
-            bar->setValue(std::clamp(in.GetIntVar(f, "progress"), 0, 100));
+    set.Add("setProgress", [windows](const HostArgs& a) -> Result {
+        if (auto* bar = windows->FindWidget<QProgressBar>(a.Text(0), {K::ProgressBar}))
+            bar->setValue(std::clamp(a.Int(1), 0, 100));
         return std::nullopt;
     });
 }
 
 void AddLooks(HostFunctionSet& set, const Windows& windows)
 {
-    set.Add("setColor", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* w = windows->FindWidget<QWidget>(TextArgument(in, f, "name"), {K::Label, K::HyperLink, K::Panel})) {
+    set.Add("setColor", [windows](const HostArgs& a) -> Result {
+        if (auto* w = windows->FindWidget<QWidget>(a.Text(0), {K::Label, K::HyperLink, K::Panel})) {
             QPalette palette = w->palette();
-            palette.setColor(QPalette::Window, ScriptColour(in.GetIntVar(f, "color"), palette));
+            palette.setColor(QPalette::Window, ScriptColour(a.Int(1), palette));
             w->setPalette(palette);
             w->setAutoFillBackground(true);
         }
         return std::nullopt;
     });
-    set.Add("setAlign", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* w = windows->FindWidget<QWidget>(TextArgument(in, f, "name"), {K::Image, K::Panel}))
-            Dock(w, in.GetIntVar(f, "align"));
+    set.Add("setAlign", [windows](const HostArgs& a) -> Result {
+        if (auto* w = windows->FindWidget<QWidget>(a.Text(0), {K::Image, K::Panel}))
+            Dock(w, a.Int(1));
         return std::nullopt;
     });
-    set.Add("setPanelBorders", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* panel = windows->FindWidget<ScriptPanel>(TextArgument(in, f, "name"), {K::Panel}))
+    set.Add("setPanelBorders", [windows](const HostArgs& a) -> Result {
+        if (auto* panel = windows->FindWidget<ScriptPanel>(a.Text(0), {K::Panel}))
             panel->setFrameShape(QFrame::NoFrame);
         return std::nullopt;
     });
-    set.Add("setImage", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* image = windows->FindWidget<ScriptImage>(TextArgument(in, f, "name"), {K::Image});
+    set.Add("setImage", [windows](const HostArgs& a) -> Result {
+        auto* image = windows->FindWidget<ScriptImage>(a.Text(0), {K::Image});
         if (!image) return std::nullopt;
-        const std::string file = TextArgument(in, f, "file");
+        const std::string file = a.Text(1);
         QImageReader reader(FromScript(file), "bmp");
         const QImage picture = reader.read();
         if (picture.isNull()) Raise(PictureNotLoaded + file + " (" + ToScriptText(reader.errorString()) + ")");
@@ -145,10 +145,10 @@ void AddLooks(HostFunctionSet& set, const Windows& windows)
         return std::nullopt;
     });
     const TXML& package = windows->package();
-    set.Add("setPictureFromXML", [windows, &package](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* image = windows->FindWidget<ScriptImage>(TextArgument(in, f, "name"), {K::Image});
+    set.Add("setPictureFromXML", [windows, &package](const HostArgs& a) -> Result {
+        auto* image = windows->FindWidget<ScriptImage>(a.Text(0), {K::Image});
         if (!image) return std::nullopt;
-        const std::string wanted = TextArgument(in, f, "imagename");
+        const std::string wanted = a.Text(1);
         const int files = package.CountElements(package.Root(), "xml.binfiles.file");
         for (int i = 1; i <= files; ++i) {
             const std::string at = "xml.binfiles.file[" + std::to_string(i) + "]";
@@ -168,19 +168,14 @@ void AddLooks(HostFunctionSet& set, const Windows& windows)
 
 void AddLists(HostFunctionSet& set, const Windows& windows)
 {
-    set.Add("setListBoxArray", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* list = windows->FindWidget<QListWidget>(TextArgument(in, f, "name"), {K::ListBox});
+    set.Add("setListBoxArray", [windows](const HostArgs& a) -> Result {
+        auto* list = windows->FindWidget<QListWidget>(a.Text(0), {K::ListBox});
         if (!list) return std::nullopt;
-        const std::int32_t size = in.GetArraySize(f, "array");
-        for (std::int32_t i = 1; i <= size; ++i) {
-            std::string item;
-            in.GetStringVar(f, "array", item, i);
-            list->addItem(FromScript(item));
-        }
+        for (std::int32_t i = 1, size = a.Size(1); i <= size; ++i) list->addItem(FromScript(a.TextRef(1, i)));
         return std::nullopt;
     });
-    set.Add("getListBoxCurrentItem", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        const auto* list = windows->FindWidget<QListWidget>(TextArgument(in, f, "name"), {K::ListBox});
+    set.Add("getListBoxCurrentItem", [windows](const HostArgs& a) -> Result {
+        const auto* list = windows->FindWidget<QListWidget>(a.Text(0), {K::ListBox});
         const QListWidgetItem* item = list ? list->currentItem() : nullptr;
         return TextResult(item && item->isSelected() ? ToScriptText(item->text()) : std::string());
     });
@@ -188,13 +183,14 @@ void AddLists(HostFunctionSet& set, const Windows& windows)
 
 void AddHandlers(HostFunctionSet& set, const Windows& windows)
 {
-    set.Add("setClickHandler", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        windows->SetHandler(TextArgument(in, f, "name"), TextArgument(in, f, "ch"));
+    set.Add("setClickHandler", [windows](const HostArgs& a) -> Result {
+        windows->SetHandler(a.Text(0), a.Text(1));
         return std::nullopt;
     });
-    set.Add("setDoubleClickHandler", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        const std::string name = TextArgument(in, f, "name");
-        windows->SetHandler(name, TextArgument(in, f, "dch"));
+    set.Add("setDoubleClickHandler", [windows](const HostArgs& a) -> Result {
+        TCInterpreterEx& in = a.interpreter();
+        const std::string name = a.Text(0);
+        windows->SetHandler(name, a.Text(1));
         if (auto* list = windows->FindWidget<QListWidget>(name, {K::ListBox})) {
             QObject::disconnect(list, &QListWidget::itemDoubleClicked, nullptr, nullptr);
             QObject::connect(list, &QListWidget::itemDoubleClicked, list, [windows, &in, list] { windows->Event(in, list); });

@@ -35,20 +35,4 @@ Result BoolResult(std::uint8_t value)
     return result;
 }
 
-std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, std::string_view name)
-{
-    std::string value;
-    in.GetStringVar(frame, name, value);
-    return value;
-}
-
-const std::string& TextArgumentRef(script::TCInterpreterEx& in, script::VarList& frame, std::string_view name,
-                                   std::string& held)
-{
-    const script::TVar* var = script::FindVar(frame, name);
-    if (var && !var->isArray && var->type == script::tkString) return var->single.s;
-    in.GetStringVar(frame, name, held);
-    return held;
-}
-
 }  // namespace kobold::host

@@ -40,12 +40,7 @@ Result TextResult(std::string text);  // cut to the longest text
 Result IntResult(std::int32_t value);
 Result BoolResult(std::uint8_t value);
 
-// An argument of the call, read by its parameter name.
-std::string TextArgument(script::TCInterpreterEx& in, script::VarList& frame, std::string_view name);
-// The same where the handler only reads it: the argument's own text while the
-// call runs, or (when the argument is not a single text) `held`, filled the
-// way TextArgument would.
-const std::string& TextArgumentRef(script::TCInterpreterEx& in, script::VarList& frame, std::string_view name,
-                                   std::string& held);
+// A handler reads its arguments by their place in its declaration row.
+using script::HostArgs;
 
 }  // namespace kobold::host

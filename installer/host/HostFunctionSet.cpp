@@ -21,6 +21,21 @@ void HostFunctionSet::Add(std::string_view name, Handler handler)
     throw std::logic_error("host function " + std::string(name) + " is not declared");
 }
 
+void HostFunctionSet::Attach(script::TCInterpreterEx& interpreter, Missing missing)
+{
+    interpreter_ = &interpreter;
+    missing_ = std::move(missing);
+    interpreter.SetHost(*this);
+}
+
+// An unknown name (no host number) has no handler and no value.
+HostFunctionSet::Result HostFunctionSet::ExecuteHostFunction(const script::TFuncEntry& function, script::VarList& frame)
+{
+    if (const Handler* handler = Find(function.hostNumber)) return (*handler)(script::HostArgs(*interpreter_, frame));
+    if (function.hostNumber >= 0 && function.hostNumber < size() && missing_) missing_(function.name);
+    return std::nullopt;
+}
+
 const HostFunctionSet::Handler* HostFunctionSet::Find(int index) const
 {
     if (index < 0 || index >= size()) return nullptr;

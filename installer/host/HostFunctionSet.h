@@ -5,15 +5,22 @@
 #include <string_view>
 #include <vector>
 
+#include "installer/script/HostArgs.h"
+#include "installer/script/HostPort.h"
 #include "installer/script/TCInterpreterEx.h"
 
 namespace kobold::host {
 
-// The handlers of the host functions, one slot per declared function in the
-// declaration order, so a call finds its handler by the function's number.
-class HostFunctionSet {
+// The handlers of the host functions, one slot per row of the declaration
+// table, so a call reaches its handler by the number the interpreter gave the
+// function when the table declared it: the set is the interpreter's host
+// port, one step from the call to the handler.
+class HostFunctionSet : public script::HostPort {
 public:
-    using Handler = std::function<std::optional<script::TVar>(script::TCInterpreterEx&, script::VarList&)>;
+    using Result = std::optional<script::TVar>;
+    using Handler = std::function<Result(const script::HostArgs& args)>;
+    // Told the name of a declared function whose family this host left out.
+    using Missing = std::function<void(std::string_view name)>;
 
     HostFunctionSet();
 
@@ -25,8 +32,14 @@ public:
     const Handler* Find(int index) const;
     int size() const { return static_cast<int>(handlers_.size()); }
 
+    // The interpreter's calls come here from now on.
+    void Attach(script::TCInterpreterEx& interpreter, Missing missing);
+    Result ExecuteHostFunction(const script::TFuncEntry& function, script::VarList& frame) override;
+
 private:
     std::vector<Handler> handlers_;
+    script::TCInterpreterEx* interpreter_ = nullptr;
+    Missing missing_;
 };
 
 }  // namespace kobold::host

@@ -14,22 +14,9 @@ InstallerHost::InstallerHost(const TXML& package, HostUi& ui, std::initializer_l
 
 void InstallerHost::Attach(TCInterpreterEx& interpreter)
 {
-    interpreter.OnInitialize = [this](TCInterpreterEx& sender) { Initialize(sender); };
-    interpreter.OnExecuteCustomFunction = [this](TCInterpreterEx& sender, const TFuncEntry& function,
-                                                 VarList& frame) { return Execute(sender, function.hostNumber, frame); };
-}
-
-void InstallerHost::Initialize(TCInterpreterEx& interpreter) { DeclareHostFunctions(interpreter); }
-
-// The functions were declared in the order of the declaration table, so the
-// interpreter's number for a host function is its place in that table.
-std::optional<TVar> InstallerHost::Execute(TCInterpreterEx& interpreter, int hostNumber, VarList& localstack)
-{
-    if (const HostFunctionSet::Handler* handler = functions_.Find(hostNumber)) return (*handler)(interpreter, localstack);
-    // A family this host left out (the console has no windows).
-    if (hostNumber >= 0 && hostNumber < functions_.size())
-        ui_.NotAvailable(HostFunctions()[static_cast<std::size_t>(hostNumber)].name);
-    return std::nullopt;
+    interpreter.OnInitialize = [](TCInterpreterEx& sender) { DeclareHostFunctions(sender); };
+    // A family this host left out (the console has no windows) says so.
+    functions_.Attach(interpreter, [this](std::string_view name) { ui_.NotAvailable(std::string(name)); });
 }
 
 }  // namespace kobold::host

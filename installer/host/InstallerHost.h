@@ -24,14 +24,11 @@ public:
     InstallerHost(const InstallerHost&) = delete;
     InstallerHost& operator=(const InstallerHost&) = delete;
 
-    // The interpreter's two events.
-    void Initialize(script::TCInterpreterEx& interpreter);
-    std::optional<script::TVar> Execute(script::TCInterpreterEx& interpreter, int hostNumber,
-                                        script::VarList& localstack);
-    // Connects both events of `interpreter` to this host.
+    // Declares the constants and functions when `interpreter` prepares a
+    // program, and answers its calls of them from then on.
     void Attach(script::TCInterpreterEx& interpreter);
 
-    const HostFunctionSet& functions() const { return functions_; }
+    HostFunctionSet& functions() { return functions_; }
     UninstallData& uninstallData() { return uninstallData_; }
     script::ControlTable& controls() { return controls_; }
 

@@ -22,18 +22,18 @@ auto Guarded(Query query)
 void AddPackageFunctions(HostFunctionSet& set, HostContext& context)
 {
     const TXML& package = context.package;
-    set.Add("getStringFromXML", [&package](TCInterpreterEx& in, VarList& f) -> Result {
-        const std::string path = TextArgument(in, f, "s1");
+    set.Add("getStringFromXML", [&package](const HostArgs& a) -> Result {
+        const std::string path = a.Text(0);
         return TextResult(Guarded([&] { return package.GetString(package.Root(), path); }));
     });
     // A path that names nothing has the size -1, so a script can tell it from an empty value.
-    set.Add("getFileSizeFromXML", [&package](TCInterpreterEx& in, VarList& f) -> Result {
-        const std::string path = TextArgument(in, f, "s1");
+    set.Add("getFileSizeFromXML", [&package](const HostArgs& a) -> Result {
+        const std::string path = a.Text(0);
         const auto value = Guarded([&] { return package.FindValue(package.Root(), path); });
         return IntResult(value ? static_cast<std::int32_t>(value->size()) : -1);
     });
-    set.Add("getTokenNumber", [&package](TCInterpreterEx& in, VarList& f) -> Result {
-        const std::string path = TextArgument(in, f, "s1");
+    set.Add("getTokenNumber", [&package](const HostArgs& a) -> Result {
+        const std::string path = a.Text(0);
         return IntResult(Guarded([&] { return package.CountElements(package.Root(), path); }));
     });
 }

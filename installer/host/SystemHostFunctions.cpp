@@ -47,8 +47,8 @@ std::string FolderOf(const std::string& path)
 
 void AddFiles(HostFunctionSet& set, HostContext& context)
 {
-    set.Add("installFile", [&context](TCInterpreterEx& in, VarList& f) -> Result {
-        const std::string from = TextArgument(in, f, "s1"), to = TextArgument(in, f, "s2");
+    set.Add("installFile", [&context](const HostArgs& a) -> Result {
+        const std::string from = a.Text(0), to = a.Text(1);
         const auto value = context.package.FindValue(context.package.Root(), from);
         if (!value) Raise(Filled(NoPackageValue, from, to));
         CreateFolders(FolderOf(to), [&](const std::string& made) { context.uninstallData.AddUninstallEntry("ordner", made); });
@@ -57,21 +57,21 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         context.uninstallData.AddUninstallEntry("dateien", to);
         return std::nullopt;
     });
-    set.Add("createLink", [&context](TCInterpreterEx& in, VarList& f) -> Result {
-        const std::string link = TextArgument(in, f, "s1"), target = TextArgument(in, f, "s2");
+    set.Add("createLink", [&context](const HostArgs& a) -> Result {
+        const std::string link = a.Text(0), target = a.Text(1);
         CreateFolders(link, [&](const std::string& made) { context.uninstallData.AddUninstallEntry("ordner", made); });
         QString error;
         if (!WriteDesktopLink(LocalPath(link), LocalPath(target), error)) return std::nullopt;  // passes without a sign
         context.uninstallData.AddUninstallEntry("dateien", link);
         return std::nullopt;
     });
-    set.Add("directoryExists", [](TCInterpreterEx& in, VarList& f) -> Result {
-        const QString dir = LocalPath(TextArgument(in, f, "dir"));
+    set.Add("directoryExists", [](const HostArgs& a) -> Result {
+        const QString dir = LocalPath(a.Text(0));
         return BoolResult(!dir.isEmpty() && QFileInfo(dir).isDir() ? 1 : 0);
     });
     // Drives belong to Windows paths: "C:" of "C:\...", "\\server\share" of a network path.
-    set.Add("extractFileDrive", [](TCInterpreterEx& in, VarList& f) -> Result {
-        const std::string name = TextArgument(in, f, "name");
+    set.Add("extractFileDrive", [](const HostArgs& a) -> Result {
+        const std::string name = a.Text(0);
         if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return TextResult(name.substr(0, 2));
         if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1])) {
             std::size_t end = 2;
@@ -81,9 +81,9 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         }
         return TextResult({});
     });
-    set.Add("shellExecute", [](TCInterpreterEx& in, VarList& f) -> Result {
-        platform::ShellOpen(LocalPath(TextArgument(in, f, "file")), platform::FromWindows1252(TextArgument(in, f, "parameters")),
-                            LocalPath(TextArgument(in, f, "directory")));
+    set.Add("shellExecute", [](const HostArgs& a) -> Result {
+        platform::ShellOpen(LocalPath(a.Text(0)), platform::FromWindows1252(a.Text(1)),
+                            LocalPath(a.Text(2)));
         return std::nullopt;
     });
 }
@@ -98,20 +98,20 @@ std::string Folder(QString path)
 void AddStandardFolders(HostFunctionSet& set)
 {
     // The machine's setting first; then where programs go on this system.
-    set.Add("getProgramFilesDir", [](TCInterpreterEx&, VarList&) -> Result {
+    set.Add("getProgramFilesDir", [](const HostArgs&) -> Result {
         std::string value;
         if (platform::Registry::ReadString(platform::RegistryRoot::LocalMachine, ProgramFilesKey, "ProgramFilesDir", value))
             return TextResult(value);
         if (::geteuid() == 0) return TextResult("/opt");
         return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     });
-    set.Add("getStartmenuDir", [](TCInterpreterEx&, VarList&) -> Result {
+    set.Add("getStartmenuDir", [](const HostArgs&) -> Result {
         return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)));
     });
-    set.Add("getDesktopDir", [](TCInterpreterEx&, VarList&) -> Result {
+    set.Add("getDesktopDir", [](const HostArgs&) -> Result {
         return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
     });
-    set.Add("getStartmenuItems", [](TCInterpreterEx&, VarList&) -> Result {
+    set.Add("getStartmenuItems", [](const HostArgs&) -> Result {
         const QDir menu(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
         const QStringList folders = menu.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         TVar array = NewVariable("array", tkString, true);
@@ -140,8 +140,8 @@ RegistryPath SplitRegistryPath(const std::string& path)
 
 void AddRecords(HostFunctionSet& set, HostContext& context)
 {
-    set.Add("writeRegistryString", [&context](TCInterpreterEx& in, VarList& f) -> Result {
-        const RegistryPath path = SplitRegistryPath(TextArgument(in, f, "s1"));
+    set.Add("writeRegistryString", [&context](const HostArgs& a) -> Result {
+        const RegistryPath path = SplitRegistryPath(a.Text(0));
         const auto root = path.rootName == "HKEY_LOCAL_MACHINE" ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
         // A store the user may not write is the message of old; a store that
         // could not be written whole (a full disk) stays as it was and ends the run.
@@ -150,18 +150,18 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
             return std::nullopt;
         }
         QString reason;
-        if (!platform::Registry::WriteString(root, path.keyPath, path.valueName, TextArgument(in, f, "s2"), &reason))
+        if (!platform::Registry::WriteString(root, path.keyPath, path.valueName, a.Text(1), &reason))
             Raise(Filled(SettingNotWritten, path.rootName + "\\" + path.keyPath + "\\" + path.valueName, ToScriptText(reason)));
         context.uninstallData.AddUninstallEntry("registry", path.rootName + "\\" + path.keyPath);
         return std::nullopt;
     });
-    set.Add("addToUninstallData", [&context](TCInterpreterEx& in, VarList& f) -> Result {
-        context.uninstallData.AddUninstallEntry(TextArgument(in, f, "s1"), TextArgument(in, f, "s2"));
+    set.Add("addToUninstallData", [&context](const HostArgs& a) -> Result {
+        context.uninstallData.AddUninstallEntry(a.Text(0), a.Text(1));
         return std::nullopt;
     });
     // Whole or not at all: the record of an installation must not be cut short.
-    set.Add("saveUninstallData", [&context](TCInterpreterEx& in, VarList& f) -> Result {
-        const std::string to = TextArgument(in, f, "s1");
+    set.Add("saveUninstallData", [&context](const HostArgs& a) -> Result {
+        const std::string to = a.Text(0);
         std::string bytes;
         for (const std::string& line : context.uninstallData.Lines()) bytes += line + "\r\n";
         if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes)))

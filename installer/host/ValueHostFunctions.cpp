@@ -18,41 +18,43 @@ std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b)
 void AddValueFunctions(HostFunctionSet& set, HostContext& context)
 {
     HostUi& ui = context.ui;
-    set.Add("messageBox", [&ui](TCInterpreterEx& in, VarList& f) -> Result {
-        ui.MessageBox(TextArgument(in, f, "s1"));
+    set.Add("messageBox", [&ui](const HostArgs& a) -> Result {
+        ui.MessageBox(a.Text(0));
         return std::nullopt;
     });
-    set.Add("askYesNo", [&ui](TCInterpreterEx& in, VarList& f) -> Result {
-        return BoolResult(ui.AskYesNo(TextArgument(in, f, "text")) ? 1 : 0);
+    set.Add("askYesNo", [&ui](const HostArgs& a) -> Result {
+        return BoolResult(ui.AskYesNo(a.Text(0)) ? 1 : 0);
     });
-    set.Add("inttostr", [](TCInterpreterEx& in, VarList& f) -> Result {
-        return TextResult(IntToStr(in.GetIntVar(f, "i1")));
+    set.Add("inttostr", [](const HostArgs& a) -> Result {
+        return TextResult(IntToStr(a.Int(0)));
     });
-    set.Add("chr", [](TCInterpreterEx& in, VarList& f) -> Result { return TextResult(Chr(in.GetIntVar(f, "i1"))); });
-    set.Add("MD5", [](TCInterpreterEx& in, VarList& f) -> Result {
-        return TextResult(platform::Md5Hex(TextArgument(in, f, "text")));
+    set.Add("chr", [](const HostArgs& a) -> Result { return TextResult(Chr(a.Int(0))); });
+    set.Add("MD5", [](const HostArgs& a) -> Result {
+        return TextResult(platform::Md5Hex(a.Text(0)));
     });
-    set.Add("replace", [](TCInterpreterEx& in, VarList& f) -> Result {
+    set.Add("replace", [](const HostArgs& a) -> Result {
         std::string heldFind, heldWith;
-        return TextResult(ReplaceAll(TextArgument(in, f, "s1"), TextArgumentRef(in, f, "s2", heldFind),
-                                        TextArgumentRef(in, f, "s3", heldWith)));
+        return TextResult(ReplaceAll(a.Text(0), a.TextRef(1),
+                                        a.TextRef(2)));
     });
-    set.Add("rgb", [](TCInterpreterEx& in, VarList& f) -> Result {
-        return IntResult(Rgb(in.GetIntVar(f, "r"), in.GetIntVar(f, "g"), in.GetIntVar(f, "b")));
+    set.Add("rgb", [](const HostArgs& a) -> Result {
+        return IntResult(Rgb(a.Int(0), a.Int(1), a.Int(2)));
     });
-    set.Add("gettickcount", [](TCInterpreterEx&, VarList&) -> Result { return IntResult(TickCount()); });
+    set.Add("gettickcount", [](const HostArgs&) -> Result { return IntResult(TickCount()); });
     LinearRandom& random = context.random;
-    set.Add("random", [&random](TCInterpreterEx& in, VarList& f) -> Result {
-        return IntResult(random.Next(in.GetIntVar(f, "i1")));
+    set.Add("random", [&random](const HostArgs& a) -> Result {
+        return IntResult(random.Next(a.Int(0)));
     });
-    set.Add("sleep", [](TCInterpreterEx& in, VarList& f) -> Result {
-        const std::int32_t wait = in.GetIntVar(f, "wait");
+    set.Add("sleep", [](const HostArgs& a) -> Result {
+        const std::int32_t wait = a.Int(0);
         if (wait > 0) QThread::msleep(static_cast<unsigned long>(wait));
         return std::nullopt;
     });
     // The name is looked up among this call's arguments, then the globals.
-    set.Add("setArraySize", [](TCInterpreterEx& in, VarList& f) -> Result {
-        in.SetArraySize(f, TextArgument(in, f, "name"), in.GetIntVar(f, "arraysize"));
+    set.Add("setArraySize", [](const HostArgs& a) -> Result {
+        TCInterpreterEx& in = a.interpreter();
+        VarList& f = a.frame();
+        in.SetArraySize(f, a.Text(0), a.Int(1));
         return std::nullopt;
     });
 }

@@ -45,12 +45,14 @@ struct Placement {
     QWidget* parent = nullptr;
 };
 
-Placement Place(ScriptWindows& windows, TCInterpreterEx& in, VarList& f, const char* parentArgument)
+// The name is the first argument, x, y, b, h follow each other from `x`;
+// `parent` is the parent's argument, -1 for a window.
+Placement Place(ScriptWindows& windows, const HostArgs& a, int x, int parent)
 {
     Placement p;
-    p.name = TextArgument(in, f, "name");
-    p.geometry = QRect(in.GetIntVar(f, "x"), in.GetIntVar(f, "y"), in.GetIntVar(f, "b"), in.GetIntVar(f, "h"));
-    if (parentArgument) p.parent = windows.Parent(TextArgument(in, f, parentArgument));
+    p.name = a.Text(0);
+    p.geometry = QRect(a.Int(x), a.Int(x + 1), a.Int(x + 2), a.Int(x + 3));
+    if (parent >= 0) p.parent = windows.Parent(a.Text(parent));
     return p;
 }
 
@@ -87,13 +89,15 @@ void GroupWithSiblings(QRadioButton* radio)
     group->addButton(radio);
 }
 
-// A push button, check box or radio button: caption c, its click runs handler e.
+// A push button, check box or radio button (name, x, y, b, h, parent, c, e):
+// caption c, its click runs handler e.
 template <typename Button>
 void AddClickable(HostFunctionSet& set, const Windows& windows, const char* function, ControlKind kind)
 {
-    set.Add(function, [windows, kind](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* button = Make<Button>(*windows, Place(*windows, in, f, "parent"), kind, TextArgument(in, f, "e"));
-        button->setText(FromScript(TextArgument(in, f, "c")));
+    set.Add(function, [windows, kind](const HostArgs& a) -> Result {
+        TCInterpreterEx& in = a.interpreter();
+        auto* button = Make<Button>(*windows, Place(*windows, a, 1, 5), kind, a.Text(7));
+        button->setText(FromScript(a.Text(6)));
         if constexpr (std::is_same_v<Button, QRadioButton>) GroupWithSiblings(button);
         QObject::connect(button, &QAbstractButton::clicked, button, [windows, &in, button] { windows->Event(in, button); });
         return std::nullopt;
@@ -102,59 +106,61 @@ void AddClickable(HostFunctionSet& set, const Windows& windows, const char* func
 
 void AddCreations(HostFunctionSet& set, const Windows& windows)
 {
-    set.Add("createForm", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        const Placement p = Place(*windows, in, f, nullptr);
+    set.Add("createForm", [windows](const HostArgs& a) -> Result {
+        const Placement p = Place(*windows, a, 1, -1);
         auto* form = new ScriptForm;
         windows->Register(form, ControlKind::Form, p.name, {});
-        form->setWindowTitle(FromScript(TextArgument(in, f, "c")));
+        form->setWindowTitle(FromScript(a.Text(5)));
         kobold::platform::MoveOnScreen(form, p.geometry.topLeft());
         form->setFixedSize(Sane(p.geometry).size());
         return std::nullopt;
     });
-    set.Add("createProgressBar", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* bar = Make<QProgressBar>(*windows, Place(*windows, in, f, "p"), ControlKind::ProgressBar, {});
+    set.Add("createProgressBar", [windows](const HostArgs& a) -> Result {
+        auto* bar = Make<QProgressBar>(*windows, Place(*windows, a, 1, 5), ControlKind::ProgressBar, {});
         bar->setRange(0, 100);
         bar->setValue(0);
         bar->setTextVisible(false);
         return std::nullopt;
     });
-    set.Add("createListBox", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        Make<QListWidget>(*windows, Place(*windows, in, f, "p"), ControlKind::ListBox, {});
+    set.Add("createListBox", [windows](const HostArgs& a) -> Result {
+        Make<QListWidget>(*windows, Place(*windows, a, 1, 5), ControlKind::ListBox, {});
         return std::nullopt;
     });
     AddClickable<QPushButton>(set, windows, "createButton", ControlKind::Button);
-    set.Add("createHyperLink", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* link = Make<widgets::THyperLink>(*windows, Place(*windows, in, f, "parent"), ControlKind::HyperLink, {});
-        link->setText(FromScript(TextArgument(in, f, "c")));
-        link->setURL(FromScript(TextArgument(in, f, "url")));
+    set.Add("createHyperLink", [windows](const HostArgs& a) -> Result {
+        auto* link = Make<widgets::THyperLink>(*windows, Place(*windows, a, 1, 5), ControlKind::HyperLink, {});
+        link->setText(FromScript(a.Text(6)));
+        link->setURL(FromScript(a.Text(7)));
         return std::nullopt;
     });
     AddClickable<QCheckBox>(set, windows, "createCheckbox", ControlKind::CheckBox);
     AddClickable<QRadioButton>(set, windows, "createRadiobutton", ControlKind::RadioButton);
-    set.Add("createPanel", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* panel = Make<ScriptPanel>(*windows, Place(*windows, in, f, "parent"), ControlKind::Panel, {});
-        panel->setCaption(FromScript(TextArgument(in, f, "c")));
+    set.Add("createPanel", [windows](const HostArgs& a) -> Result {
+        auto* panel = Make<ScriptPanel>(*windows, Place(*windows, a, 1, 5), ControlKind::Panel, {});
+        panel->setCaption(FromScript(a.Text(6)));
         return std::nullopt;
     });
-    set.Add("createImage", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* image = Make<ScriptImage>(*windows, Place(*windows, in, f, "parent"), ControlKind::Image, TextArgument(in, f, "e"));
+    set.Add("createImage", [windows](const HostArgs& a) -> Result {
+        TCInterpreterEx& in = a.interpreter();
+        auto* image = Make<ScriptImage>(*windows, Place(*windows, a, 1, 5), ControlKind::Image, a.Text(6));
         QObject::connect(image, &ScriptImage::Clicked, image, [windows, &in, image] { windows->Event(in, image); });
         return std::nullopt;
     });
-    set.Add("createLabel", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* label = Make<QLabel>(*windows, Place(*windows, in, f, "parent"), ControlKind::Label, {});
+    set.Add("createLabel", [windows](const HostArgs& a) -> Result {
+        auto* label = Make<QLabel>(*windows, Place(*windows, a, 1, 5), ControlKind::Label, {});
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setText(LabelText(TextArgument(in, f, "c")).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        label->setText(LabelText(a.Text(6)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
         return std::nullopt;
     });
-    set.Add("createTextfield", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* text = Make<QPlainTextEdit>(*windows, Place(*windows, in, f, "parent"), ControlKind::TextField, {});
+    set.Add("createTextfield", [windows](const HostArgs& a) -> Result {
+        auto* text = Make<QPlainTextEdit>(*windows, Place(*windows, a, 1, 5), ControlKind::TextField, {});
         text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return std::nullopt;
     });
-    set.Add("createTextedit", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        auto* edit = Make<QLineEdit>(*windows, Place(*windows, in, f, "parent"), ControlKind::TextEdit, TextArgument(in, f, "e"));
-        if (in.GetBoolVar(f, "passwd")) {
+    set.Add("createTextedit", [windows](const HostArgs& a) -> Result {
+        TCInterpreterEx& in = a.interpreter();
+        auto* edit = Make<QLineEdit>(*windows, Place(*windows, a, 2, 6), ControlKind::TextEdit, a.Text(7));
+        if (a.Bool(1)) {
             edit->setEchoMode(QLineEdit::Password);
             edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
         }
@@ -165,36 +171,36 @@ void AddCreations(HostFunctionSet& set, const Windows& windows)
 
 void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
 {
-    set.Add("showModal", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) windows->ShowModal(form);
+    set.Add("showModal", [windows](const HostArgs& a) -> Result {
+        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) windows->ShowModal(form);
         return std::nullopt;
     });
-    set.Add("showUnmodal", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->show();
+    set.Add("showUnmodal", [windows](const HostArgs& a) -> Result {
+        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->show();
         return std::nullopt;
     });
-    set.Add("closeForm", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->hide();
+    set.Add("closeForm", [windows](const HostArgs& a) -> Result {
+        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->hide();
         return std::nullopt;
     });
-    set.Add("centerForm", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->centred = true;
+    set.Add("centerForm", [windows](const HostArgs& a) -> Result {
+        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->centred = true;
         return std::nullopt;
     });
     // Without a message loop between the script's waits nothing redraws by itself.
-    set.Add("repaint", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(TextArgument(in, f, "name"), {ControlKind::Form})) form->repaint();
+    set.Add("repaint", [windows](const HostArgs& a) -> Result {
+        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->repaint();
         return std::nullopt;
     });
-    set.Add("freeObject", [windows](TCInterpreterEx& in, VarList& f) -> Result {
-        windows->Free(TextArgument(in, f, "name"));
+    set.Add("freeObject", [windows](const HostArgs& a) -> Result {
+        windows->Free(a.Text(0));
         return std::nullopt;
     });
     // The installer's one folder chooser: it remembers the last folder chosen.
     auto chooser = std::make_shared<TKoOrdnerDialog>();
     chooser->Title = QStringLiteral("Zielordner w\u00e4hlen");
     chooser->AllowNewDir = true;
-    set.Add("showFolderDialog", [chooser](TCInterpreterEx&, VarList&) -> Result {
+    set.Add("showFolderDialog", [chooser](const HostArgs&) -> Result {
         return TextResult(chooser->Execute() ? ToScriptText(chooser->Directory) : std::string());
     });
 }

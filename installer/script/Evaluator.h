@@ -50,6 +50,9 @@ public:
     Evaluator(const Evaluator&) = delete;
     Evaluator& operator=(const Evaluator&) = delete;
 
+    // Where calls of host functions and unknown names go from now on.
+    void SetHost(HostPort& host) { host_ = &host; }
+
     // The program's globals and the functions it can call; the interpreter
     // fills them, evaluation reads them.
     VarList& globals() { return globals_; }
@@ -186,7 +189,7 @@ private:
     VarList globals_;
     FunctionTable functions_;
     MessageSink& messages_;
-    HostPort& host_;
+    HostPort* host_;
     int depth_ = 0;
     std::uint64_t steps_ = 0;
     const TNode* callRunning_ = nullptr;  // the innermost call being evaluated, for the place of an error

@@ -21,7 +21,7 @@ TVar DefaultValue(std::int32_t type)
 }  // namespace
 
 Evaluator::Evaluator(MessageSink& messages, HostPort& host)
-    : messages_(messages), host_(host), globalsTag_(NewCacheTag())
+    : messages_(messages), host_(&host), globalsTag_(NewCacheTag())
 {
 }
 
@@ -77,7 +77,7 @@ std::optional<TVar> Evaluator::CallUnknown(const TNode& callNode, VarList& frame
 {
     TFuncEntry unknown;
     unknown.name = callNode.text;
-    return host_.ExecuteHostFunction(unknown, frame);
+    return host_->ExecuteHostFunction(unknown, frame);
 }
 
 // A host function, or an unknown name (an event handler, or a program that
@@ -101,7 +101,7 @@ std::optional<TVar> Evaluator::CallUnknown(const TNode& callNode, VarList& frame
     TVar* const* places = lease.frame.places.data();
     BindArguments(callNode, entry, callerFrame, [places](std::int32_t slot) -> TVar& { return *places[slot]; });
     std::optional<TVar> result =
-        entry ? host_.ExecuteHostFunction(*entry, lease.frame.vars) : CallUnknown(callNode, lease.frame.vars);
+        entry ? host_->ExecuteHostFunction(*entry, lease.frame.vars) : CallUnknown(callNode, lease.frame.vars);
     if (!result) return false;
     out.Take(std::move(*result));
     return true;

@@ -1,6 +1,8 @@
 #include "installer/script/TCInterpreterEx.h"
 
+#include "installer/script/Evaluator.h"
 #include "installer/script/FunctionLayout.h"
+#include "installer/script/FunctionTable.h"
 #include "installer/script/UnknownCalls.h"
 
 namespace kobold::script {
@@ -34,9 +36,28 @@ TFuncEntry EntryOf(const TNode& item)
 
 }  // namespace
 
+static_assert(TCInterpreterEx::MaxFunctions == FunctionTable::MaxFunctions);
+static_assert(TCInterpreterEx::MaxEvaluationDepth == Evaluator::MaxDepth);
+
 TCInterpreterEx::TCInterpreterEx(MessageSink& messages)
-    : messages_(messages), evaluator_(messages, *this)
+    : messages_(messages),
+      evaluator_(std::make_unique<Evaluator>(messages, static_cast<HostPort&>(*this))),
+      functions_(evaluator_->functions()),
+      Globals(evaluator_->globals())
 {
+}
+
+TCInterpreterEx::~TCInterpreterEx() = default;
+
+int TCInterpreterEx::FindFunction(const std::string& name) const { return functions_.Find(name); }
+int TCInterpreterEx::FunctionCount() const { return functions_.Count(); }
+const TFuncEntry& TCInterpreterEx::Function(int number) const { return functions_.Function(number); }
+void TCInterpreterEx::SetStepBudget(std::uint64_t steps) { evaluator_->StepBudget = steps; }
+void TCInterpreterEx::SetHost(HostPort& host) { evaluator_->SetHost(host); }
+
+std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList& callerFrame)
+{
+    return evaluator_->CallFunction(callNode, callerFrame);
 }
 
 void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
@@ -45,8 +66,8 @@ void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
     Globals.clear();
     functions_.Clear();
     for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next)
-        if (item->kind == tkDecl) evaluator_.DeclareVars(Globals, item->child);
-    evaluator_.GlobalsChanged();
+        if (item->kind == tkDecl) evaluator_->DeclareVars(Globals, item->child);
+    evaluator_->GlobalsChanged();
     DeclareFunctions(programRoot);
     if (OnInitialize) OnInitialize(*this);
 }
@@ -90,7 +111,7 @@ const TNode* TCInterpreterEx::FindFunctionNode(const std::string& name) const
 void TCInterpreterEx::ReleaseGlobals()
 {
     Globals.clear();
-    evaluator_.GlobalsChanged();
+    evaluator_->GlobalsChanged();
 }
 
 void TCInterpreterEx::DumpVarStack(const VarList& list)
@@ -116,7 +137,7 @@ void TCInterpreterEx::RegisterConstant(const std::string& name, std::int32_t val
     TVar constant = NewIntData(value);
     constant.name = name;
     Globals.push_back(std::move(constant));
-    evaluator_.GlobalsChanged();
+    evaluator_->GlobalsChanged();
 }
 
 void TCInterpreterEx::SetParamDesc(const std::string& name, std::int32_t type, TParamDesc& desc)

@@ -2,14 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "installer/script/Evaluator.h"
 #include "installer/script/FunctionEntry.h"
-#include "installer/script/FunctionTable.h"
 #include "installer/script/HostPort.h"
 #include "installer/script/MessageSink.h"
 #include "installer/script/SyntaxTree.h"
@@ -17,16 +16,21 @@
 
 namespace kobold::script {
 
+class Evaluator;
+class FunctionTable;
+
 // A script program as its host sees it. The host registers its constants
-// and functions in OnInitialize and answers calls of its functions in
+// and functions in OnInitialize and answers calls of its functions, either
+// as a HostPort of its own (SetHost: the evaluation calls it directly) or in
 // OnExecuteCustomFunction; it reads and writes variables by name. The
-// evaluation itself is the Evaluator's. Run-time errors are thrown as
+// evaluation itself is the Evaluator's, which this header does not show, so
+// a change there rebuilds only the interpreter. Run-time errors are thrown as
 // ScriptRuntimeError.
 class TCInterpreterEx : private HostPort {
 public:
-    static constexpr int MaxFunctions = FunctionTable::MaxFunctions;
+    static constexpr int MaxFunctions = 500;
     static constexpr int MaxParams = 20;
-    static constexpr int MaxEvaluationDepth = Evaluator::MaxDepth;
+    static constexpr int MaxEvaluationDepth = 3000;
 
     using ExecuteHandler =
         std::function<std::optional<TVar>(TCInterpreterEx& sender, const TFuncEntry& function, VarList& localstack)>;
@@ -35,6 +39,7 @@ public:
     ExecuteHandler OnExecuteCustomFunction;
     InitializeHandler OnInitialize;
     explicit TCInterpreterEx(MessageSink& messages);
+    ~TCInterpreterEx();
     TCInterpreterEx(const TCInterpreterEx&) = delete;
     TCInterpreterEx& operator=(const TCInterpreterEx&) = delete;
 
@@ -44,16 +49,16 @@ public:
     // Every call of a name no function answers, in the order of the source.
     std::vector<const TNode*> UnknownCalls() const;
     const TNode* FindFunctionNode(const std::string& name) const;
-    int FindFunction(const std::string& name) const { return functions_.Find(name); }
-    std::optional<TVar> CallFunction(const TNode& callNode, VarList& callerFrame)
-    {
-        return evaluator_.CallFunction(callNode, callerFrame);
-    }
+    int FindFunction(const std::string& name) const;
+    std::optional<TVar> CallFunction(const TNode& callNode, VarList& callerFrame);
     void ReleaseGlobals();
     void DumpVarStack(const VarList& list);
     // Loop rounds and calls a run may make (0: no limit); a harness that must
     // end whatever a script does sets it. Beyond it: a run-time error.
-    void SetStepBudget(std::uint64_t steps) { evaluator_.StepBudget = steps; }
+    void SetStepBudget(std::uint64_t steps);
+    // Calls of host functions and unknown names go straight to `host`
+    // instead of OnExecuteCustomFunction.
+    void SetHost(HostPort& host);
 
     // Registration, during OnInitialize
     void RegisterConstant(const std::string& name, std::int32_t value);
@@ -73,8 +78,8 @@ public:
     void SetArraySize(VarList& frame, const std::string& name, std::int32_t size);
     std::int32_t GetArraySize(VarList& frame, const std::string& name);
 
-    int FunctionCount() const { return functions_.Count(); }
-    const TFuncEntry& Function(int number) const { return functions_.Function(number); }
+    int FunctionCount() const;
+    const TFuncEntry& Function(int number) const;
     MessageSink& messages() { return messages_; }
 
 private:
@@ -85,14 +90,14 @@ private:
 
     MessageSink& messages_;
     const TNode* programRoot_ = nullptr;
-    Evaluator evaluator_;
-    FunctionTable& functions_ = evaluator_.functions();
+    std::unique_ptr<Evaluator> evaluator_;
+    FunctionTable& functions_;
 
 public:
     // The program's globals and the host's constants. A host reads and writes
     // them through the variable operations; it adds or removes none while a
     // program runs, since name nodes keep the globals they found.
-    VarList& Globals = evaluator_.globals();
+    VarList& Globals;
 };
 
 }  // namespace kobold::script

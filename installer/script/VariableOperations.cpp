@@ -1,5 +1,6 @@
 // The variable operations of the host: a name looked up in a frame, then in
 // the globals, and read or written by the rules of VariableStore.h.
+#include "installer/script/Evaluator.h"
 #include "installer/script/RuntimeError.h"
 #include "installer/script/TCInterpreterEx.h"
 #include "installer/script/VariableStore.h"
@@ -31,7 +32,7 @@ void TCInterpreterEx::NotFound(std::string_view name)
 
 void TCInterpreterEx::GetStringVar(VarList& frame, std::string_view name, std::string& dest, int index)
 {
-    TVar* var = evaluator_.Lookup(frame, name);
+    TVar* var = evaluator_->Lookup(frame, name);
     if (!var) {
         NotFound(name);
         return;
@@ -43,7 +44,7 @@ void TCInterpreterEx::GetStringVar(VarList& frame, std::string_view name, std::s
 
 std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, std::string_view name, int index)
 {
-    TVar* var = evaluator_.Lookup(frame, name);
+    TVar* var = evaluator_->Lookup(frame, name);
     if (!var) {
         NotFound(name);
         return 0;
@@ -55,7 +56,7 @@ std::int32_t TCInterpreterEx::GetIntVar(VarList& frame, std::string_view name, i
 
 bool TCInterpreterEx::GetBoolVar(VarList& frame, std::string_view name, int index)
 {
-    TVar* var = evaluator_.Lookup(frame, name);
+    TVar* var = evaluator_->Lookup(frame, name);
     if (!var) {
         NotFound(name);
         return false;
@@ -65,29 +66,29 @@ bool TCInterpreterEx::GetBoolVar(VarList& frame, std::string_view name, int inde
 
 void TCInterpreterEx::SetStringVar(VarList& frame, const std::string& name, int index, const std::string& value)
 {
-    StoreElement(messages_, evaluator_.Lookup(frame, name), name, index, ElementOf(value), tkString);
+    StoreElement(messages_, evaluator_->Lookup(frame, name), name, index, ElementOf(value), tkString);
 }
 
 void TCInterpreterEx::SetIntVar(VarList& frame, const std::string& name, int index, std::int32_t value)
 {
-    StoreElement(messages_, evaluator_.Lookup(frame, name), name, index, ElementOf(value), tkInt);
+    StoreElement(messages_, evaluator_->Lookup(frame, name), name, index, ElementOf(value), tkInt);
 }
 
 void TCInterpreterEx::SetBoolVar(VarList& frame, const std::string& name, int index, bool value)
 {
     Element e;
     e.b = value ? 1 : 0;
-    StoreElement(messages_, evaluator_.Lookup(frame, name), name, index, e, tkBool);
+    StoreElement(messages_, evaluator_->Lookup(frame, name), name, index, e, tkBool);
 }
 
 std::optional<TVar> TCInterpreterEx::CopyVar(VarList& frame, const std::string& name, int index)
 {
-    return CopyVariable(messages_, evaluator_.Lookup(frame, name), name, index);
+    return CopyVariable(messages_, evaluator_->Lookup(frame, name), name, index);
 }
 
 void TCInterpreterEx::SetArraySize(VarList& frame, const std::string& name, std::int32_t size)
 {
-    TVar* var = evaluator_.Lookup(frame, name);
+    TVar* var = evaluator_->Lookup(frame, name);
     if (!var) {
         messages_.ShowMessage("setarraysize", "Variable " + name + " nicht gefunden!");
         DumpVarStack(frame);
@@ -101,7 +102,7 @@ void TCInterpreterEx::SetArraySize(VarList& frame, const std::string& name, std:
 
 std::int32_t TCInterpreterEx::GetArraySize(VarList& frame, const std::string& name)
 {
-    TVar* var = evaluator_.Lookup(frame, name);
+    TVar* var = evaluator_->Lookup(frame, name);
     if (!var) {
         messages_.ShowMessage("getarraysize", "variable " + name + " nicht gefunden");
         return 0;

@@ -73,7 +73,7 @@ TEST(HostFamilies, TheInstallerHasExactlyOneHandlerForEveryDeclaredFunction)
     ASSERT_EQ(installer.functions().size(), declared);
     for (int i = 0; i < declared; ++i) EXPECT_NE(installer.functions().Find(i), nullptr) << HostFunctions()[i].name;
 
-    const HostFunctionSet::Handler nothing = [](kobold::script::TCInterpreterEx&, kobold::script::VarList&) {
+    const HostFunctionSet::Handler nothing = [](const kobold::script::HostArgs&) {
         return std::optional<kobold::script::TVar>{};
     };
     HostFunctionSet set;
@@ -95,7 +95,7 @@ TEST(HostFamilies, EachFamilyHandlesTheFunctionsTheTableGivesIt)
     }
 }
 
-TEST(HostFamilies, CallsAreDispatchedByTheirNumberAndALeftOutFamilySaysSo)
+TEST(HostFamilies, CallsAreDispatchedByTheirNumberWithArgumentsByPlaceAndALeftOutFamilySaysSo)
 {
     TXML empty;
     SilentUi ui;
@@ -105,20 +105,26 @@ TEST(HostFamilies, CallsAreDispatchedByTheirNumberAndALeftOutFamilySaysSo)
     console.Attach(interpreter);
     interpreter.PrepareProgram(nullptr);
 
-    const int number = interpreter.FindFunction("inttostr");
-    ASSERT_EQ(interpreter.Function(number).hostNumber, IndexOf("inttostr"));
+    const int number = interpreter.FindFunction("replace");
+    ASSERT_EQ(interpreter.Function(number).hostNumber, IndexOf("replace"));
     kobold::script::VarList frame;
-    kobold::script::TVar argument = kobold::script::NewIntData(7);
-    argument.name = "i1";
-    frame.push_back(argument);
-    const auto text = console.Execute(interpreter, IndexOf("inttostr"), frame);
+    for (const char* text : {"a-b-c", "-", "+"}) {
+        frame.push_back(kobold::script::NewStringData(std::string(text)));
+        frame.back().name = "x";  // the names of the places do not matter: arguments go by place
+    }
+    const auto text = console.functions().ExecuteHostFunction(interpreter.Function(number), frame);
     ASSERT_TRUE(text.has_value());
-    EXPECT_EQ(text->single.s, "7");
+    EXPECT_EQ(text->single.s, "a+b+c");
 
-    EXPECT_EQ(console.functions().Find(IndexOf("createForm")), nullptr);
-    EXPECT_FALSE(console.Execute(interpreter, IndexOf("createForm"), frame).has_value());
+    kobold::script::TFuncEntry createForm;
+    createForm.name = "createForm";
+    createForm.hostNumber = IndexOf("createForm");
+    EXPECT_EQ(console.functions().Find(createForm.hostNumber), nullptr);
+    EXPECT_FALSE(console.functions().ExecuteHostFunction(createForm, frame).has_value());
     EXPECT_EQ(ui.missing, std::vector<std::string>{"createForm"});
-    EXPECT_FALSE(console.Execute(interpreter, -1, frame).has_value()) << "an unknown name does nothing";
+    kobold::script::TFuncEntry unknown;
+    unknown.name = "handler";
+    EXPECT_FALSE(console.functions().ExecuteHostFunction(unknown, frame).has_value()) << "an unknown name does nothing";
     EXPECT_EQ(ui.missing.size(), 1u);
 }
 
