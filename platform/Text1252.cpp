@@ -50,4 +50,15 @@ std::optional<std::string> ToWindows1252(const QString& text, qsizetype* badAt)
     return bytes;
 }
 
+std::string ToScriptText(const QString& text)
+{
+    QString shown = text;
+    for (;;) {
+        qsizetype bad = -1;
+        if (auto bytes = ToWindows1252(shown, &bad)) return *bytes;
+        if (bad < 0 || bad >= shown.size()) return {};
+        shown[bad] = QLatin1Char('?');
+    }
+}
+
 }  // namespace kobold::platform

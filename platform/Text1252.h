@@ -14,4 +14,7 @@ QString FromWindows1252(const std::string& bytes);
 // without a Windows-1252 code in `badAt` when there is one.
 std::optional<std::string> ToWindows1252(const QString& text, qsizetype* badAt = nullptr);
 
+// Text for a script: Windows-1252 bytes, "?" for a character without a code.
+std::string ToScriptText(const QString& text);
+
 }  // namespace kobold::platform

@@ -2,8 +2,8 @@
 
 #include <QHeaderView>
 
-#include "game/services/LangQString.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LangQString.h"
+#include "game/basics/LanguageTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
 #include "widgets/DesignFont.h"

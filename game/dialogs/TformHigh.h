@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "game/dialogs/KoboldDialog.h"
-#include "game/services/HighscoreTable.h"
+#include "game/basics/HighscoreTable.h"
 
 namespace klunker {
 

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QValidator>
 
-#include "game/services/LangQString.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LangQString.h"
+#include "game/basics/LanguageTable.h"
 #include "platform/Text1252.h"
 #include "widgets/DesignFont.h"
 

@@ -2,9 +2,9 @@
 
 #include <QFrame>
 
-#include "game/services/LangQString.h"
-#include "game/services/LanguageTable.h"
-#include "game/services/OutsideLaunches.h"
+#include "game/basics/LangQString.h"
+#include "game/basics/LanguageTable.h"
+#include "game/basics/WebSite.h"
 #include "widgets/DesignFont.h"
 
 namespace klunker {
@@ -53,8 +53,8 @@ TformUeber::TformUeber(QWidget* parent, const Edition& edition)
     koButton2_ = AddButton(QStringLiteral("KoButton2"), QRect(112, 363, 73, 22), Yellow);
     koButton3_ = AddButton(QStringLiteral("KoButton3"), QRect(192, 363, 201, 22), Yellow);
     connect(koButton1_, &widgets::TKoButton::OnClick, this, &QDialog::accept);
-    connect(koButton2_, &widgets::TKoButton::OnClick, this, [this] { ShowHelp(this, QStringLiteral("hauptue")); });
-    connect(koButton3_, &widgets::TKoButton::OnClick, this, [this] { OpenCatalogue(this); });
+    connect(koButton2_, &widgets::TKoButton::OnClick, this, &TformUeber::HelpWanted);
+    connect(koButton3_, &widgets::TKoButton::OnClick, this, &TformUeber::CatalogueWanted);
     ApplyTexts();
 }
 

@@ -7,7 +7,8 @@
 namespace klunker {
 
 // The about dialog: version, a picture of the stones, the maker, the web
-// site, help and the catalogue.
+// site, help and the catalogue. The dialog asks for the help and the
+// catalogue; whoever shows it opens them.
 class TformUeber : public KoboldDialog {
     Q_OBJECT
 public:
@@ -16,6 +17,11 @@ public:
     void ApplyTexts();
     void ShowAbout();
 
+signals:
+    void HelpWanted();
+    void CatalogueWanted();
+
+public:
     kobold::widgets::THyperLink* HyperLink1() const { return hyperLink1_; }
     QLabel* Label4() const { return label4_; }
 

@@ -5,9 +5,8 @@
 
 #include "assets/Assets.h"
 #include "game/dialogs/KoboldDialog.h"
-#include "game/services/LangQString.h"
-#include "game/services/LanguageTable.h"
-#include "game/services/OutsideLaunches.h"
+#include "game/basics/LangQString.h"
+#include "game/basics/LanguageTable.h"
 #include "platform/ScreenPlace.h"
 
 namespace klunker {
@@ -41,7 +40,7 @@ Tformpremium::Tformpremium(QWidget* parent)
     koButton2_ = MakeCapsuleButton(this, QStringLiteral("KoButton2"), QRect(136, 384, 201, 22), QColor(0, 255, 0));
     koButton2_->setDefault(true);
     connect(koButton1_, &widgets::TKoButton::OnClick, this, &QDialog::reject);
-    connect(koButton2_, &widgets::TKoButton::OnClick, this, [this] { OpenWebSite(this); });  // the notice stays open
+    connect(koButton2_, &widgets::TKoButton::OnClick, this, &Tformpremium::WebSiteWanted);  // the notice stays open
     ApplyTexts();
 }
 

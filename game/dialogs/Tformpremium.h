@@ -8,7 +8,8 @@
 namespace klunker {
 
 // The standard edition's notice at every start: the premium edition in a
-// picture, "No thanks" and the way to the homepage.
+// picture, "No thanks" and the way to the homepage, which whoever shows the
+// notice opens.
 class Tformpremium : public QDialog {
     Q_OBJECT
 public:
@@ -17,6 +18,10 @@ public:
     void ApplyTexts();
     void ShowNotice();
 
+signals:
+    void WebSiteWanted();
+
+public:
     QLabel* tafelde() const { return tafelde_; }
     QLabel* tafelen() const { return tafelen_; }
     kobold::widgets::TKoButton* KoButton1() const { return koButton1_; }

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "assets/Assets.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 #include "platform/ScreenPlace.h"
 #include "widgets/DesignFont.h"
 

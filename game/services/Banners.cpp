@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "assets/Assets.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
 
 namespace klunker {

@@ -2,9 +2,9 @@
 
 #include <QDir>
 
-#include "game/services/GameTexts.h"
-#include "game/services/LangQString.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/GameTexts.h"
+#include "game/basics/LangQString.h"
+#include "game/basics/LanguageTable.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
 

@@ -8,8 +8,8 @@
 
 #include "game/dialogs/TformHigh.h"
 #include "game/dialogs/TformName.h"
-#include "game/services/HighscoreFiles.h"
-#include "game/services/HighscoreTable.h"
+#include "game/basics/HighscoreFiles.h"
+#include "game/basics/HighscoreTable.h"
 
 namespace klunker {
 

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 
 #include "game/dialogs/HelpWindow.h"
-#include "game/services/LangQString.h"
-#include "game/services/LanguageTable.h"
+#include "game/dialogs/TformUeber.h"
+#include "game/dialogs/Tformpremium.h"
+#include "game/basics/LangQString.h"
+#include "game/basics/LanguageTable.h"
 #include "platform/MessageBox.h"
 #include "platform/ShellOpen.h"
 #include "widgets/THyperLink.h"
@@ -43,7 +45,6 @@ QString ProgramFolder()
     return (QFileInfo(installed).isDir() ? installed : beside.absolutePath()) + QLatin1Char('/');
 }
 
-QString WebSiteAddress() { return QStringLiteral(KLUNKER_WEBSITE); }
 
 void ShowHelp(QWidget* owner, const QString& topic)
 {
@@ -72,6 +73,17 @@ void StartOrderAssistant(QWidget* owner)
 void OpenWebSite(QWidget* owner)
 {
     if (!ShellOpener()(WebSiteAddress())) kobold::widgets::THyperLink::ReportNoBrowser(owner);
+}
+
+void LinkNotice(Tformpremium& notice)
+{
+    QObject::connect(&notice, &Tformpremium::WebSiteWanted, &notice, [&notice] { OpenWebSite(&notice); });
+}
+
+void LinkAbout(TformUeber& about)
+{
+    QObject::connect(&about, &TformUeber::HelpWanted, &about, [&about] { ShowHelp(&about, QStringLiteral("hauptue")); });
+    QObject::connect(&about, &TformUeber::CatalogueWanted, &about, [&about] { OpenCatalogue(&about); });
 }
 
 }  // namespace klunker

@@ -3,9 +3,14 @@
 #include <QString>
 #include <functional>
 
+#include "game/basics/WebSite.h"
+
 class QWidget;
 
 namespace klunker {
+
+class Tformpremium;
+class TformUeber;
 
 // How a document, an address or a program is handed to the desktop: the
 // platform's "open" unless a test puts in its own.
@@ -14,8 +19,6 @@ std::function<bool(const QString& target)>& ShellOpener();
 // The folder the game's own files are looked up in: beside the program, or,
 // for an installed game, PREFIX/share/klunker. Ends with a separator.
 QString ProgramFolder();
-// The maker's web site, a setting of the build.
-QString WebSiteAddress();
 
 // The help of the current language at `topic` ("hauptue" is the main page),
 // in the game's help window; text 1 when the help is not there.
@@ -27,5 +30,10 @@ void StartOrderAssistant(QWidget* owner);
 // The web site in the desktop's browser; the link's "no browser" message when
 // none could be started.
 void OpenWebSite(QWidget* owner);
+
+// What the dialogs ask for, carried out: the notice's homepage, the about
+// dialog's help and catalogue.
+void LinkNotice(Tformpremium& notice);
+void LinkAbout(TformUeber& about);
 
 }  // namespace klunker

@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "assets/Assets.h"
-#include "game/services/GameTexts.h"
+#include "game/basics/GameTexts.h"
 
 namespace klunker {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "game/services/HighscoreFiles.h"
-#include "game/services/SoundOutput.h"
+#include "game/basics/HighscoreFiles.h"
+#include "game/basics/SoundOutput.h"
 
 class QWidget;
 

@@ -2,7 +2,7 @@
 
 #include <QActionGroup>
 
-#include "game/services/LangQString.h"
+#include "game/basics/LangQString.h"
 
 namespace klunker {
 
@@ -46,6 +46,24 @@ void MainMenu::Add(QWidget* window, const MenuRow& row)
         group->addAction(item);
     }
     items_[row.name] = item;
+    if (row.setting)
+        QObject::connect(item, &QAction::triggered, item, [this, setting = row.setting](bool checked) {
+            std::string reason;
+            if (!Store(*setting, checked ? 1 : 0, &reason) && notStored) notStored(reason);
+        });
+}
+
+void MainMenu::RestoreChecks()
+{
+    for (const MenuRow& row : rows_)
+        if (row.setting) items_.at(row.name)->setChecked(Read(*row.setting) != 0);
+}
+
+bool MainMenu::Checked(const Setting& setting) const
+{
+    for (const MenuRow& row : rows_)
+        if (row.setting == &setting) return items_.at(row.name)->isChecked();
+    return false;
 }
 
 void MainMenu::ApplyLanguage()

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <functional>
 #include <map>
 #include <span>
 #include <string>
@@ -23,6 +24,12 @@ public:
     std::span<const MenuRow> rows() const { return rows_; }
     // Every caption in the current language.
     void ApplyLanguage();
+
+    // The checks of the rows bound to a setting, as stored; each is stored
+    // again when the player changes it (told to `notStored` when it cannot be).
+    void RestoreChecks();
+    bool Checked(const Setting& setting) const;
+    std::function<void(const std::string& reason)> notStored;
 
 private:
     void Add(QWidget* window, const MenuRow& row);

@@ -4,15 +4,18 @@
 #include <span>
 #include <variant>
 
-#include "game/services/GameTexts.h"
+#include "game/basics/GameTexts.h"
+#include "game/basics/Settings.h"
 
 namespace klunker {
 
 class TformMain;
 
 // One entry of the main window's menu: where it sits, its name, its texts,
-// its key and what a click does. The menu is built from the rows, the
-// language switch walks them, and the window connects each row's handler.
+// its key, what a click does and, for a check kept between runs, its
+// setting. The menu is built from the rows, the language switch walks them,
+// the menu restores and stores the checks of their settings, and the window
+// connects each row's handler.
 struct MenuRow {
     enum Kind { Menu, Item, Check, Choice, Separator };
     Kind kind;
@@ -25,6 +28,7 @@ struct MenuRow {
     QKeyCombination key = {};
     bool hidden = false;
     void (TformMain::*click)(bool checked) = nullptr;
+    const Setting* setting = nullptr;
 };
 
 // The caption of a row in the current language.

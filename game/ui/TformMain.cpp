@@ -17,12 +17,12 @@
 #include "game/dialogs/TformSplash.h"
 #include "game/dialogs/Tformpremium.h"
 #include "game/dialogs/TformsprachDialog.h"
-#include "game/services/LangQString.h"
-#include "game/services/LanguageStart.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LangQString.h"
+#include "game/basics/LanguageStart.h"
+#include "game/basics/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
-#include "game/services/QtSoundOutput.h"
-#include "game/services/Settings.h"
+#include "game/basics/QtSoundOutput.h"
+#include "game/basics/Settings.h"
 #include "platform/MessageBox.h"
 #include "platform/ScreenPlace.h"
 #include "widgets/DesignFont.h"
@@ -68,7 +68,11 @@ std::function<void(QWidget*)> StartDialogOf(const Edition& edition)
             splash->setAttribute(Qt::WA_DeleteOnClose);
             splash->ShowSplash();
         };
-    return [](QWidget* owner) { Tformpremium(owner).ShowNotice(); };
+    return [](QWidget* owner) {
+        Tformpremium notice(owner);
+        LinkNotice(notice);
+        notice.ShowNotice();
+    };
 }
 
 int AskWithDialog(QWidget* owner)
@@ -133,6 +137,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     kobold::platform::CentreOnScreen(this);
     SetUpTimers();
     ConnectMenu();
+    menu_.notStored = [this](const std::string& reason) { TellNotStored(reason); };
     SetUpAids();
     connect(&bossWatch_, &kobold::platform::RawKeyWatch::KeyDown, this, [this](int code) { game_.BossKeyDown(code); });
 }
@@ -178,9 +183,9 @@ void TformMain::FirstShow()
 {
     // Menus and displays in one language until the player has chosen one.
     SetCurrentLanguage(ProvisionalLanguage());
-    const bool soundOn = Read(SoundOnSetting) != 0;
-    menu_.Item("Soundsabspielen1")->setChecked(soundOn);
-    gameSound_.soundOn = soundOn;
+    menu_.RestoreChecks();
+    gameSound_.soundOn = menu_.Checked(SoundOnSetting);
+    pictures_.setSymbols(menu_.Checked(SymbolsSetting));
     highscore_.LoadHighscore();
     boardImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
     pauseImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
@@ -273,7 +278,7 @@ std::string TformMain::LangText(int n) { return std::string(klunker::LangText(n)
 // The hidden "Vorschub aus" keeps the advance off while it carries its check mark.
 void TformMain::StartTimer1()
 {
-    if (!menu_.Item("Vorschubaus1")->isChecked()) Timer1.start();
+    if (!advanceOff_) Timer1.start();
 }
 void TformMain::StopTimer1() { Timer1.stop(); }
 

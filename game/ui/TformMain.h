@@ -12,8 +12,8 @@
 #include "game/core/KeyboardCursor.h"
 #include "game/services/Banners.h"
 #include "game/services/Highscore.h"
-#include "game/services/Settings.h"
-#include "game/services/TKoDirectSound.h"
+#include "game/basics/Settings.h"
+#include "game/basics/TKoDirectSound.h"
 #include "game/ui/BoardAnimator.h"
 #include "game/ui/BoardRenderer.h"
 #include "game/ui/CoverForm.h"
@@ -181,6 +181,7 @@ private:
     QImage boardImage_;
     QImage pauseImage_;
     bool shown_ = false;
+    bool advanceOff_ = false;  // the hidden "Vorschub aus" carries its check
 };
 
 }  // namespace klunker

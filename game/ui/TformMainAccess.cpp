@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "game/ui/BoardGeometry.h"
-#include "game/services/GameTexts.h"
-#include "game/services/Settings.h"
+#include "game/basics/GameTexts.h"
+#include "game/basics/Settings.h"
 #include "game/ui/TformMain.h"
 
 namespace klunker {
@@ -43,9 +43,6 @@ void TformMain::SetUpAccess()
                                   .arg(row);
                           },
                           [this](int column, int row) { return CellArea(edition_, column, row); }});
-    const bool symbols = Read(SymbolsSetting) != 0;
-    menu_.Item("Symbole1")->setChecked(symbols);
-    pictures_.setSymbols(symbols);
 }
 
 // A key of keyboard play: false for any other key. Space and Enter play the
@@ -67,10 +64,9 @@ bool TformMain::KeyboardPlayKey(int key)
 
 void TformMain::Symbole1Click(bool on)
 {
-    pictures_.setSymbols(on);
+    pictures_.setSymbols(on);  // the menu stores its check
     RebuildBoardImage();
     PaintBox1Paint();
-    StoreSetting(SymbolsSetting, on);
 }
 
 }  // namespace klunker

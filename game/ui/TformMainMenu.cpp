@@ -2,12 +2,12 @@
 #include <QColorDialog>
 
 #include "game/dialogs/TformUeber.h"
-#include "game/services/GameTexts.h"
-#include "game/services/LangQString.h"
-#include "game/services/LanguageStart.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/GameTexts.h"
+#include "game/basics/LangQString.h"
+#include "game/basics/LanguageStart.h"
+#include "game/basics/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
-#include "game/services/Settings.h"
+#include "game/basics/Settings.h"
 #include "game/ui/TformMain.h"
 #include "widgets/DesignFont.h"
 
@@ -48,13 +48,14 @@ std::span<const MenuRow> TformMain::MenuRows()
         {R::Choice, "Sprache1", "English1", "English", 0, {}, false, &T::English1Click},
         {R::Menu, nullptr, "Extras1", "E&xtras", 14},
         {R::Menu, "Extras1", "Hintergrund1", "&Hintergrund", 15},
-        {R::Check, "Hintergrund1", "Abdecken1", "&Abdecken", 16, {}, false, &T::Abdecken1Click},
+        {R::Check, "Hintergrund1", "Abdecken1", "&Abdecken", 16, {}, false, &T::Abdecken1Click, &CoverOnSetting},
         {R::Item, "Hintergrund1", "Farbe1", "&Farbe 1...", 17, {}, false, &T::Farbe1Click},
         {R::Item, "Hintergrund1", "Farbe21", "Farbe 2...", 18, {}, false, &T::Farbe21Click},
         {R::Item, "Hintergrund1", "Farbentauschen1", "Farben &tauschen", 19, {}, false, &T::Farbentauschen1Click},
-        {R::Check, "Extras1", "Soundsabspielen1", "&Sounds abspielen", 20, {}, false, &T::Soundsabspielen1Click},
-        {R::Check, "Extras1", "Symbole1", "S&ymbole auf Steinen", GameText::StoneSymbols, {}, false,
-         &T::Symbole1Click},
+        {R::Check, "Extras1", "Soundsabspielen1", "&Sounds abspielen", 20, {}, false, &T::Soundsabspielen1Click,
+         &SoundOnSetting},
+        {R::Check, "Extras1", "Symbole1", "S&ymbole auf Steinen", GameText::StoneSymbols, {}, false, &T::Symbole1Click,
+         &SymbolsSetting},
         {R::Menu, nullptr, "Hilfe1", "&Hilfe", 21},
         {R::Item, "Hilfe1", "Hilfe2", "Hilfe", 22, Qt::Key_F1, false, &T::Hilfe2Click},
         {R::Item, "Hilfe1", "ProduktkataloganzeigenPDF1", "&Produktkatalog anzeigen (PDF)", 23, {}, false,
@@ -81,7 +82,11 @@ void TformMain::Pause1Click(bool) { game_.TogglePause(); }
 void TformMain::Spielabbrechen1Click(bool) { game_.Abort(); }
 void TformMain::Replay1Click(bool) { game_.StartReplay(); }
 // The advance runs only while its hidden item carries no check mark.
-void TformMain::Vorschubaus1Click(bool off) { off ? Timer1.stop() : Timer1.start(); }
+void TformMain::Vorschubaus1Click(bool off)
+{
+    advanceOff_ = off;
+    off ? Timer1.stop() : Timer1.start();
+}
 // The computer player runs only while its hidden item carries no check mark.
 void TformMain::Compitimeraus1Click(bool off) { off ? compitimer.stop() : compitimer.start(); }
 void TformMain::BossTaste1Click(bool) { game_.BossKey(); }
@@ -95,8 +100,7 @@ void TformMain::Deutsch1Click(bool) { SwitchLanguageTo(LanguageGerman); }
 void TformMain::English1Click(bool) { SwitchLanguageTo(LanguageEnglish); }
 void TformMain::Abdecken1Click(bool on)
 {
-    ShowCoverForm(on);
-    StoreCover();
+    ShowCoverForm(on);  // the menu stores its check
 }
 void TformMain::Farbe1Click(bool) { ChooseCoverColour(CoverColour1); }
 void TformMain::Farbe21Click(bool) { ChooseCoverColour(CoverColour2); }
@@ -108,14 +112,18 @@ void TformMain::Farbentauschen1Click(bool)
 }
 void TformMain::Soundsabspielen1Click(bool on)
 {
-    gameSound_.soundOn = on;
-    StoreSetting(SoundOnSetting, on);
+    gameSound_.soundOn = on;  // the menu stores its check
 }
 void TformMain::Hilfe2Click(bool) { ShowHelp(this, QStringLiteral("hauptue")); }
 void TformMain::ProduktkataloganzeigenPDF1Click(bool) { OpenCatalogue(this); }
 void TformMain::Webseiteaufrufen1Click(bool) { OpenWebSite(this); }
 void TformMain::Bestellassistent1Click(bool) { StartOrderAssistant(this); }
-void TformMain::ber1Click(bool) { TformUeber(this, edition_).ShowAbout(); }
+void TformMain::ber1Click(bool)
+{
+    TformUeber about(this, edition_);
+    LinkAbout(about);
+    about.ShowAbout();
+}
 
 // Every caption in the current language; the level label keeps its level.
 void TformMain::ApplyLanguage()
@@ -144,9 +152,7 @@ void TformMain::RestoreCover()
 {
     CoverColour1 = FromColourValue(Read(CoverColour1Setting));
     CoverColour2 = FromColourValue(Read(CoverColour2Setting));
-    const bool on = Read(CoverOnSetting) != 0;
-    menu_.Item("Abdecken1")->setChecked(on);
-    if (on) ShowCoverForm(true);
+    if (menu_.Checked(CoverOnSetting)) ShowCoverForm(true);
 }
 
 void TformMain::ShowCoverForm(bool on)
@@ -178,7 +184,7 @@ void TformMain::ShowCover()
 void TformMain::StoreCover()
 {
     // One message for the three: they share the store.
-    StoreSetting(CoverOnSetting, menu_.Item("Abdecken1")->isChecked()) &&
+    StoreSetting(CoverOnSetting, menu_.Checked(CoverOnSetting)) &&
         StoreSetting(CoverColour1Setting, ToColourValue(CoverColour1)) &&
         StoreSetting(CoverColour2Setting, ToColourValue(CoverColour2));
 }

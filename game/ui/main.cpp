@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "assets/Assets.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 #include "game/ui/CommandLine.h"
 #include "game/ui/TformMain.h"
 #include "platform/GuardedApplication.h"

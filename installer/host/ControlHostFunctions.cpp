@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "installer/host/HostFamilies.h"
+#include "platform/Text1252.h"
 #include "installer/host/windows/ScriptWindows.h"
 #include "installer/package/PackageBitmap.h"
 #include "installer/script/RuntimeError.h"
@@ -73,7 +74,7 @@ void AddTexts(HostFunctionSet& set, const Windows& windows)
     });
     set.Add("getCaption", [windows](const HostArgs& a) -> Result {
         const auto* edit = windows->FindWidget<QLineEdit>(a.Text(0), {K::TextEdit});
-        return TextResult(edit ? ToScriptText(edit->text()) : std::string());
+        return TextResult(edit ? platform::ToScriptText(edit->text()) : std::string());
     });
     set.Add("setFontStyle", [windows](const HostArgs& a) -> Result {
         if (auto* label = windows->FindWidget<QLabel>(a.Text(0), {K::Label, K::HyperLink})) {
@@ -140,11 +141,11 @@ void AddLooks(HostFunctionSet& set, const Windows& windows)
         const std::string file = a.Text(1);
         QImageReader reader(FromScript(file), "bmp");
         const QImage picture = reader.read();
-        if (picture.isNull()) Raise(PictureNotLoaded + file + " (" + ToScriptText(reader.errorString()) + ")");
+        if (picture.isNull()) Raise(PictureNotLoaded + file + " (" + platform::ToScriptText(reader.errorString()) + ")");
         image->setPixmap(QPixmap::fromImage(picture));
         return std::nullopt;
     });
-    const TXML& package = windows->package();
+    const package::TXML& package = windows->package();
     set.Add("setPictureFromXML", [windows, &package](const HostArgs& a) -> Result {
         auto* image = windows->FindWidget<ScriptImage>(a.Text(0), {K::Image});
         if (!image) return std::nullopt;
@@ -155,7 +156,7 @@ void AddLooks(HostFunctionSet& set, const Windows& windows)
             if (package.GetString(package.Root(), at + ".id") != wanted) continue;
             std::optional<QImage> picture;
             try {
-                picture = GetBitmap(package, package.Root(), at + ".bin");
+                picture = package::GetBitmap(package, package.Root(), at + ".bin");
             } catch (const std::exception& e) {
                 Raise(PictureNotLoaded + wanted + " (" + e.what() + ")");
             }
@@ -177,7 +178,7 @@ void AddLists(HostFunctionSet& set, const Windows& windows)
     set.Add("getListBoxCurrentItem", [windows](const HostArgs& a) -> Result {
         const auto* list = windows->FindWidget<QListWidget>(a.Text(0), {K::ListBox});
         const QListWidgetItem* item = list ? list->currentItem() : nullptr;
-        return TextResult(item && item->isSelected() ? ToScriptText(item->text()) : std::string());
+        return TextResult(item && item->isSelected() ? platform::ToScriptText(item->text()) : std::string());
     });
 }
 

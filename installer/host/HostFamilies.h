@@ -14,7 +14,7 @@ namespace kobold::host {
 
 // What the host functions work on; it lives as long as the host.
 struct HostContext {
-    const TXML& package;
+    const package::TXML& package;
     HostUi& ui;
     UninstallData& uninstallData;
     script::ControlTable& controls;

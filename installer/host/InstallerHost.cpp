@@ -6,7 +6,7 @@ namespace kobold::host {
 
 using namespace kobold::script;
 
-InstallerHost::InstallerHost(const TXML& package, HostUi& ui, std::initializer_list<HostFamily> families)
+InstallerHost::InstallerHost(const package::TXML& package, HostUi& ui, std::initializer_list<HostFamily> families)
     : ui_(ui), context_{package, ui, uninstallData_, controls_, random_}
 {
     for (const HostFamily family : families) AddFamily(family, functions_, context_);

@@ -18,7 +18,7 @@ namespace kobold::host {
 // carries out the calls, found by the number the interpreter gives.
 class InstallerHost {
 public:
-    InstallerHost(const TXML& package, HostUi& ui,
+    InstallerHost(const package::TXML& package, HostUi& ui,
                   std::initializer_list<HostFamily> families = {HostFamily::Values, HostFamily::Package,
                                                                 HostFamily::Windows, HostFamily::System});
     InstallerHost(const InstallerHost&) = delete;

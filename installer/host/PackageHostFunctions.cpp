@@ -13,7 +13,7 @@ auto Guarded(Query query)
 {
     try {
         return query();
-    } catch (const PathError& e) {
+    } catch (const package::PathError& e) {
         Raise(e.what());
     }
 }
@@ -21,7 +21,7 @@ auto Guarded(Query query)
 
 void AddPackageFunctions(HostFunctionSet& set, HostContext& context)
 {
-    const TXML& package = context.package;
+    const package::TXML& package = context.package;
     set.Add("getStringFromXML", [&package](const HostArgs& a) -> Result {
         const std::string path = a.Text(0);
         return TextResult(Guarded([&] { return package.GetString(package.Root(), path); }));

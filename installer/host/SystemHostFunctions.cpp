@@ -53,7 +53,7 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         if (!value) Raise(Filled(NoPackageValue, from, to));
         CreateFolders(FolderOf(to), [&](const std::string& made) { context.uninstallData.AddUninstallEntry("ordner", made); });
         QString error;
-        if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, ToScriptText(error)));
+        if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, platform::ToScriptText(error)));
         context.uninstallData.AddUninstallEntry("dateien", to);
         return std::nullopt;
     });
@@ -92,7 +92,7 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
 std::string Folder(QString path)
 {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
-    return ToScriptText(path);
+    return platform::ToScriptText(path);
 }
 
 void AddStandardFolders(HostFunctionSet& set)
@@ -116,7 +116,7 @@ void AddStandardFolders(HostFunctionSet& set)
         const QStringList folders = menu.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
         TVar array = NewVariable("array", tkString, true);
         array.ResetElements(std::max<std::size_t>(DeclaredArraySize + 1, static_cast<std::size_t>(folders.size()) + 1));
-        for (qsizetype i = 0; i < folders.size(); ++i) array.strings[static_cast<std::size_t>(i) + 1] = CutString(ToScriptText(folders[i]));
+        for (qsizetype i = 0; i < folders.size(); ++i) array.strings[static_cast<std::size_t>(i) + 1] = CutString(platform::ToScriptText(folders[i]));
         array.size = static_cast<std::int32_t>(folders.size());
         return array;
     });
@@ -151,7 +151,7 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
         }
         QString reason;
         if (!platform::Registry::WriteString(root, path.keyPath, path.valueName, a.Text(1), &reason))
-            Raise(Filled(SettingNotWritten, path.rootName + "\\" + path.keyPath + "\\" + path.valueName, ToScriptText(reason)));
+            Raise(Filled(SettingNotWritten, path.rootName + "\\" + path.keyPath + "\\" + path.valueName, platform::ToScriptText(reason)));
         context.uninstallData.AddUninstallEntry("registry", path.rootName + "\\" + path.keyPath);
         return std::nullopt;
     });
@@ -165,7 +165,7 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
         std::string bytes;
         for (const std::string& line : context.uninstallData.Lines()) bytes += line + "\r\n";
         if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes)))
-            Raise(Filled(NotWritten, to, ToScriptText(*failed)));
+            Raise(Filled(NotWritten, to, platform::ToScriptText(*failed)));
         return std::nullopt;
     });
 }

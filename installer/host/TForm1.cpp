@@ -68,7 +68,7 @@ void TForm1::Fatal(const QString& caption, const QString& text)
 
 bool TForm1::FormCreate()
 {
-    const std::string packagePath = PackagePath(programPath_);
+    const std::string packagePath = package::PackagePath(programPath_);
     if (!QFileInfo(QString::fromStdString(packagePath)).isFile()) {
         Fatal(QStringLiteral("Kritischer Fehler"),
               QStringLiteral("Install Script %1 nicht gefunden.").arg(QString::fromStdString(packagePath)));
@@ -78,8 +78,8 @@ bool TForm1::FormCreate()
     try {
         XML1.LoadFromFile(packagePath);
         // A package without a script runs an empty one, which ends at once.
-        lines = PackageScriptLines(XML1).value_or(SplitScriptLines(""));
-    } catch (const PackageError& e) {
+        lines = package::PackageScriptLines(XML1).value_or(package::SplitScriptLines(""));
+    } catch (const package::PackageError& e) {
         Fatal(QStringLiteral("Kritischer Fehler"), QString::fromStdString(e.what()));
         return false;
     }

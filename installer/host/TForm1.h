@@ -32,7 +32,7 @@ private:
 
     std::string programPath_;
     GuiHostUi ui_;
-    TXML XML1;
+    package::TXML XML1;
     script::ScriptProgram program_{ui_};
     std::unique_ptr<InstallerHost> host_;
     QTimer Timer1;

@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "installer/host/HostFamilies.h"
+#include "platform/Text1252.h"
 #include "installer/host/windows/ScriptWindows.h"
 #include "installer/host/windows/TKoOrdnerDialog.h"
 #include "platform/ScreenPlace.h"
@@ -201,7 +202,7 @@ void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
     chooser->Title = QStringLiteral("Zielordner w\u00e4hlen");
     chooser->AllowNewDir = true;
     set.Add("showFolderDialog", [chooser](const HostArgs&) -> Result {
-        return TextResult(chooser->Execute() ? ToScriptText(chooser->Directory) : std::string());
+        return TextResult(chooser->Execute() ? platform::ToScriptText(chooser->Directory) : std::string());
     });
 }
 

@@ -7,7 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kobold::host {
+namespace kobold::package {
 
 MappedFile::~MappedFile() { Close(); }
 
@@ -49,4 +49,4 @@ void MappedFile::Close()
     mapped_ = false;
 }
 
-}  // namespace kobold::host
+}  // namespace kobold::package

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace kobold::host {
+namespace kobold::package {
 
 // A file mapped read-only into memory: its bytes are read from the disk only
 // when touched, so a large package costs address space, not heap.
@@ -27,4 +27,4 @@ private:
     bool mapped_ = false;
 };
 
-}  // namespace kobold::host
+}  // namespace kobold::package

@@ -1,6 +1,6 @@
 #include "installer/package/PackageBitmap.h"
 
-namespace kobold::host {
+namespace kobold::package {
 
 std::optional<QImage> GetBitmap(const TXML& package, const TXMLNode* start, std::string_view path)
 {
@@ -12,4 +12,4 @@ std::optional<QImage> GetBitmap(const TXML& package, const TXMLNode* start, std:
     return image;
 }
 
-}  // namespace kobold::host
+}  // namespace kobold::package

@@ -1,6 +1,6 @@
 #include "installer/package/PackageName.h"
 
-namespace kobold::host {
+namespace kobold::package {
 
 std::string PackagePath(const std::string& programPath)
 {
@@ -12,4 +12,4 @@ std::string PackagePath(const std::string& programPath)
     return folder + name + "kosp";
 }
 
-}  // namespace kobold::host
+}  // namespace kobold::package

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace kobold::host {
+namespace kobold::package {
 
 // The package beside the installer: its folder, then its file name up to and
 // including the first "." with "kosp" appended (setup.exe reads setup.kosp,
@@ -10,4 +10,4 @@ namespace kobold::host {
 // ".exe", so setup reads setup.kosp.
 std::string PackagePath(const std::string& programPath);
 
-}  // namespace kobold::host
+}  // namespace kobold::package

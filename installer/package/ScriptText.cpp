@@ -1,6 +1,6 @@
 #include "installer/package/ScriptText.h"
 
-namespace kobold::host {
+namespace kobold::package {
 
 std::vector<std::string> SplitScriptLines(std::string_view text)
 {
@@ -29,4 +29,4 @@ std::optional<std::vector<std::string>> PackageScriptLines(const TXML& package)
     return SplitScriptLines(*text);
 }
 
-}  // namespace kobold::host
+}  // namespace kobold::package

@@ -7,7 +7,7 @@
 
 #include "installer/package/TXML.h"
 
-namespace kobold::host {
+namespace kobold::package {
 
 // The script text of a package as lines: split at CR LF, CR or LF; a NUL byte
 // ends the text.
@@ -19,4 +19,4 @@ inline constexpr std::string_view ScriptPath = "xml.program.text";
 // A loaded package's script as lines; none when the package holds no script.
 std::optional<std::vector<std::string>> PackageScriptLines(const TXML& package);
 
-}  // namespace kobold::host
+}  // namespace kobold::package

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-namespace kobold::host {
+namespace kobold::package {
 
 namespace {
 
@@ -261,4 +261,4 @@ int TXML::CountElements(const TXMLNode* start, std::string_view path) const
     return count;
 }
 
-}  // namespace kobold::host
+}  // namespace kobold::package

@@ -8,7 +8,7 @@
 
 #include "installer/package/MappedFile.h"
 
-namespace kobold::host {
+namespace kobold::package {
 
 // One node of the package tree: the root, an element or an attribute. Names
 // and values are views into the mapped package file.
@@ -67,4 +67,4 @@ private:
 // Upper case of Windows-1252 bytes, as attribute names are compared.
 std::string UpperCase1252(std::string_view text);
 
-}  // namespace kobold::host
+}  // namespace kobold::package

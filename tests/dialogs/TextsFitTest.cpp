@@ -10,7 +10,7 @@
 #include "game/dialogs/TformUeber.h"
 #include "game/dialogs/Tformpremium.h"
 #include "game/dialogs/TformsprachDialog.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 #include <QDir>
 #include "installer/host/TForm1.h"
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "game/services/Highscore.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 #include "platform/Text1252.h"
 
 using namespace klunker;

@@ -10,7 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "game/services/HighscoreFiles.h"
+#include "game/basics/HighscoreFiles.h"
 #include "tests/support/ScreenGrab.h"
 
 using klunker::test::GrabScreen;

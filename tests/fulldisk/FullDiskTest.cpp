@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "game/services/Highscore.h"
-#include "game/services/LanguageTable.h"
-#include "game/services/Settings.h"
+#include "game/basics/LanguageTable.h"
+#include "game/basics/Settings.h"
 #include "platform/Registry.h"
 #include "tests/installer/host/HostScript.h"
 

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Quiet quiet;
     ScriptProgram program(quiet);
-    if (!program.Parse(kobold::host::SplitScriptLines({reinterpret_cast<const char*>(data), size})).ok()) return 0;
+    if (!program.Parse(kobold::package::SplitScriptLines({reinterpret_cast<const char*>(data), size})).ok()) return 0;
     (void)kobold::kosp::CheckScript(*program.root(), program.tokens());
     return 0;
 }

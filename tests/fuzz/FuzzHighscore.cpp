@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/services/HighscoreTable.h"
+#include "game/basics/HighscoreTable.h"
 
 using namespace klunker;
 

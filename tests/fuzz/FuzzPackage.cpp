@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
-    TXML xml;
+    kobold::package::TXML xml;
     try {
         xml.LoadFromFile(path);
-        (void)PackageScriptLines(xml);
+        (void)kobold::package::PackageScriptLines(xml);
         for (const char* query : {"xml.binfiles.file[2].bin", "x..y", "a[1].b[0].c", ".", ""})
             (void)xml.GetString(xml.Root(), query);
         (void)xml.CountElements(xml.Root(), "xml.binfiles.file");
-    } catch (const PackageError&) {
-    } catch (const PathError&) {
+    } catch (const kobold::package::PackageError&) {
+    } catch (const kobold::package::PathError&) {
     }
     return 0;
 }

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Quiet quiet;
     ScriptProgram program(quiet);
-    if (!program.Parse(kobold::host::SplitScriptLines({reinterpret_cast<const char*>(data), size})).ok()) return 0;
+    if (!program.Parse(kobold::package::SplitScriptLines({reinterpret_cast<const char*>(data), size})).ok()) return 0;
     TCInterpreterEx& interpreter = program.interpreter();
     interpreter.SetStepBudget(Steps);
     interpreter.OnExecuteCustomFunction = [](TCInterpreterEx&, const TFuncEntry&, VarList& frame) -> std::optional<TVar> {

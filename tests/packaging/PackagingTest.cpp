@@ -10,7 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "game/services/Settings.h"
+#include "game/basics/Settings.h"
 #include "platform/Registry.h"
 #include "tests/support/ScreenGrab.h"
 

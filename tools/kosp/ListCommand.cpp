@@ -8,7 +8,7 @@
 
 namespace kobold::kosp {
 
-using host::TXMLNode;
+using package::TXMLNode;
 
 namespace {
 
@@ -25,7 +25,7 @@ std::string Preview(std::string_view value)
 // number, so the listing stays as long as the package, however deep it is.
 constexpr std::size_t DeepestIndented = 32;
 
-void PrintNode(const TXMLNode& node, std::size_t depth, bool attribute)
+void PrintNode(const package::TXMLNode& node, std::size_t depth, bool attribute)
 {
     std::string line(std::min(depth, DeepestIndented) * 2, ' ');
     if (depth > DeepestIndented) line += "[" + std::to_string(depth) + "] ";
@@ -40,16 +40,16 @@ void PrintNode(const TXMLNode& node, std::size_t depth, bool attribute)
 
 int List(const QString& package)
 {
-    host::TXML xml;
+    package::TXML xml;
     try {
         xml.LoadFromFile(package.toStdString());
-    } catch (const host::PackageError& e) {
+    } catch (const package::PackageError& e) {
         std::cerr << "kosp: " << e.what() << std::endl;
         return 1;
     }
     // Each node, then its attributes, its children and its next sibling.
     struct Item {
-        const TXMLNode* node;
+        const package::TXMLNode* node;
         std::size_t depth;
         bool attribute;
     };

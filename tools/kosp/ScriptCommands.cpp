@@ -26,7 +26,7 @@ struct QuietSink : MessageSink {
 
 // The script of a package (its "xml.program.text") or of a UTF-8 text file, as lines.
 struct LoadedScript {
-    host::TXML package;  // empty for a text file
+    package::TXML package;  // empty for a text file
     std::vector<std::string> lines;
 };
 
@@ -35,9 +35,9 @@ bool Load(const QString& source, LoadedScript& loaded)
     try {
         if (source.endsWith(QStringLiteral(".kosp"), Qt::CaseInsensitive)) {
             loaded.package.LoadFromFile(source.toStdString());
-            auto lines = host::PackageScriptLines(loaded.package);
+            auto lines = package::PackageScriptLines(loaded.package);
             if (!lines) {
-                std::cerr << "kosp: " << source.toStdString() << " holds no script (" << host::ScriptPath << ")"
+                std::cerr << "kosp: " << source.toStdString() << " holds no script (" << package::ScriptPath << ")"
                           << std::endl;
                 return false;
             }
@@ -50,7 +50,7 @@ bool Load(const QString& source, LoadedScript& loaded)
                       << std::endl;
             return false;
         }
-        loaded.lines = host::SplitScriptLines(ScriptTo1252(file.readAll(), source));
+        loaded.lines = package::SplitScriptLines(ScriptTo1252(file.readAll(), source));
         return true;
     } catch (const std::exception& e) {
         std::cerr << "kosp: " << e.what() << std::endl;

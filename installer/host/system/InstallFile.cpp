@@ -82,7 +82,7 @@ int OpenTemporary(const QByteArray& target, std::string& name, QString& error)
     return fd;
 }
 
-bool WriteValue(const TXML& package, std::string_view value, int out, QString& error)
+bool WriteValue(const package::TXML& package, std::string_view value, int out, QString& error)
 {
     if (value.empty()) return true;
     // One extent reserved up front: no per-block allocation while copying,
@@ -103,7 +103,7 @@ bool WriteValue(const TXML& package, std::string_view value, int out, QString& e
 
 // Not synced to the disk before the rename: that would make an installation
 // many times slower than copying, for a guarantee only a power cut needs.
-bool WritePackageValue(const TXML& package, std::string_view value, const QString& target, QString& error)
+bool WritePackageValue(const package::TXML& package, std::string_view value, const QString& target, QString& error)
 {
     const QByteArray path = QFile::encodeName(target);
     std::string temporary;

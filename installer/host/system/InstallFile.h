@@ -13,6 +13,6 @@ namespace kobold::host {
 // the package file to the new one (copy_file_range) where the system can;
 // otherwise in chunks whose pages are given back at once, so even a value of
 // hundreds of megabytes costs little memory. False with the reason in `error`.
-bool WritePackageValue(const TXML& package, std::string_view value, const QString& target, QString& error);
+bool WritePackageValue(const package::TXML& package, std::string_view value, const QString& target, QString& error);
 
 }  // namespace kobold::host

@@ -17,9 +17,6 @@ void CreateFolders(const std::string& scriptPath, Made made);
 
 bool IsSeparator(char c);
 
-// Text for a script: Windows-1252 bytes, "?" for a character without a code.
-std::string ToScriptText(const QString& text);
-
 }  // namespace kobold::host
 
 #include <QDir>

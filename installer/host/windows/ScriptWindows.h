@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "installer/host/HostFamilies.h"
-#include "installer/host/system/ScriptPaths.h"
 #include "installer/host/windows/ScriptWidgets.h"
 
 namespace kobold::host {
@@ -41,7 +40,7 @@ public:
     void Free(const std::string& name);
     // The entry's handler (first entry of the name); an unknown name does nothing.
     void SetHandler(const std::string& name, const std::string& handler);
-    const TXML& package() const { return context_.package; }
+    const package::TXML& package() const { return context_.package; }
 
 private:
     HostContext& context_;

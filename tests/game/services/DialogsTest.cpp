@@ -13,7 +13,7 @@
 #include "game/dialogs/TformUeber.h"
 #include "game/dialogs/Tformpremium.h"
 #include "game/services/Banners.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
 
 using namespace klunker;
@@ -103,6 +103,7 @@ TEST_F(Launches, MissingFilesEachSayWhatFailed)
 
     ShellOpener() = [](const QString&) { return false; };  // no browser on this desktop
     Tformpremium notice;
+    LinkNotice(notice);
     for (const std::function<void()>& visit : std::initializer_list<std::function<void()>>{
              [] { OpenWebSite(nullptr); }, [&] { emit notice.KoButton2()->OnClick(); }}) {
         NextMessage message;
@@ -145,6 +146,7 @@ TEST_F(Launches, TheHelpWindowFollowsLinksAndGoesBack)
 TEST_F(Launches, TheNoticeOpensTheHomepageAndStaysEscapeCloses)
 {
     Tformpremium notice;
+    LinkNotice(notice);
     notice.show();
     EXPECT_TRUE(notice.tafelde()->isHidden());
     EXPECT_FALSE(notice.tafelen()->isHidden());

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/Highscore.h"
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 
 using namespace klunker;
 

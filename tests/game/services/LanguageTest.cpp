@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "game/dialogs/TformsprachDialog.h"
-#include "game/services/LanguageStart.h"
-#include "game/services/LanguageTable.h"
-#include "game/services/Settings.h"
+#include "game/basics/LanguageStart.h"
+#include "game/basics/LanguageTable.h"
+#include "game/basics/Settings.h"
 
 using namespace klunker;
 

@@ -7,8 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "game/services/QtSoundOutput.h"
-#include "game/services/TKoDirectSound.h"
+#include "game/basics/QtSoundOutput.h"
+#include "game/basics/TKoDirectSound.h"
 
 using namespace klunker;
 

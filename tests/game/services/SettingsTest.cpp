@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "game/services/Settings.h"
+#include "game/basics/Settings.h"
 #include "platform/Registry.h"
 
 using namespace klunker;
@@ -69,10 +69,10 @@ TEST_F(SettingsStore, HowStoredTextsAreRead)
 // What the game writes, it reads back as it was, for every setting.
 TEST_F(SettingsStore, EverySettingReadsBackWhatWasStored)
 {
-    for (const Setting* setting : AllSettings) {
-        const std::uint32_t value = setting->type == Setting::Switch ? 1 - setting->fallback : setting->max;
-        ASSERT_TRUE(Store(*setting, value)) << setting->name;
-        EXPECT_EQ(Read(*setting), value) << setting->name;
+    for (const Setting& setting : AllSettings) {
+        const std::uint32_t value = setting.type == Setting::Switch ? 1 - setting.fallback : setting.max;
+        ASSERT_TRUE(Store(setting, value)) << setting.name;
+        EXPECT_EQ(Read(setting), value) << setting.name;
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/services/TKoDirectSound.h"
+#include "game/basics/TKoDirectSound.h"
 
 using namespace klunker;
 using ::testing::ElementsAre;

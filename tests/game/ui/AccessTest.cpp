@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "game/services/GameTexts.h"
-#include "game/services/LanguageTable.h"
-#include "game/services/Settings.h"
+#include "game/basics/GameTexts.h"
+#include "game/basics/LanguageTable.h"
+#include "game/basics/Settings.h"
 #include "game/ui/StoneSymbols.h"
 #include "tests/game/ui/RecordingForm.h"
 

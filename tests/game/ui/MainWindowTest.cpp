@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
-#include "game/services/LanguageTable.h"
-#include "game/services/Settings.h"
+#include "game/basics/LanguageTable.h"
+#include "game/basics/Settings.h"
 #include "tests/game/ui/RecordingForm.h"
 
 using namespace klunker;

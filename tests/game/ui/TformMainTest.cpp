@@ -1,4 +1,7 @@
 #include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QLabel>
@@ -7,9 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/services/LanguageStart.h"
-#include "game/services/LanguageTable.h"
-#include "game/services/Settings.h"
+#include "game/basics/LanguageStart.h"
+#include "game/basics/LanguageTable.h"
+#include "game/basics/Settings.h"
 #include "tests/game/ui/RecordingForm.h"
 #include "tests/support/ScreenGrab.h"
 
@@ -309,6 +312,45 @@ int StoneCount(const Board& board)
     for (int c = 1; c <= board.BoardColumns(); ++c)
         for (int r = 1; r <= BoardRows; ++r) stones += board.Stone(c, r) != StoneEmpty;
     return stones;
+}
+
+// A check of the menu kept between runs comes from its setting and is stored
+// as soon as the player changes it; a store that fails says so.
+TEST(TformMain, MenuChecksComeFromTheirSettingsAndAreStoredWhenChanged)
+{
+    WriteSetting("sprache", "1");
+    WriteSetting("sound", "0");
+    WriteSetting("symbole", "1");
+    RecordingForm form(StandardEdition, 1);
+    form.show();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(form.menu().Item("Soundsabspielen1")->isChecked());
+    EXPECT_FALSE(form.gameSound().soundOn);
+    EXPECT_TRUE(form.menu().Item("Symbole1")->isChecked());
+    EXPECT_TRUE(form.renderer().pictures().symbols());
+
+    form.menu().Item("Soundsabspielen1")->trigger();
+    EXPECT_EQ(ReadSetting("sound"), "1");
+    EXPECT_TRUE(form.gameSound().soundOn);
+
+    const QByteArray registry = qgetenv("KOBOLD_REGISTRY_DIR");
+    QTemporaryDir blocked;
+    QFile file(blocked.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("KOBOLD_REGISTRY_DIR", QFile::encodeName(blocked.filePath(QStringLiteral("file/registry"))));
+    QString told;
+    QTimer::singleShot(0, [&told] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            told = box->text();
+            box->accept();
+        }
+    });
+    form.menu().Item("Symbole1")->trigger();
+    qputenv("KOBOLD_REGISTRY_DIR", registry);
+    EXPECT_FALSE(form.renderer().pictures().symbols()) << "the choice holds for this run";
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Die Einstellung konnte nicht gespeichert werden.\n"))) << told.toStdString();
+    EXPECT_EQ(ReadSetting("symbole"), "1") << "the store kept what it had";
 }
 
 TEST(TformMain, TheHiddenAidsComputerMoveReplayAndFieldFile)

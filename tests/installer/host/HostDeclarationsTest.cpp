@@ -66,7 +66,7 @@ int IndexOf(const char* name)
 
 TEST(HostFamilies, TheInstallerHasExactlyOneHandlerForEveryDeclaredFunction)
 {
-    TXML empty;
+    kobold::package::TXML empty;
     SilentUi ui;
     InstallerHost installer(empty, ui);  // a second handler for a name would throw here
     const int declared = static_cast<int>(HostFunctions().size());
@@ -85,7 +85,7 @@ TEST(HostFamilies, TheInstallerHasExactlyOneHandlerForEveryDeclaredFunction)
 // The reference and `kosp run` go by the family the table gives a function.
 TEST(HostFamilies, EachFamilyHandlesTheFunctionsTheTableGivesIt)
 {
-    TXML empty;
+    kobold::package::TXML empty;
     SilentUi ui;
     for (const HostFamily family : {HostFamily::Values, HostFamily::Package, HostFamily::Windows, HostFamily::System}) {
         InstallerHost host(empty, ui, {family});
@@ -97,7 +97,7 @@ TEST(HostFamilies, EachFamilyHandlesTheFunctionsTheTableGivesIt)
 
 TEST(HostFamilies, CallsAreDispatchedByTheirNumberWithArgumentsByPlaceAndALeftOutFamilySaysSo)
 {
-    TXML empty;
+    kobold::package::TXML empty;
     SilentUi ui;
     NoMessages quiet;
     kobold::script::TCInterpreterEx interpreter(quiet);
@@ -139,14 +139,14 @@ TEST(PackageBitmapTest, DecodesBmpValuesAndRefusesOthers)
     RawNode root;
     root.hasName = false;
     root.children = {Element("xml", {}, {Element("pic", {Attribute("bin", bmp.toStdString()), Attribute("txt", "no")})})};
-    TXML xml;
+    kobold::package::TXML xml;
     xml.LoadFromFile(WriteTemp("pictures.kosp", Serialise(root)));
-    const auto decoded = GetBitmap(xml, xml.Root(), "xml.pic.bin");
+    const auto decoded = kobold::package::GetBitmap(xml, xml.Root(), "xml.pic.bin");
     ASSERT_TRUE(decoded.has_value());
     EXPECT_EQ(decoded->size(), QSize(3, 2));
     EXPECT_EQ(decoded->pixel(2, 1), qRgb(10, 200, 30));
-    EXPECT_FALSE(GetBitmap(xml, xml.Root(), "xml.pic.none").has_value());
-    EXPECT_THROW(GetBitmap(xml, xml.Root(), "xml.pic.txt"), PackageError);
+    EXPECT_FALSE(kobold::package::GetBitmap(xml, xml.Root(), "xml.pic.none").has_value());
+    EXPECT_THROW(kobold::package::GetBitmap(xml, xml.Root(), "xml.pic.txt"), kobold::package::PackageError);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ struct HostScript {
     std::string Str(const std::string& name);
 
     QuietUi ui;
-    TXML package;
+    package::TXML package;
     script::ScriptProgram program{ui};
     InstallerHost host{package, ui};
     script::ScriptResult result;

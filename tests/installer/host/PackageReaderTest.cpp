@@ -33,7 +33,7 @@ class PackageReader : public ::testing::Test {
 protected:
     void SetUp() override { xml.LoadFromFile(WriteTemp("sample.kosp", Serialise(SamplePackage()) + "trailing bytes")); }
     std::string Get(const std::string& path) { return xml.GetString(xml.Root(), path); }
-    TXML xml;
+    kobold::package::TXML xml;
 };
 
 TEST_F(PackageReader, PathsFindAttributesOfElements)
@@ -87,13 +87,13 @@ TEST_F(PackageReader, CountElements)
 TEST_F(PackageReader, BadIndexesAreAnError)
 {
     for (const char* path : {"xml.binfiles.file[].id", "xml.binfiles.file[x].id", "xml.binfiles.file[99999999999].id"})
-        EXPECT_THROW(Get(path), PathError) << path;
+        EXPECT_THROW(Get(path), kobold::package::PathError) << path;
 }
 
 TEST(PackageFile, DamagedFilesAreOneClearError)
 {
     const std::string minimal = Record(false, false, false, false, false);
-    TXML xml;
+    kobold::package::TXML xml;
     EXPECT_NO_THROW(xml.LoadFromFile(WriteTemp("minimal.kosp", minimal)));
     EXPECT_EQ(xml.NodeCount(), 1u);
 
@@ -121,11 +121,11 @@ TEST(PackageFile, DamagedFilesAreOneClearError)
         try {
             xml.LoadFromFile(WriteTemp("damaged.kosp", c.bytes));
             ADD_FAILURE() << c.name << ": loaded";
-        } catch (const PackageError& e) {
+        } catch (const kobold::package::PackageError& e) {
             EXPECT_EQ(std::string(e.what()), std::string("package damaged: ") + c.says) << c.name;
         }
     }
-    EXPECT_THROW(xml.LoadFromFile("/nonexistent/folder/x.kosp"), PackageError);
+    EXPECT_THROW(xml.LoadFromFile("/nonexistent/folder/x.kosp"), kobold::package::PackageError);
 }
 
 TEST(PackageFile, MillionSiblingsAndDeepNestingLoadWithoutRecursion)
@@ -136,7 +136,7 @@ TEST(PackageFile, MillionSiblingsAndDeepNestingLoadWithoutRecursion)
     for (int i = 0; i < count; ++i)
         wide += Record(true, false, true, false, i + 1 < count) + BlockOf("f") + Record(true, true, false, false, false) +
                 BlockOf("id") + BlockOf(std::to_string(i));
-    TXML xml;
+    kobold::package::TXML xml;
     xml.LoadFromFile(WriteTemp("wide.kosp", wide));
     EXPECT_EQ(xml.CountElements(xml.Root(), "xml.f"), count);
     EXPECT_EQ(xml.GetString(xml.Root(), "xml.f[1000000].id"), "999999");
@@ -147,7 +147,7 @@ TEST(PackageFile, MillionSiblingsAndDeepNestingLoadWithoutRecursion)
     for (int i = 0; i < depth; ++i) deep += Record(true, false, false, i + 1 < depth, false) + BlockOf("e");
     xml.LoadFromFile(WriteTemp("deep.kosp", deep));
     EXPECT_EQ(xml.NodeCount(), static_cast<std::size_t>(depth) + 1);
-    const TXMLNode* last = xml.Root();
+    const kobold::package::TXMLNode* last = xml.Root();
     while (last->Children) last = last->Children;
     EXPECT_EQ(last->Name, "e");
 }

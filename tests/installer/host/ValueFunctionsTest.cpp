@@ -24,7 +24,7 @@ TEST(PackageName, FirstDotOfTheProgramsOwnName)
         {"/opt/app/.hidden", "/opt/app/.kosp"},
         {"setup", "setup.kosp"},
     };
-    for (const auto& c : cases) EXPECT_EQ(PackagePath(c.program), c.package) << c.program;
+    for (const auto& c : cases) EXPECT_EQ(kobold::package::PackagePath(c.program), c.package) << c.program;
 }
 
 TEST(ValueFunctions, RandomIsTheSameSequenceInEveryRun)
@@ -76,10 +76,10 @@ TEST(ValueFunctions, ChrAndIntToStr)
 
 TEST(ScriptText, LinesEndAtAnyLineBreakAndTheTextAtNul)
 {
-    EXPECT_THAT(SplitScriptLines("a\r\nb\rc\nd"), ElementsAre("a", "b", "c", "d"));
-    EXPECT_THAT(SplitScriptLines(std::string("a\nb\0c\nd", 7)), ElementsAre("a", "b"));
-    EXPECT_THAT(SplitScriptLines(""), ElementsAre(""));
-    EXPECT_THAT(SplitScriptLines("x\n\ny"), ElementsAre("x", "", "y"));
+    EXPECT_THAT(kobold::package::SplitScriptLines("a\r\nb\rc\nd"), ElementsAre("a", "b", "c", "d"));
+    EXPECT_THAT(kobold::package::SplitScriptLines(std::string("a\nb\0c\nd", 7)), ElementsAre("a", "b"));
+    EXPECT_THAT(kobold::package::SplitScriptLines(""), ElementsAre(""));
+    EXPECT_THAT(kobold::package::SplitScriptLines("x\n\ny"), ElementsAre("x", "", "y"));
 }
 
 TEST(UninstallData, NewestEntryFirstSectionsInOrderOfFirstUse)

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace klunker {
 
@@ -28,18 +30,32 @@ struct Setting {
     std::uint32_t max = 0;
 };
 
-inline constexpr Setting SoundOnSetting{"sound", Setting::Switch, 1};
-inline constexpr Setting CoverOnSetting{"higruabdeck", Setting::Switch, 0};
-// Colours 0x00BBGGRR; blue and yellow at first.
-inline constexpr Setting CoverColour1Setting{"higrufarbe1", Setting::Number, 16711680, 0, 0xFFFFFF};
-inline constexpr Setting CoverColour2Setting{"higrufarbe2", Setting::Number, 65535, 0, 0xFFFFFF};
-// 1 German, 2 English; 0 until the player has chosen.
-inline constexpr Setting LanguageSetting{"sprache", Setting::Number, 0, 1, 2};
-inline constexpr Setting SymbolsSetting{"symbole", Setting::Switch, 0};
+// Every setting, once; the named rows below are found in it by name, so a
+// setting added here is read, stored and tested with the others.
+inline constexpr std::array AllSettings{
+    Setting{"sound", Setting::Switch, 1},
+    Setting{"higruabdeck", Setting::Switch, 0},
+    // Colours 0x00BBGGRR; blue and yellow at first.
+    Setting{"higrufarbe1", Setting::Number, 16711680, 0, 0xFFFFFF},
+    Setting{"higrufarbe2", Setting::Number, 65535, 0, 0xFFFFFF},
+    // 1 German, 2 English; 0 until the player has chosen.
+    Setting{"sprache", Setting::Number, 0, 1, 2},
+    Setting{"symbole", Setting::Switch, 0},
+};
 
-inline constexpr std::array<const Setting*, 6> AllSettings = {&SoundOnSetting,       &CoverOnSetting,
-                                                               &CoverColour1Setting, &CoverColour2Setting,
-                                                               &LanguageSetting,     &SymbolsSetting};
+constexpr const Setting& SettingNamed(std::string_view name)
+{
+    for (const Setting& setting : AllSettings)
+        if (name == setting.name) return setting;
+    throw std::invalid_argument("no such setting");  // at compile time: not a constant
+}
+
+inline constexpr const Setting& SoundOnSetting = SettingNamed("sound");
+inline constexpr const Setting& CoverOnSetting = SettingNamed("higruabdeck");
+inline constexpr const Setting& CoverColour1Setting = SettingNamed("higrufarbe1");
+inline constexpr const Setting& CoverColour2Setting = SettingNamed("higrufarbe2");
+inline constexpr const Setting& LanguageSetting = SettingNamed("sprache");
+inline constexpr const Setting& SymbolsSetting = SettingNamed("symbole");
 
 // How a stored text reads, by the row's type.
 std::uint32_t Interpret(const Setting& setting, const std::string& stored);

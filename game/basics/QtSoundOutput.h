@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "game/services/SoundOutput.h"
+#include "game/basics/SoundOutput.h"
 
 class QSoundEffect;
 

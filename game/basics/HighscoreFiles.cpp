@@ -1,4 +1,4 @@
-#include "game/services/HighscoreFiles.h"
+#include "game/basics/HighscoreFiles.h"
 
 #include <QCoreApplication>
 #include <QDate>

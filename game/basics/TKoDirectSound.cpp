@@ -1,6 +1,6 @@
-#include "game/services/TKoDirectSound.h"
+#include "game/basics/TKoDirectSound.h"
 
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 #include "platform/MessageBox.h"
 
 namespace klunker {

@@ -1,8 +1,8 @@
-#include "game/services/GameTexts.h"
+#include "game/basics/GameTexts.h"
 
 #include <array>
 
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 
 namespace klunker {
 

@@ -1,4 +1,4 @@
-#include "game/services/QtSoundOutput.h"
+#include "game/basics/QtSoundOutput.h"
 
 #include <QAudioDevice>
 #include <QFileInfo>

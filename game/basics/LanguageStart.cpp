@@ -1,7 +1,7 @@
-#include "game/services/LanguageStart.h"
+#include "game/basics/LanguageStart.h"
 
-#include "game/services/LanguageTable.h"
-#include "game/services/Settings.h"
+#include "game/basics/LanguageTable.h"
+#include "game/basics/Settings.h"
 
 namespace klunker {
 

@@ -1,4 +1,4 @@
-#include "game/services/Settings.h"
+#include "game/basics/Settings.h"
 
 #include "platform/Registry.h"
 

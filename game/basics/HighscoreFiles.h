@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/HighscoreTable.h"
+#include "game/basics/HighscoreTable.h"
 
 namespace klunker {
 

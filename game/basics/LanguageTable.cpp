@@ -1,4 +1,4 @@
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 
 #include <array>
 
@@ -12,7 +12,7 @@ struct TextPair {
 };
 
 constexpr std::array<TextPair, LanguageTextCount> Texts = {{
-#include "game/services/LanguageTexts.inc"
+#include "game/basics/LanguageTexts.inc"
 }};
 
 int currentLanguage = LanguageEnglish;

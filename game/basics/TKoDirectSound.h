@@ -6,7 +6,7 @@
 
 class QWidget;
 
-#include "game/services/SoundOutput.h"
+#include "game/basics/SoundOutput.h"
 
 namespace klunker {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "game/services/LanguageTable.h"
+#include "game/basics/LanguageTable.h"
 
 namespace klunker {
 

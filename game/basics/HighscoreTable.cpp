@@ -1,4 +1,4 @@
-#include "game/services/HighscoreTable.h"
+#include "game/basics/HighscoreTable.h"
 
 #include <algorithm>
 #include <utility>
