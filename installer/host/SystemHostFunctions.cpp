@@ -1,6 +1,7 @@
 // Host functions that install: files, folders, shortcuts, settings, programs,
 // the standard folders and the uninstall record.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "installer/host/system/InstallFile.h"
 #include "installer/host/system/ScriptPaths.h"
 #include "installer/script/RuntimeError.h"
+#include "platform/FileDigest.h"
 #include "platform/Registry.h"
 #include "platform/SaveWhole.h"
 #include "platform/ShellOpen.h"
@@ -28,6 +30,8 @@ const char* const RegistryFailed =
     "Wahrscheinlich haben Sie nicht die n\xF6tigen Rechte.\r"
     "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator";
 const char* const SettingNotWritten = "Registrierungswert kann nicht geschrieben werden: %1 (%2)";
+// A record is a list of paths; one larger than this is no record of ours.
+constexpr qint64 LargestRecord = 16 << 20;
 const char* const ProgramFilesKey = "\\Software\\Microsoft\\Windows\\CurrentVersion";
 
 std::string Filled(std::string text, const std::string& first, const std::string& second = {})
@@ -45,6 +49,13 @@ std::string FolderOf(const std::string& path)
     return {};
 }
 
+// What a file held when the installation wrote it, so that an uninstall can
+// keep a file the user changed since: section "pruefsummen", DIGEST SIZE PATH.
+void RecordContent(HostContext& context, const std::string& path, const std::string& digest, std::size_t size)
+{
+    context.uninstallData.AddUninstallEntry("pruefsummen", digest + " " + std::to_string(size) + " " + path);
+}
+
 void AddFiles(HostFunctionSet& set, HostContext& context)
 {
     set.Add("installFile", [&context](const HostArgs& a) -> Result {
@@ -55,6 +66,7 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         QString error;
         if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, platform::ToScriptText(error)));
         context.uninstallData.AddUninstallEntry("dateien", to);
+        RecordContent(context, to, platform::ContentDigest(*value), value->size());
         return std::nullopt;
     });
     set.Add("createLink", [&context](const HostArgs& a) -> Result {
@@ -63,6 +75,8 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         QString error;
         if (!WriteDesktopLink(LocalPath(link), LocalPath(target), error)) return std::nullopt;  // passes without a sign
         context.uninstallData.AddUninstallEntry("dateien", link);
+        if (const auto digest = platform::FileDigest(LocalPath(link)))
+            RecordContent(context, link, *digest, static_cast<std::size_t>(QFileInfo(LocalPath(link)).size()));
         return std::nullopt;
     });
     set.Add("directoryExists", [](const HostArgs& a) -> Result {
@@ -162,8 +176,11 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
     // Whole or not at all: the record of an installation must not be cut short.
     set.Add("saveUninstallData", [&context](const HostArgs& a) -> Result {
         const std::string to = a.Text(0);
+        QFile earlier(LocalPath(to));
+        const QByteArray before = earlier.open(QIODevice::ReadOnly) ? earlier.read(LargestRecord) : QByteArray();
         std::string bytes;
-        for (const std::string& line : context.uninstallData.Lines()) bytes += line + "\r\n";
+        for (const std::string& line : context.uninstallData.MergedWith(std::string_view(before.constData(), static_cast<std::size_t>(before.size()))))
+            bytes += line + "\r\n";
         if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes)))
             Raise(Filled(NotWritten, to, platform::ToScriptText(*failed)));
         return std::nullopt;

@@ -75,10 +75,12 @@ Widget* Make(ScriptWindows& windows, const Placement& p, ControlKind kind, const
 
 // Radio buttons are exclusive among the radio buttons of their direct parent
 // only. Qt's own automatic exclusivity takes in every radio button anywhere
-// below the parent, so a panel's radios would uncheck those of its form.
+// below the parent, so a panel's radios would uncheck those of its form: a
+// group per parent decides instead (a button in a group is no part of the
+// automatic one). The buttons stay auto-exclusive all the same, which is what
+// makes a screen reader call them radio buttons rather than check boxes.
 void GroupWithSiblings(QRadioButton* radio)
 {
-    radio->setAutoExclusive(false);
     QWidget* parent = radio->parentWidget();
     if (!parent) return;
     const QString name = QStringLiteral("RadioButtonGroup");

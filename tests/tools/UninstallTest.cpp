@@ -1,5 +1,6 @@
 // kosp uninstall on installations made by a script run with kosp run, and on
 // records that ask for more than an installation made.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -65,8 +66,9 @@ TEST_F(Uninstalling, ADryRunSaysEverythingAndTouchesNothingTheRealRunRemovesIt)
     // A file the user put into the installation keeps its folder.
     Write(root.filePath(QStringLiteral("Spiele/Klunker/bin/eigenes.txt")), "mine");
     const Result kept = Kosp({QStringLiteral("uninstall"), QStringLiteral("--dry-run"), record});
-    EXPECT_EQ(kept.exitCode, 1);
-    EXPECT_TRUE(kept.out.contains(QStringLiteral("/Spiele/ (holds files the installation did not make)"))) << kept.out.toStdString();
+    EXPECT_EQ(kept.exitCode, 0) << "keeping what is not ours is no failure";
+    EXPECT_TRUE(kept.out.contains(QStringLiteral("kept: ") + root.path() + QStringLiteral("/Spiele/ (holds files the installation did not make)")))
+        << kept.out.toStdString();
     QFile::remove(root.filePath(QStringLiteral("Spiele/Klunker/bin/eigenes.txt")));
 
     const Result real = Kosp({QStringLiteral("uninstall"), record});
@@ -77,6 +79,38 @@ TEST_F(Uninstalling, ADryRunSaysEverythingAndTouchesNothingTheRealRunRemovesIt)
     QStringList left = QDir(root.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     left.sort();
     EXPECT_EQ(left, (QStringList{"p.kosp", "src"})) << "nothing else touched";
+}
+
+TEST_F(Uninstalling, AChangedFileIsKeptAndNamedTheRecordAndUninstallerGoWithTheirFolder)
+{
+    const QByteArray base = root.path().toUtf8();
+    // The first run installs an optional file, the second one does not: the record keeps both runs' files.
+    for (const bool optional : {true, false}) {
+        const QString package = root.filePath(optional ? QStringLiteral("first.kosp") : QStringLiteral("second.kosp"));
+        Write(root.filePath(QStringLiteral("src/setup.ks")), "void main() {\n"
+              "  installFile(\"xml.files.a.bin\", \"" + base + "/App/a.txt\");\n"
+              "  installFile(\"xml.files.b.bin\", \"" + base + "/App/data/b.txt\");\n" +
+              (optional ? "  installFile(\"xml.files.b.bin\", \"" + base + "/App/data/c.txt\");\n" : QByteArray()) +
+              "  saveUninstallData(\"" + base + "/App/uninstall.dat\");\n}\n");
+        Write(root.filePath(QStringLiteral("src/manifest.xml")),
+              "<xml><program text-file=\"setup.ks\"/><files><a bin=\"first\"/><b bin=\"second\"/></files></xml>");
+        ASSERT_EQ(Kosp({QStringLiteral("build"), root.filePath(QStringLiteral("src/manifest.xml")), QStringLiteral("-o"), package}).exitCode, 0);
+        ASSERT_EQ(Kosp({QStringLiteral("run"), package}).exitCode, 0);
+    }
+    QFile::copy(QCoreApplication::applicationFilePath(), root.filePath(QStringLiteral("App/uninstall")));
+    Write(root.filePath(QStringLiteral("App/a.txt")), "FIRST");  // same size, the user's own now
+
+    const QString record = root.filePath(QStringLiteral("App/uninstall.dat"));
+    const Result dry = Kosp({QStringLiteral("uninstall"), QStringLiteral("--dry-run"), record});
+    const Result real = Kosp({QStringLiteral("uninstall"), record});
+    EXPECT_EQ(real.exitCode, 0) << real.out.toStdString();
+    EXPECT_EQ(QString(dry.out).replace(QStringLiteral("would remove"), QStringLiteral("removed")), real.out) << "the same decisions";
+    EXPECT_TRUE(real.out.contains(QStringLiteral("kept: ") + root.path() + QStringLiteral("/App/a.txt (changed since installation, kept)")))
+        << real.out.toStdString();
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("App/a.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("App/data")))) << "both runs' files went, and their folder";
+    QStringList left = QDir(root.filePath(QStringLiteral("App"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{QStringLiteral("a.txt")}) << "the record and the uninstaller went too";
 }
 
 TEST_F(Uninstalling, RecordsThatReachTooFarAreLeftAlone)

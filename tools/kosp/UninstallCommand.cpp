@@ -6,7 +6,9 @@
 
 #include "installer/host/system/ScriptPaths.h"
 #include "installer/host/system/UninstallPlan.h"
+#include "platform/FileDigest.h"
 #include "platform/Registry.h"
+#include "platform/Text1252.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
 
@@ -18,7 +20,8 @@ constexpr qint64 LargestRecord = 16 << 20;
 
 class Uninstaller {
 public:
-    Uninstaller(const host::UninstallPlan& plan, bool dryRun, std::ostream& out) : plan_(plan), dryRun_(dryRun), out_(out)
+    Uninstaller(const host::UninstallPlan& plan, const QString& record, bool dryRun, std::ostream& out)
+        : plan_(plan), record_(QFileInfo(record).absoluteFilePath()), dryRun_(dryRun), out_(out)
     {
         for (const std::string& folder : plan.folders) created_ << QDir::cleanPath(host::LocalPath(folder));
     }
@@ -26,12 +29,16 @@ public:
 
 private:
     QString Refusal(const QString& path) const;
+    QString Changed(const std::string& entry, const QFileInfo& info) const;
     void RemoveFile(const std::string& entry);
+    void RemoveOwn(const QString& path);
     void RemoveFolder(const std::string& entry);
     void RemoveKey(const std::string& entry);
     void Done(const char* what, const std::string& entry) { out_ << (dryRun_ ? "would remove " : "removed ") << what << ": " << ConsoleText(entry) << "\n"; }
     // Files the program may make (a hall of fame) are recorded whether they came or not.
     void Gone(const std::string& entry) { out_ << "already gone: " << ConsoleText(entry) << "\n"; }
+    // Not ours as it stands: the user's own now, so it stays, and that is no failure.
+    void Kept(const std::string& entry, const QString& why) { out_ << "kept: " << ConsoleText(entry) << " (" << why.toStdString() << ")\n"; }
     void Left(const std::string& entry, const QString& why)
     {
         out_ << "left: " << ConsoleText(entry) << " (" << why.toStdString() << ")\n";
@@ -39,10 +46,11 @@ private:
     }
 
     const host::UninstallPlan& plan_;
+    QString record_;
     bool dryRun_;
     std::ostream& out_;
-    QStringList created_;    // the folders the installation made
-    QStringList removable_;  // in a dry run: the folders found empty once their files are gone
+    QStringList created_;  // the folders the installation made
+    QStringList removed_;  // in a dry run: what would be gone by now
     int left_ = 0;
 };
 
@@ -68,6 +76,19 @@ QString Uninstaller::Refusal(const QString& path) const
     return {};
 }
 
+// Why a file is no longer what the installation wrote: another size or
+// content than the record holds. Empty when it is unchanged, or the record
+// (of an older setup) says nothing of it.
+QString Uninstaller::Changed(const std::string& entry, const QFileInfo& info) const
+{
+    const auto known = plan_.contents.find(entry);
+    if (known == plan_.contents.end() || info.isSymLink() || !info.isFile()) return {};
+    if (static_cast<std::uint64_t>(info.size()) != known->second.size) return QStringLiteral("changed since installation, kept");
+    const auto digest = platform::FileDigest(info.filePath());
+    if (!digest || *digest != known->second.digest) return QStringLiteral("changed since installation, kept");
+    return {};
+}
+
 void Uninstaller::RemoveFile(const std::string& entry)
 {
     const QString path = host::LocalPath(entry);
@@ -75,7 +96,21 @@ void Uninstaller::RemoveFile(const std::string& entry)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return Gone(entry);
     if (info.isDir() && !info.isSymLink()) return Left(entry, QStringLiteral("a folder, not a file"));
+    if (const QString why = Changed(entry, info); !why.isEmpty()) return Kept(entry, why);
     if (!dryRun_ && !QFile::remove(path)) return Left(entry, QStringLiteral("cannot be removed"));
+    removed_ << QDir::cleanPath(path);
+    Done("file", entry);
+}
+
+// The record itself and the uninstaller beside it go last of the files, so
+// their folder can go with the others, whether the setup listed them or not.
+void Uninstaller::RemoveOwn(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.isSymLink() || removed_.contains(QDir::cleanPath(path))) return;
+    const std::string entry = platform::ToScriptText(QDir::toNativeSeparators(path));
+    if (!dryRun_ && !QFile::remove(path)) return Left(entry, QStringLiteral("cannot be removed"));
+    removed_ << QDir::cleanPath(path);
     Done("file", entry);
 }
 
@@ -86,20 +121,14 @@ void Uninstaller::RemoveFolder(const std::string& entry)
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isDir()) return Left(entry, QStringLiteral("not a folder"));
     if (dryRun_) {
-        if (!QDir(path).isEmpty()) {
-            // The files listed go first; only then can it be empty.
-            bool onlyListed = true;
-            for (const QFileInfo& child : QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-                bool listed = false;
-                for (const std::string& file : plan_.files) listed |= QDir::cleanPath(host::LocalPath(file)) == child.absoluteFilePath();
-                listed |= removable_.contains(child.absoluteFilePath());
-                onlyListed &= listed;
-            }
-            if (!onlyListed) return Left(entry, QStringLiteral("holds files the installation did not make"));
-        }
-        removable_ << QDir::cleanPath(path);
+        // The files removed so far went first; only then can it be empty.
+        for (const QFileInfo& child : QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (!removed_.contains(QDir::cleanPath(child.absoluteFilePath())))
+                return Kept(entry, QStringLiteral("holds files the installation did not make"));
+        removed_ << QDir::cleanPath(path);
     } else if (!QDir().rmdir(path)) {
-        return Left(entry, QStringLiteral("not empty"));
+        return QDir(path).isEmpty() ? Left(entry, QStringLiteral("cannot be removed"))
+                                    : Kept(entry, QStringLiteral("holds files the installation did not make"));
     }
     Done("folder", entry);
 }
@@ -121,6 +150,8 @@ void Uninstaller::RemoveKey(const std::string& entry)
 int Uninstaller::Run()
 {
     for (const std::string& file : plan_.files) RemoveFile(file);
+    RemoveOwn(record_);
+    RemoveOwn(QFileInfo(record_).absoluteDir().filePath(QStringLiteral("uninstall")));
     for (const std::string& folder : plan_.folders) RemoveFolder(folder);
     for (const std::string& key : plan_.registryKeys) RemoveKey(key);
     for (const std::string& line : plan_.otherLines) out_ << "not for the uninstaller: " << ConsoleText(line) << "\n";
@@ -144,7 +175,7 @@ int Uninstall(const QString& fileName, bool dryRun, std::ostream& out, std::ostr
         err << "kosp: " << fileName.toStdString() << " is no uninstall record; nothing was removed\n";
         return 1;
     }
-    return Uninstaller(*plan, dryRun, out).Run();
+    return Uninstaller(*plan, fileName, dryRun, out).Run();
 }
 
 }  // namespace kobold::kosp

@@ -21,4 +21,55 @@ void UninstallData::AddUninstallEntry(const std::string& section, const std::str
     }
 }
 
+namespace {
+// A record's sections in their order, each with its lines; the header apart.
+using Sections = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+Sections SectionsOf(const std::vector<std::string>& lines)
+{
+    Sections sections;
+    for (const std::string& line : lines) {
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') sections.push_back({line, {}});
+        else if (!sections.empty() && !line.empty()) sections.back().second.push_back(line);
+    }
+    return sections;
+}
+
+std::vector<std::string> LinesOf(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find('\n');
+        std::string_view line = bytes.substr(0, end);
+        bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+}  // namespace
+
+std::vector<std::string> UninstallData::MergedWith(std::string_view earlier) const
+{
+    const std::vector<std::string> old = LinesOf(earlier);
+    if (old.empty() || old.front() != lines_.front()) return lines_;
+    Sections merged = SectionsOf(lines_);
+    for (const auto& [header, lines] : SectionsOf(old)) {
+        auto at = std::find_if(merged.begin(), merged.end(), [&](const auto& s) { return s.first == header; });
+        if (at == merged.end()) {
+            merged.push_back({header, lines});
+            continue;
+        }
+        if (header == "[sprache]") continue;  // the newer run's language
+        for (const std::string& line : lines)
+            if (std::find(at->second.begin(), at->second.end(), line) == at->second.end()) at->second.push_back(line);
+    }
+    std::vector<std::string> out(lines_.begin(), lines_.begin() + 3);
+    for (const auto& [header, lines] : merged) {
+        out.push_back(header);
+        out.insert(out.end(), lines.begin(), lines.end());
+    }
+    return out;
+}
+
 }  // namespace kobold::host

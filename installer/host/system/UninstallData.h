@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kobold::host {
@@ -14,6 +15,11 @@ public:
     // Puts `line` right below the header of `section`; a new section goes to the end.
     void AddUninstallEntry(const std::string& section, const std::string& line);
     const std::vector<std::string>& Lines() const { return lines_; }
+    // These lines with what an earlier record of the same place held and they
+    // do not: a second run of a setup adds to the record instead of dropping
+    // what the first one installed. Its language ("sprache") is this run's
+    // when this run gave one. Bytes that are no record add nothing.
+    std::vector<std::string> MergedWith(std::string_view earlier) const;
 
 private:
     std::vector<std::string> lines_;

@@ -4,6 +4,20 @@ namespace kobold::host {
 
 namespace {
 constexpr std::string_view FirstLine = "// Informationen zur Deinstallation";
+
+// "DIGEST SIZE PATH"; a line of another form is no content.
+void ReadContent(std::string_view line, UninstallPlan& plan)
+{
+    const std::size_t first = line.find(' ');
+    const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+    if (second == std::string_view::npos || second == first + 1) return;
+    std::uint64_t size = 0;
+    for (const char c : line.substr(first + 1, second - first - 1)) {
+        if (c < '0' || c > '9' || size > (UINT64_MAX - 9) / 10) return;
+        size = size * 10 + static_cast<std::uint64_t>(c - '0');
+    }
+    plan.contents[std::string(line.substr(second + 1))] = {std::string(line.substr(0, first)), size};
+}
 }  // namespace
 
 std::optional<UninstallPlan> ReadUninstallPlan(std::string_view bytes)
@@ -30,6 +44,8 @@ std::optional<UninstallPlan> ReadUninstallPlan(std::string_view bytes)
             plan.folders.emplace_back(line);
         } else if (section == "registry") {
             plan.registryKeys.emplace_back(line);
+        } else if (section == "pruefsummen") {
+            ReadContent(line, plan);
         } else if (section == "sprache") {
             plan.language = std::string(line);
         } else {

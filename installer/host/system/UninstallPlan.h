@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,7 +14,13 @@ namespace kobold::host {
 // keys, each as written (Windows-1252). Lines of other sections are kept
 // apart, so the uninstaller can say it leaves them.
 struct UninstallPlan {
+    // What a file held when it was installed (records of older setups have none).
+    struct Content {
+        std::string digest;
+        std::uint64_t size = 0;
+    };
     std::vector<std::string> files;
+    std::map<std::string, Content> contents;  // by the file's line
     std::vector<std::string> folders;
     std::vector<std::string> registryKeys;
     std::vector<std::string> otherLines;  // "[section] line"

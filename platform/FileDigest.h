@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kobold::platform {
+
+// A digest of content that tells whether a file changed since it was
+// written: "xxh128:" and 32 hex digits. Fast enough to take of every file an
+// installation writes (not meant to stand against an attacker).
+std::string ContentDigest(std::string_view bytes);
+// The digest of a file's contents, read in chunks; none when it cannot be read.
+std::optional<std::string> FileDigest(const QString& path);
+
+}  // namespace kobold::platform
