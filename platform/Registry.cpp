@@ -129,6 +129,13 @@ bool Registry::KeyExists(RegistryRoot root, const std::string& keyPath)
     return Load(QString::fromStdString(StoreFile(root))).HasKeysBelow(Group(keyPath));
 }
 
+bool Registry::DeleteValue(RegistryRoot root, const std::string& keyPath, const std::string& name, QString* reason)
+{
+    if (!QFileInfo::exists(QString::fromStdString(StoreFile(root)))) return true;
+    const QString key = ValueKey(keyPath, name);
+    return ChangeStore(root, reason, [&](IniText& store) { store.RemoveGroup(key); });
+}
+
 bool Registry::DeleteKey(RegistryRoot root, const std::string& keyPath, QString* reason)
 {
     const QString group = Group(keyPath);

@@ -26,6 +26,8 @@ public:
                             const std::string& value, QString* reason = nullptr);
     // True when the key holds values or keys.
     static bool KeyExists(RegistryRoot root, const std::string& keyPath);
+    // Removes one value; true when it is gone (or was never there).
+    static bool DeleteValue(RegistryRoot root, const std::string& keyPath, const std::string& name, QString* reason = nullptr);
     // Removes the key with everything below it; false when the store cannot be written.
     static bool DeleteKey(RegistryRoot root, const std::string& keyPath, QString* reason = nullptr);
 };

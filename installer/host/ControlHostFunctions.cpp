@@ -110,6 +110,7 @@ void AddStates(HostFunctionSet& set, const Windows& windows)
     set.Add("setProgress", [windows](const HostArgs& a) -> Result {
         if (auto* bar = windows->FindWidget<QProgressBar>(a.Text(0), {K::ProgressBar}))
             bar->setValue(std::clamp(a.Int(1), 0, 100));
+        windows->KeepAlive();
         return std::nullopt;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "installer/host/HostFunctionSet.h"
@@ -12,6 +13,8 @@
 
 namespace kobold::host {
 
+class InstallJournal;
+
 // What the host functions work on; it lives as long as the host.
 struct HostContext {
     const package::TXML& package;
@@ -19,6 +22,13 @@ struct HostContext {
     UninstallData& uninstallData;
     script::ControlTable& controls;
     LinearRandom& random;
+    // Where the run's changes are written down before they are made; none: not kept.
+    InstallJournal* journal = nullptr;
+    // Lets the windows paint (and Cancel be pressed) in the middle of a long
+    // host call; set by the window family.
+    std::function<void()> keepAlive;
+    // The user cancelled the run (the run-time error that ends it says so).
+    bool cancelled = false;
 };
 
 // Each family (HostFunctionTable.h) adds its handlers to the set.

@@ -8,7 +8,7 @@ using namespace kobold::script;
 
 namespace {
 constexpr std::int32_t I = tkInt, B = tkBool, S = tkString, V = tkVoid;
-constexpr bool Handler = true;
+constexpr bool Handler = true, Addition = true;
 constexpr HostFamily Values = HostFamily::Values, Package = HostFamily::Package, Windows = HostFamily::Windows,
                      System = HostFamily::System;
 
@@ -156,12 +156,18 @@ const std::vector<HostFunctionDeclaration>& HostFunctions()
         {"shellExecute", V, {{"file", S}, {"parameters", S}, {"directory", S}}, System,
          "Opens file (a program, a document or an address) with parameters in the folder directory; does not wait."},
         {"sleep", V, {{"wait", I}}, Values,
-         "Waits wait milliseconds; windows are not redrawn meanwhile."},
+         "Waits wait milliseconds; the windows go on painting meanwhile."},
         {"saveUninstallData", V, {{"s1", S}}, System,
          "Writes the uninstall record to the file s1, replacing it whole or not at all (a failure is a run-time error "
          "and leaves the old file); the record stays and can be saved again."},
         {"random", I, {{"i1", I}}, Values,
          "A pseudo-random number from 0 to i1 - 1; the same sequence in every run."},
+        // Additions.
+        {"setCancelButton", V, {{"name", S}}, Windows,
+         "Makes the named push button the run's Cancel: pressed, or its window closed, while the script works outside "
+         "showModal (copying files, say), it asks \"Installation wirklich abbrechen?\"; Yes undoes the run and ends the "
+         "installer with exit code 2.",
+         Addition},
     };
     return functions;
 }

@@ -26,6 +26,9 @@ struct HostFunctionDeclaration {
     std::vector<HostParameter> parameters;
     HostFamily family;
     const char* meaning;  // one line for the authors' reference
+    // Beyond the installer's original set: declared after it, so the
+    // original functions keep their numbers.
+    bool addition = false;
 };
 
 struct HostConstant {

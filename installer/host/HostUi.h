@@ -17,6 +17,8 @@ public:
     virtual void ErrorBox(const std::string& caption, const std::string& text) = 0;
     // A host function this host cannot carry out (yet); it returns no value.
     virtual void NotAvailable(const std::string& function) = 0;
+    // "Installation wirklich abbrechen?", No by default: true for Yes.
+    virtual bool AskCancel() { return false; }
 };
 
 }  // namespace kobold::host

@@ -29,6 +29,10 @@ public:
     void Attach(script::TCInterpreterEx& interpreter);
 
     HostFunctionSet& functions() { return functions_; }
+    // The journal this run's changes go to; none by default.
+    void SetJournal(InstallJournal* journal) { context_.journal = journal; }
+    // True when the user cancelled the run that just ended.
+    bool cancelled() const { return context_.cancelled; }
     UninstallData& uninstallData() { return uninstallData_; }
     script::ControlTable& controls() { return controls_; }
 

@@ -9,6 +9,7 @@
 #include "installer/host/HostFamilies.h"
 #include "installer/host/system/DesktopLink.h"
 #include "installer/host/system/InstallFile.h"
+#include "installer/host/system/InstallJournal.h"
 #include "installer/host/system/ScriptPaths.h"
 #include "installer/script/RuntimeError.h"
 #include "platform/FileDigest.h"
@@ -49,6 +50,21 @@ std::string FolderOf(const std::string& path)
     return {};
 }
 
+// Writes the change down before it is made; a journal that cannot be
+// written ends the run (what it does not know, it could not undo).
+template <typename Note>
+void Journal(HostContext& context, Note note)
+{
+    QString reason;
+    if (context.journal && !note(*context.journal, reason)) Raise(platform::ToScriptText(reason).insert(0, "Journal: "));
+}
+
+void MadeFolder(HostContext& context, const std::string& made)
+{
+    context.uninstallData.AddUninstallEntry("ordner", made);
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.Folder(LocalPath(made), why); });
+}
+
 // What a file held when the installation wrote it, so that an uninstall can
 // keep a file the user changed since: section "pruefsummen", DIGEST SIZE PATH.
 void RecordContent(HostContext& context, const std::string& path, const std::string& digest, std::size_t size)
@@ -62,7 +78,9 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         const std::string from = a.Text(0), to = a.Text(1);
         const auto value = context.package.FindValue(context.package.Root(), from);
         if (!value) Raise(Filled(NoPackageValue, from, to));
-        CreateFolders(FolderOf(to), [&](const std::string& made) { context.uninstallData.AddUninstallEntry("ordner", made); });
+        CreateFolders(FolderOf(to), [&](const std::string& made) { MadeFolder(context, made); });
+        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
+        if (context.keepAlive) context.keepAlive();
         QString error;
         if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, platform::ToScriptText(error)));
         context.uninstallData.AddUninstallEntry("dateien", to);
@@ -71,7 +89,8 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
     });
     set.Add("createLink", [&context](const HostArgs& a) -> Result {
         const std::string link = a.Text(0), target = a.Text(1);
-        CreateFolders(link, [&](const std::string& made) { context.uninstallData.AddUninstallEntry("ordner", made); });
+        CreateFolders(link, [&](const std::string& made) { MadeFolder(context, made); });
+        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(link), why); });
         QString error;
         if (!WriteDesktopLink(LocalPath(link), LocalPath(target), error)) return std::nullopt;  // passes without a sign
         context.uninstallData.AddUninstallEntry("dateien", link);
@@ -163,6 +182,7 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
             context.ui.ErrorBox("Unkritischer Fehler", RegistryFailed);
             return std::nullopt;
         }
+        Journal(context, [&](InstallJournal& j, QString& why) { return j.Setting(root, path.keyPath, path.valueName, why); });
         QString reason;
         if (!platform::Registry::WriteString(root, path.keyPath, path.valueName, a.Text(1), &reason))
             Raise(Filled(SettingNotWritten, path.rootName + "\\" + path.keyPath + "\\" + path.valueName, platform::ToScriptText(reason)));
@@ -181,6 +201,7 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
         std::string bytes;
         for (const std::string& line : context.uninstallData.MergedWith(std::string_view(before.constData(), static_cast<std::size_t>(before.size()))))
             bytes += line + "\r\n";
+        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
         if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes)))
             Raise(Filled(NotWritten, to, platform::ToScriptText(*failed)));
         return std::nullopt;

@@ -86,6 +86,7 @@ bool TForm1::FormCreate()
     if (!ReportStartFailure(program_.Parse(lines))) return false;
     host_ = std::make_unique<InstallerHost>(XML1, ui_);  // holds UninstallData with its header
     host_->Attach(program_.interpreter());
+    journal_ = std::make_unique<InstallJournal>(InstallJournal::PathFor(QString::fromStdString(packagePath)));
     if (!ReportStartFailure(program_.Prepare())) return false;
     Timer1.start();
     return true;
@@ -114,17 +115,54 @@ void TForm1::Timer1Timer()
     Timer1.stop();
     hide();
     host_->controls().Clear();
+    BeginJournal();
     const script::ScriptResult result = program_.RunMain();
-    if (result.outcome == script::ScriptOutcome::RuntimeError) {
-        platform::ShowMessage(nullptr, QStringLiteral("Fehler"), platform::FromWindows1252(result.message),
-                              platform::MessageIcon::Error);
-        exitCode_ = RunFailed;
-    }
+    EndJournal(result);
     program_.interpreter().ReleaseGlobals();
     // The script's windows go before the program ends, not left to the system.
     host_->controls().Clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::exit(exitCode_);
+}
+
+void TForm1::BeginJournal()
+{
+    if (journal_->Exists() &&
+        platform::ShowMessage(nullptr, QStringLiteral("Frage"),
+                              QStringLiteral("Eine fr\u00fchere Installation dieses Pakets wurde nicht beendet. Sollen ihre "
+                                             "\u00c4nderungen r\u00fcckg\u00e4ngig gemacht werden?"),
+                              platform::MessageIcon::Question, platform::MessageButtons::YesNo))
+        journal_->Undo();
+    QString reason;
+    if (journal_->Begin(reason)) {
+        host_->SetJournal(journal_.get());
+        return;
+    }
+    platform::ShowMessage(nullptr, QStringLiteral("Unkritischer Fehler"),
+                          QStringLiteral("Die Installation kann nicht r\u00fcckg\u00e4ngig gemacht werden: ") + reason,
+                          platform::MessageIcon::Error);
+}
+
+void TForm1::EndJournal(const script::ScriptResult& result)
+{
+    if (host_->cancelled()) {
+        journal_->Undo();
+        exitCode_ = Cancelled;
+        return;
+    }
+    if (result.outcome != script::ScriptOutcome::RuntimeError) {
+        journal_->Finish();
+        return;
+    }
+    platform::ShowMessage(nullptr, QStringLiteral("Fehler"), platform::FromWindows1252(result.message), platform::MessageIcon::Error);
+    exitCode_ = RunFailed;
+    if (platform::ShowMessage(nullptr, QStringLiteral("Frage"),
+                              QStringLiteral("Die Installation ist nicht vollst\u00e4ndig. Sollen ihre \u00c4nderungen "
+                                             "r\u00fcckg\u00e4ngig gemacht werden?"),
+                              platform::MessageIcon::Question, platform::MessageButtons::YesNo))
+        journal_->Undo();
+    else
+        journal_->Finish();
 }
 
 }  // namespace kobold::host

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "installer/host/InstallerHost.h"
+#include "installer/host/system/InstallJournal.h"
 #include "installer/host/windows/GuiHostUi.h"
 #include "installer/package/TXML.h"
 #include "installer/script/ScriptProgram.h"
@@ -17,7 +18,7 @@ namespace kobold::host {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    enum ExitCode { Finished = 0, StartFailed = 1, RunFailed = 3, NoDisplay = 4 };
+    enum ExitCode { Finished = 0, StartFailed = 1, Cancelled = 2, RunFailed = 3, NoDisplay = 4 };
 
     explicit TForm1(const std::string& programPath);
 
@@ -27,6 +28,11 @@ public:
 
 private:
     void Timer1Timer();
+    // The journal of this run: one left by an interrupted run is offered for
+    // undoing first; the run's own is undone after Cancel or when the user
+    // agrees after a run-time error, and dropped after a complete run.
+    void BeginJournal();
+    void EndJournal(const script::ScriptResult& result);
     void Fatal(const QString& caption, const QString& text);
     bool ReportStartFailure(const script::ScriptResult& result);
 
@@ -35,6 +41,7 @@ private:
     package::TXML XML1;
     script::ScriptProgram program_{ui_};
     std::unique_ptr<InstallerHost> host_;
+    std::unique_ptr<InstallJournal> journal_;
     QTimer Timer1;
     int exitCode_ = Finished;
 };

@@ -1,4 +1,6 @@
 #include <QThread>
+#include <algorithm>
+#include <chrono>
 
 #include "installer/host/HostFamilies.h"
 #include "platform/Md5.h"
@@ -45,9 +47,16 @@ void AddValueFunctions(HostFunctionSet& set, HostContext& context)
     set.Add("random", [&random](const HostArgs& a) -> Result {
         return IntResult(random.Next(a.Int(0)));
     });
-    set.Add("sleep", [](const HostArgs& a) -> Result {
+    // The windows go on painting (and Cancel can be pressed) while it waits.
+    set.Add("sleep", [&context](const HostArgs& a) -> Result {
         const std::int32_t wait = a.Int(0);
-        if (wait > 0) QThread::msleep(static_cast<unsigned long>(wait));
+        if (wait <= 0) return std::nullopt;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
+        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+            if (context.keepAlive) context.keepAlive();
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+            QThread::msleep(static_cast<unsigned long>(std::clamp<long long>(left, 1, 20)));
+        }
         return std::nullopt;
     });
     // The name is looked up among this call's arguments, then the globals.

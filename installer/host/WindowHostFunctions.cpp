@@ -180,6 +180,7 @@ void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
     });
     set.Add("showUnmodal", [windows](const HostArgs& a) -> Result {
         if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->show();
+        windows->KeepAlive();  // the window appears at once, not when the script next waits
         return std::nullopt;
     });
     set.Add("closeForm", [windows](const HostArgs& a) -> Result {
@@ -193,6 +194,11 @@ void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
     // Without a message loop between the script's waits nothing redraws by itself.
     set.Add("repaint", [windows](const HostArgs& a) -> Result {
         if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->repaint();
+        windows->KeepAlive();
+        return std::nullopt;
+    });
+    set.Add("setCancelButton", [windows](const HostArgs& a) -> Result {
+        windows->SetCancelButton(windows->FindWidget<QPushButton>(a.Text(0), {ControlKind::Button}));
         return std::nullopt;
     });
     set.Add("freeObject", [windows](const HostArgs& a) -> Result {
@@ -215,6 +221,9 @@ void AddControlFunctions(HostFunctionSet& set, const std::shared_ptr<ScriptWindo
 void AddWindowFunctions(HostFunctionSet& set, HostContext& context)
 {
     const auto windows = std::make_shared<ScriptWindows>(context);
+    context.keepAlive = [weak = std::weak_ptr<ScriptWindows>(windows)] {
+        if (const auto alive = weak.lock()) alive->KeepAlive();
+    };
     AddCreations(set, windows);
     AddWindowOperations(set, windows);
     AddControlFunctions(set, windows);

@@ -391,4 +391,138 @@ TEST_P(KlunkersOwnSetup, InstallsInTheChosenLanguageAndTheUninstallerFromItsMenu
     EXPECT_FALSE(store.contains(QStringLiteral("Software/Kobold-Software/Klunker/Daten/sprache")));
 }
 
+
+// A package of a few hundred files, copied by a script with a progress bar
+// and a Cancel button, into a folder that holds a file of its own and one the
+// setup replaces: whatever ends the run early, the folder is as it was.
+class InstallerTransaction : public InstallerWizard {
+protected:
+    static constexpr int Files = 300;
+
+    void SetUp() override
+    {
+        InstallerWizard::SetUp();
+        target = folder.filePath(QStringLiteral("target"));
+        QDir().mkpath(target);
+        WriteFile(target + QStringLiteral("/file1.dat"), "the user's old file1");
+        WriteFile(target + QStringLiteral("/mine.txt"), "not the setup's");
+        QDir().mkpath(folder.filePath(QStringLiteral("data")));
+        QByteArray manifest = "<xml><program text-file=\"setup.ks\"/><files>";
+        for (int i = 1; i <= Files; ++i) {
+            WriteFile(folder.filePath(QStringLiteral("data/%1.dat").arg(i)), QByteArray(20000, static_cast<char>('a' + i % 26)));
+            manifest += "<f bin-file=\"data/" + QByteArray::number(i) + ".dat\"/>";
+        }
+        manifest_ = manifest + "</files></xml>";
+        before = Snapshot(target);
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // The copying script; `each` runs after every file, `sleepMs` slows it down.
+    void BuildCopier(int sleepMs, const QByteArray& each = {})
+    {
+        WriteFile(folder.filePath(QStringLiteral("manifest.xml")), manifest_);
+        WriteFile(folder.filePath(QStringLiteral("setup.ks")),
+                  "void main() {\n  int i; int n; int x;\n  n = getTokenNumber(\"xml.files.f\");\n"
+                  "  createForm(\"f\", 100, 100, 300, 100, \"Kopieren\");\n"
+                  "  createProgressBar(\"pb\", 10, 10, 280, 20, \"f\");\n"
+                  "  createButton(\"c\", 10, 50, 90, 25, \"f\", \"Abbrechen\", \"onCancel\");\n"
+                  "  setCancelButton(\"c\");\n  showUnmodal(\"f\");\n"
+                  "  for (i = 1; i <= n; i++) {\n"
+                  "    installFile(\"xml.files.f[\" + inttostr(i) + \"].bin\", \"" + target.toUtf8() + "/file\" + inttostr(i) + \".dat\");\n"
+                  "    setProgress(\"pb\", i * 100 / n);\n    sleep(" + QByteArray::number(sleepMs) + ");\n    " + each + "\n  }\n"
+                  "  saveUninstallData(\"" + target.toUtf8() + "/uninstall.dat\");\n}\n"
+                  "void onCancel(string name) { }\n");
+        const QByteArray built = RunCommand(BinDir + QStringLiteral("/kosp"),
+                                            {QStringLiteral("build"), folder.filePath(QStringLiteral("manifest.xml")),
+                                             QStringLiteral("-o"), AppDir() + QStringLiteral("/setup.kosp")});
+        ASSERT_TRUE(QFile::exists(AppDir() + QStringLiteral("/setup.kosp"))) << built.toStdString();
+    }
+    int Copied() const { return QDir(target).entryList({QStringLiteral("file*.dat")}, QDir::Files).size(); }
+    void WaitUntilCopied(int files)
+    {
+        for (int i = 0; i < 300 && Copied() < files; ++i) QTest::qWait(50);
+        ASSERT_GE(Copied(), files);
+    }
+    QStringList Journals() const
+    {
+        return QDir(QDir::homePath() + QStringLiteral("/.local/state/kobold/journals")).entryList({QStringLiteral("*.journal")});
+    }
+    void ExpectAsBefore()
+    {
+        EXPECT_EQ(Snapshot(target), before);
+        QFile old(target + QStringLiteral("/file1.dat"));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        EXPECT_EQ(old.readAll(), QByteArray("the user's old file1")) << "the replaced file is back";
+    }
+
+    QString target;
+    QStringList before;
+    QByteArray manifest_;
+};
+
+TEST_F(InstallerTransaction, ProgressIsPaintedWhileCopyingAndCancelLeavesTheFolderAsItWas)
+{
+    BuildCopier(20);
+    Start();
+    const QString window = WaitForWindow(QStringLiteral("Kopieren"));
+    ASSERT_FALSE(window.isEmpty());
+    WaitUntilCopied(20);
+    const QImage early = GrabScreen(Geometry(window));
+    WaitUntilCopied(60);
+    const QImage later = GrabScreen(Geometry(window));
+    EXPECT_NE(early, later) << "the progress bar moved on the screen while the files were copied";
+    Click(window, 55, 62);  // Abbrechen
+    const QString question = WaitForWindow(QStringLiteral("Frage"));
+    ASSERT_FALSE(question.isEmpty()) << "Cancel asks first";
+    KeysTo(question, {QStringLiteral("alt+y")});
+    EXPECT_EQ(ExitCode(), 2) << "cancelled";
+    ExpectAsBefore();
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
+TEST_F(InstallerTransaction, ARunTimeErrorInTheMiddleIsUndoneWhenTheUserAgrees)
+{
+    BuildCopier(0, "if (i == 150) x = 1 / 0;");
+    Start();
+    const QString error = WaitForWindow(QStringLiteral("Fehler"));
+    ASSERT_FALSE(error.isEmpty());
+    EXPECT_EQ(Copied(), 150);
+    PressReturn(error);
+    const QString undo = WaitForWindow(QStringLiteral("Frage"));
+    ASSERT_FALSE(undo.isEmpty()) << "the undo is offered";
+    PressReturn(undo);  // Yes is the default
+    EXPECT_EQ(ExitCode(), 3);
+    ExpectAsBefore();
+}
+
+TEST_F(InstallerTransaction, AKilledRunIsUndoneByTheNextStartOrByKospUninstall)
+{
+    for (const bool nextStart : {true, false}) {
+        BuildCopier(20);
+        Start();
+        WaitUntilCopied(30);
+        installer.kill();
+        installer.waitForFinished();
+        ASSERT_EQ(Journals().size(), 1) << "the killed run left its journal";
+        if (nextStart) {
+            BuildPackage("void main() { }\n");  // the same setup, started again
+            Start();
+            const QString undo = WaitForWindow(QStringLiteral("Frage"));
+            ASSERT_FALSE(undo.isEmpty()) << "the next start offers to undo the interrupted run";
+            PressReturn(undo);
+            EXPECT_EQ(ExitCode(), 0);
+        } else {
+            const QString journal = QDir::homePath() + QStringLiteral("/.local/state/kobold/journals/") + Journals().front();
+            const QByteArray said = RunCommand(BinDir + QStringLiteral("/kosp"), {QStringLiteral("uninstall"), journal});
+            EXPECT_TRUE(said.contains("undone: restored: ")) << said.toStdString();
+        }
+        ExpectAsBefore();
+        EXPECT_TRUE(Journals().isEmpty());
+    }
+}
+
 }  // namespace

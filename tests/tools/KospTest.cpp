@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "installer/host/HostFunctionTable.h"
+
 #include "tests/tools/KospProcess.h"
 
 namespace {
@@ -154,7 +156,9 @@ TEST(KospCommandLine, FunctionsPrintsTheReferenceFromTheDeclarationTable)
     EXPECT_TRUE(entry.out.startsWith(QStringLiteral("void installFile(string s1, string s2)\n    Writes the package's value")))
         << entry.out.toStdString();
     const KospResult all = Kosp({QStringLiteral("functions")});
-    EXPECT_EQ(all.out.count(QStringLiteral("    Family: ")), 63);
+    EXPECT_EQ(all.out.count(QStringLiteral("    Family: ")), static_cast<qsizetype>(kobold::host::HostFunctions().size()));
+    EXPECT_EQ(all.out.count(QStringLiteral("; an addition.")), all.out.count(QStringLiteral("    Family: ")) - 63)
+        << "the original 63 and the additions after them";
     EXPECT_TRUE(all.out.contains(QStringLiteral("    vk_return = 13\n")));
     EXPECT_EQ(Kosp({QStringLiteral("functions"), QStringLiteral("installfile")}).exitCode, 1) << "names are case-sensitive";
     EXPECT_TRUE(Kosp({QStringLiteral("functions"), QStringLiteral("--man")}).out.startsWith(QStringLiteral(".TH KOSP-FUNCTIONS 7")));
@@ -195,7 +199,8 @@ TEST_F(KospTool, QuestionsErrorsAndWindowFunctions)
 
     const Result error = RunScript("void main() { int x; x = 1 / 0; }");
     EXPECT_EQ(error.exitCode, 1);
-    EXPECT_EQ(error.out, QStringLiteral("[Fehler] Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 1, Spalte 28).\n"));
+    EXPECT_EQ(error.out, QStringLiteral("[Fehler] Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 1, Spalte 28).\n"
+                                        "[Frage] The run did not end. Undo its changes? (Y/n) \n"));
 
     const Result window = RunScript("void main() { createForm(\"f\", 0, 0, 100, 100, \"x\"); createForm(\"g\", 0, 0, 1, 1, \"y\"); }");
     EXPECT_EQ(window.exitCode, 0);

@@ -52,7 +52,7 @@ std::string EntryText(const HostFunctionDeclaration& function)
 {
     std::string text = Prototype(function) + "\n    " + function.meaning + "\n";
     if (const std::string handlers = Handlers(function); !handlers.empty()) text += "    " + handlers + "\n";
-    return text + "    Family: " + FamilyName(function.family) + ".\n";
+    return text + "    Family: " + FamilyName(function.family) + (function.addition ? "; an addition" : "") + ".\n";
 }
 
 // Backslashes and leading dots mean something to troff.
@@ -94,7 +94,7 @@ std::string FunctionReferenceManPage()
     for (const HostFunctionDeclaration& function : HostFunctions()) {
         page += ".TP\n.B " + Troff(Prototype(function)) + "\n" + Troff(function.meaning) + "\n";
         if (const std::string handlers = Handlers(function); !handlers.empty()) page += Troff(handlers) + "\n";
-        page += ".br\nFamily: " + Troff(FamilyName(function.family)) + ".\n";
+        page += ".br\nFamily: " + Troff(FamilyName(function.family)) + (function.addition ? "; an addition" : "") + ".\n";
     }
     page += ".SH CONSTANTS\n";
     for (const HostConstant& constant : HostConstants())

@@ -4,6 +4,7 @@
 
 #include "installer/host/HostFunctionTable.h"
 #include "installer/host/InstallerHost.h"
+#include "installer/host/system/InstallJournal.h"
 #include "installer/package/ScriptText.h"
 #include "installer/script/ScriptProgram.h"
 #include "installer/script/UnknownCalls.h"
@@ -91,6 +92,23 @@ int ReportWarnings(const QString& source, ScriptProgram& program)
     return static_cast<int>(findings.size()) + 1;
 }
 
+// Asked on the console; no answer (standard input at its end) is Yes.
+bool AskUndo(const char* question)
+{
+    std::cout << "[Frage] " << question << " (Y/n) " << std::flush;
+    std::string answer;
+    if (!std::getline(std::cin, answer)) {
+        std::cout << std::endl;
+        return true;
+    }
+    return answer.empty() || (answer[0] != 'n' && answer[0] != 'N');
+}
+
+void Undone(host::InstallJournal& journal)
+{
+    for (const QString& line : journal.Undo()) std::cout << "undone: " << line.toStdString() << "\n";
+}
+
 }  // namespace
 
 int Check(const QString& source, bool strict)
@@ -119,11 +137,19 @@ int Run(const QString& source)
     installer.Attach(program.interpreter());
     const ScriptResult result = program.Prepare();
     if (result.outcome == ScriptOutcome::PreCheckFailed) return 1;
+    host::InstallJournal journal(host::InstallJournal::PathFor(source));
+    if (journal.Exists() && AskUndo("An earlier run of this script did not end. Undo its changes?")) Undone(journal);
+    QString reason;
+    if (journal.Begin(reason)) installer.SetJournal(&journal);
+    else std::cerr << "kosp: this run cannot be undone: " << reason.toStdString() << std::endl;
     const ScriptResult run = program.RunMain();
     if (run.outcome == ScriptOutcome::RuntimeError) {
         console.ShowMessage("Fehler", run.message);
+        if (AskUndo("The run did not end. Undo its changes?")) Undone(journal);
+        else journal.Finish();
         return 1;
     }
+    journal.Finish();
     program.interpreter().ReleaseGlobals();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <ostream>
 
+#include "installer/host/system/InstallJournal.h"
 #include "installer/host/system/ScriptPaths.h"
 #include "installer/host/system/UninstallPlan.h"
 #include "platform/FileDigest.h"
@@ -163,6 +164,15 @@ int Uninstaller::Run()
 
 int Uninstall(const QString& fileName, bool dryRun, std::ostream& out, std::ostream& err)
 {
+    // The journal of a run that never ended: what it changed is undone.
+    if (host::InstallJournal::IsJournal(fileName)) {
+        if (dryRun) {
+            out << "would undo the interrupted installation of " << fileName.toStdString() << "\n";
+            return 0;
+        }
+        for (const QString& line : host::InstallJournal(fileName).Undo()) out << "undone: " << line.toStdString() << "\n";
+        return 0;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         err << "kosp: cannot read " << fileName.toStdString() << ": " << file.errorString().toStdString() << "\n";

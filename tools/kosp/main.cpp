@@ -47,15 +47,23 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       then the settings keys. It touches nothing else: paths that are not
       full, hold "." or "..", are the root or the home folder, or lead
       through a link inside the installation's folders are left, as are keys
-      less than two levels deep. --dry-run only says what it would remove.
-      Exit code 1 when something was left or FILE is no uninstall data.
+      less than two levels deep. A file changed since it was installed, and a
+      folder that holds files the installation did not make, are kept and
+      named. The record itself and an uninstaller beside it go last, with
+      their folder. FILE may also be the journal of an installation that
+      never ended (in ~/.local/state/kobold/journals): its changes are undone.
+      --dry-run only says what it would remove.
+      Exit code 1 when something could not be removed or FILE is no
+      uninstall data.
 
   kosp run NAME.kosp|SCRIPT
       Runs the script's main on the console: messageBox prints
       "[Messagebox] text", askYesNo reads y/n from standard input, other
       messages are printed with their caption. Files, shortcuts and
       settings are made for real; windows need the installer, which is said
-      once on standard error. Exit code 1 after a run-time error.
+      once on standard error. Every change is written down first: after a
+      run-time error it asks whether to undo the run (no answer undoes it).
+      Exit code 1 after a run-time error.
 
 A SCRIPT is a UTF-8 text file; a package ends in .kosp.
 Exit code 2: the command line was wrong.

@@ -23,6 +23,12 @@ void GuiHostUi::ErrorBox(const std::string& caption, const std::string& text)
     platform::ShowMessage(nullptr, FromWindows1252(caption), FromWindows1252(text), platform::MessageIcon::Error);
 }
 
+bool GuiHostUi::AskCancel()
+{
+    return platform::ShowMessage(nullptr, QStringLiteral("Frage"), QStringLiteral("Installation wirklich abbrechen?"),
+                                 platform::MessageIcon::Question, platform::MessageButtons::YesNoDefaultNo);
+}
+
 void GuiHostUi::NotAvailable(const std::string&)
 {
     // Functions for windows, files and the system are carried out by their own

@@ -12,6 +12,7 @@ public:
     bool AskYesNo(const std::string& text) override;
     void ErrorBox(const std::string& caption, const std::string& text) override;
     void NotAvailable(const std::string& function) override;
+    bool AskCancel() override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
 };
 

@@ -1,5 +1,7 @@
 #include "installer/host/windows/ScriptWidgets.h"
 
+#include <QCloseEvent>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -35,6 +37,12 @@ void ScriptForm::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) emit Hidden();
+}
+
+void ScriptForm::closeEvent(QCloseEvent* event)
+{
+    if (mayClose && !mayClose()) return event->ignore();
+    QWidget::closeEvent(event);
 }
 
 ScriptPanel::ScriptPanel(QWidget* parent) : QFrame(parent)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -21,6 +23,8 @@ class ScriptForm : public QWidget {
 public:
     ScriptForm();
     bool centred = false;  // placed in the middle of the screen whenever it is shown
+    // Asked before the user closes the window; false keeps it open.
+    std::function<bool()> mayClose;
 
 signals:
     void Hidden();
@@ -28,6 +32,7 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 };
 
 // A panel with a raised bevel and its caption in the middle.

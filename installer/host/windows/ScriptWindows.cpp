@@ -1,5 +1,7 @@
 #include "installer/host/windows/ScriptWindows.h"
 
+#include <QCoreApplication>
+
 #include "installer/script/RuntimeError.h"
 #include "platform/Text1252.h"
 
@@ -45,6 +47,13 @@ QWidget* ScriptWindows::Parent(const std::string& name) const
 
 void ScriptWindows::Register(QWidget* widget, ControlKind kind, const std::string& name, const std::string& handler)
 {
+    if (auto* form = qobject_cast<ScriptForm*>(widget)) {
+        form->mayClose = [this] {
+            if (!keepingAlive_ || !cancelButton_) return true;
+            cancelWanted_ = true;  // asked once the events of this moment are through
+            return false;
+        };
+    }
     if (context_.controls.AddControl(std::make_unique<QtScriptControl>(widget, kind), handler, name) == 0)
         Raise(TableFull);
 }
@@ -53,6 +62,11 @@ void ScriptWindows::Register(QWidget* widget, ControlKind kind, const std::strin
 // and raises it again, so it unwinds the script like any other.
 void ScriptWindows::Event(TCInterpreterEx& in, QObject* sender)
 {
+    // Never a handler inside another host call; only Cancel is heard there.
+    if (keepingAlive_) {
+        if (sender == cancelButton_) cancelWanted_ = true;
+        return;
+    }
     try {
         ControlEvent(in, context_.controls, sender);
     } catch (const ScriptRuntimeError& e) {
@@ -77,6 +91,31 @@ void ScriptWindows::ShowModal(ScriptForm* form)
         pendingError_.reset();
         throw ScriptRuntimeError(error);
     }
+}
+
+namespace {
+// The installer ends with its script, never in the middle of a host call:
+// a request to quit the application that comes in meanwhile is not taken.
+struct QuitHeldBack : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::Quit; }
+};
+}  // namespace
+
+void ScriptWindows::KeepAlive()
+{
+    if (keepingAlive_ || !modalLoops_.empty()) return;
+    keepingAlive_ = true;
+    QuitHeldBack held;
+    QCoreApplication::instance()->installEventFilter(&held);
+    if (cancelButton_) QCoreApplication::processEvents();
+    else QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);  // input waits, as it always did
+    QCoreApplication::instance()->removeEventFilter(&held);
+    keepingAlive_ = false;
+    if (!cancelWanted_) return;
+    cancelWanted_ = false;
+    if (!context_.ui.AskCancel()) return;
+    context_.cancelled = true;
+    Raise("Installation abgebrochen");
 }
 
 void ScriptWindows::SetHandler(const std::string& name, const std::string& handler)

@@ -37,6 +37,12 @@ public:
     void Event(script::TCInterpreterEx& in, QObject* sender);
     // Shows a window and waits until it is hidden or destroyed.
     void ShowModal(ScriptForm* form);
+    // In the middle of a host call outside showModal: the windows paint. When
+    // the script marked a Cancel button, input is taken too, but no handler
+    // runs: Cancel (or closing a window) asks whether to cancel, and Yes ends
+    // the run with a run-time error that marks it cancelled.
+    void KeepAlive();
+    void SetCancelButton(QObject* button) { cancelButton_ = button; }
     void Free(const std::string& name);
     // The entry's handler (first entry of the name); an unknown name does nothing.
     void SetHandler(const std::string& name, const std::string& handler);
@@ -46,6 +52,9 @@ private:
     HostContext& context_;
     std::vector<QEventLoop*> modalLoops_;      // innermost last
     std::optional<std::string> pendingError_;  // a handler's run-time error, raised where the wait returns
+    QObject* cancelButton_ = nullptr;
+    bool keepingAlive_ = false;  // inside KeepAlive: events come, handlers wait
+    bool cancelWanted_ = false;
 };
 
 QString FromScript(const std::string& text);

@@ -118,9 +118,10 @@ TEST_F(Startup, RunTimeErrorIsShownAndEndsTheProgram)
 {
     WriteScript("void main() {\r\n  int x;\r\n  x = 1 / 0;\r\n  messageBox(\"not reached\");\r\n}");
     EXPECT_EQ(StartAndRun(), TForm1::RunFailed);
-    ASSERT_EQ(answers.boxes.size(), 1u);
+    ASSERT_EQ(answers.boxes.size(), 2u);
     EXPECT_EQ(answers.boxes[0],
               Box("Fehler", "Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 3, Spalte 7)."));
+    EXPECT_EQ(answers.boxes[1].first, "Frage") << "then it offers to undo the run";
 }
 
 }  // namespace
