@@ -3,8 +3,14 @@
 #include <QFile>
 #include <array>
 #include <cstdio>
+#include <algorithm>
+#include <cerrno>
 #include <memory>
+#include <vector>
 #include <xxhash.h>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace kobold::platform {
 
@@ -33,6 +39,28 @@ std::optional<std::string> FileDigest(const QString& path)
         if (got == 0) break;
         XXH3_128bits_update(state.get(), chunk.data(), static_cast<std::size_t>(got));
     }
+    return Text(XXH3_128bits_digest(state.get()));
+}
+
+std::optional<std::string> FileRangeDigest(const std::string& path, std::uint64_t offset, std::uint64_t length)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
+    std::vector<char> chunk(1 << 20);
+    bool ok = state && XXH3_128bits_reset(state.get()) == XXH_OK;
+    while (ok && length > 0) {
+        const ssize_t got = ::pread(fd, chunk.data(), std::min<std::uint64_t>(chunk.size(), length), static_cast<off_t>(offset));
+        if (got <= 0) {
+            ok = got < 0 && errno == EINTR;
+            continue;
+        }
+        XXH3_128bits_update(state.get(), chunk.data(), static_cast<std::size_t>(got));
+        offset += static_cast<std::uint64_t>(got);
+        length -= static_cast<std::uint64_t>(got);
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
     return Text(XXH3_128bits_digest(state.get()));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,5 +14,8 @@ namespace kobold::platform {
 std::string ContentDigest(std::string_view bytes);
 // The digest of a file's contents, read in chunks; none when it cannot be read.
 std::optional<std::string> FileDigest(const QString& path);
+// The digest of `length` bytes of the file `path` from `offset`, read with
+// pread (not mapped, so the pages do not count for this process).
+std::optional<std::string> FileRangeDigest(const std::string& path, std::uint64_t offset, std::uint64_t length);
 
 }  // namespace kobold::platform

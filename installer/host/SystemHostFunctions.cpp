@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <future>
 #include <unistd.h>
 
 #include "installer/host/HostFamilies.h"
@@ -72,6 +73,15 @@ void RecordContent(HostContext& context, const std::string& path, const std::str
     context.uninstallData.AddUninstallEntry("pruefsummen", digest + " " + std::to_string(size) + " " + path);
 }
 
+// The digest of a package value: read from the package file where it lies
+// in it, so the mapping's pages are not touched.
+std::string DigestOf(const package::TXML& package, std::string_view value)
+{
+    if (const auto offset = package.OffsetOf(value))
+        if (auto digest = platform::FileRangeDigest(package.FileName(), *offset, value.size())) return *digest;
+    return platform::ContentDigest(value);
+}
+
 void AddFiles(HostFunctionSet& set, HostContext& context)
 {
     set.Add("installFile", [&context](const HostArgs& a) -> Result {
@@ -81,10 +91,12 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         CreateFolders(FolderOf(to), [&](const std::string& made) { MadeFolder(context, made); });
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
         if (context.keepAlive) context.keepAlive();
+        // The digest is read from the package on the other core while the bytes are copied.
+        std::future<std::string> digest = std::async(std::launch::async, [&context, value] { return DigestOf(context.package, *value); });
         QString error;
         if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, platform::ToScriptText(error)));
         context.uninstallData.AddUninstallEntry("dateien", to);
-        RecordContent(context, to, platform::ContentDigest(*value), value->size());
+        RecordContent(context, to, digest.get(), value->size());
         return std::nullopt;
     });
     set.Add("createLink", [&context](const HostArgs& a) -> Result {

@@ -179,7 +179,10 @@ void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
         return std::nullopt;
     });
     set.Add("showUnmodal", [windows](const HostArgs& a) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->show();
+        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) {
+            ScriptWindows::NameFromLabels(form);
+            form->show();
+        }
         windows->KeepAlive();  // the window appears at once, not when the script next waits
         return std::nullopt;
     });

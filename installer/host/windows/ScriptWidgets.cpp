@@ -1,5 +1,7 @@
 #include "installer/host/windows/ScriptWidgets.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 
 #include <QEvent>
@@ -16,8 +18,31 @@ namespace {
 constexpr int DesignFontHeight = 11;  // the installer's windows' font, 8 points
 }  // namespace
 
+namespace {
+// A script's window reads as a dialog and its panel as a panel, with the
+// caption as name: what they are, not a bare filler and frame.
+QAccessibleInterface* ScriptAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(ScriptForm::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    if (className == QLatin1String(ScriptPanel::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    return nullptr;
+}
+
+void InstallScriptAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(ScriptAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+}  // namespace
+
 ScriptForm::ScriptForm() : QWidget(nullptr, Qt::Window)
 {
+    InstallScriptAccessibility();
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowMinimizeButtonHint);
     setFont(widgets::DesignFont(DesignFontHeight));
@@ -47,6 +72,7 @@ void ScriptForm::closeEvent(QCloseEvent* event)
 
 ScriptPanel::ScriptPanel(QWidget* parent) : QFrame(parent)
 {
+    InstallScriptAccessibility();
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setLineWidth(1);
     setAutoFillBackground(true);

@@ -1,6 +1,11 @@
 #include "installer/host/windows/ScriptWindows.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 
 #include "installer/script/RuntimeError.h"
 #include "platform/Text1252.h"
@@ -76,8 +81,49 @@ void ScriptWindows::Event(TCInterpreterEx& in, QObject* sender)
     }
 }
 
+namespace {
+bool NeedsName(const QWidget* widget)
+{
+    return widget->accessibleName().isEmpty() &&
+           (qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+            qobject_cast<const QListWidget*>(widget) || qobject_cast<const QProgressBar*>(widget));
+}
+
+// How far a label lies from the field it would name: on the same row to its
+// left, or just above it; -1 when it names nothing there.
+int LabelDistance(const QRect& label, const QRect& field)
+{
+    const bool sameRow = label.bottom() >= field.top() && label.top() <= field.bottom();
+    if (sameRow && label.right() <= field.left()) return field.left() - label.right();
+    const bool overlapping = label.right() >= field.left() && label.left() <= field.right();
+    if (overlapping && label.bottom() <= field.top() && field.top() - label.bottom() <= 30) return field.top() - label.bottom();
+    return -1;
+}
+}  // namespace
+
+void ScriptWindows::NameFromLabels(QWidget* form)
+{
+    for (QWidget* field : form->findChildren<QWidget*>()) {
+        if (!NeedsName(field) || !field->parentWidget()) continue;
+        const QLabel* best = nullptr;
+        int bestDistance = 0;
+        // A bar's label is the one beside it; a label above it belongs to the field above.
+        const bool bar = qobject_cast<const QProgressBar*>(field) != nullptr;
+        for (const QLabel* label : field->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const int distance = LabelDistance(label->geometry(), field->geometry());
+            if (bar && label->geometry().bottom() < field->geometry().top()) continue;
+            if (label->text().isEmpty() || distance < 0 || (best && distance >= bestDistance)) continue;
+            best = label;
+            bestDistance = distance;
+        }
+        if (best) field->setAccessibleName(best->text().simplified());
+        else if (bar) field->setAccessibleName(form->windowTitle());
+    }
+}
+
 void ScriptWindows::ShowModal(ScriptForm* form)
 {
+    NameFromLabels(form);
     QEventLoop loop;
     QObject::connect(form, &ScriptForm::Hidden, &loop, &QEventLoop::quit);
     QObject::connect(form, &QObject::destroyed, &loop, &QEventLoop::quit);

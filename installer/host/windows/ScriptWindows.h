@@ -37,6 +37,9 @@ public:
     void Event(script::TCInterpreterEx& in, QObject* sender);
     // Shows a window and waits until it is hidden or destroyed.
     void ShowModal(ScriptForm* form);
+    // Gives the window's fields, lists and progress bars that a screen reader
+    // would find nameless the text of the label beside or above them.
+    static void NameFromLabels(QWidget* form);
     // In the middle of a host call outside showModal: the windows paint. When
     // the script marked a Cancel button, input is taken too, but no handler
     // runs: Cancel (or closing a window) asks whether to cancel, and Yes ends

@@ -1,0 +1,104 @@
+#!/usr/bin/python3
+"""A script's window as a screen reader meets it: every kind of control a
+script can make has the role it shows and a name (radio buttons read as radio
+buttons, a choice of one, not as check boxes).
+
+Run by CTest inside its own X server and accessibility bus:
+    ScriptWindowReaderTest.py BIN_DIR
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+
+BIN = sys.argv[1]
+failures = []
+passes = []
+
+SCRIPT = r'''void main() {
+  createForm("f", 50, 50, 420, 330, "Alle Steuerelemente");
+  createLabel("l", 10, 10, 200, 20, "f", "Eine Beschriftung");
+  createButton("b", 10, 40, 90, 25, "f", "Weiter", "h");
+  createCheckbox("c", 10, 70, 150, 20, "f", "Verknüpfungen", "h");
+  createRadiobutton("r1", 10, 95, 150, 20, "f", "Deutsch", "h");
+  createRadiobutton("r2", 10, 120, 150, 20, "f", "English", "h");
+  createLabel("le", 170, 150, 60, 22, "f", "Ordner");
+  createTextedit("e", false, 240, 150, 150, 22, "f", "h");
+  createTextfield("t", 200, 10, 200, 80, "f");
+  createListBox("lb", 200, 100, 200, 60, "f");
+  createProgressBar("pb", 10, 180, 390, 20, "f");
+  createPanel("p", 10, 210, 390, 40, "f", "Ein Feld");
+  createHyperLink("hl", 10, 260, 200, 20, "f", "Die Webseite", "https://example.org/");
+  showModal("f");
+}
+void h(string name) { }
+'''
+
+
+def check(condition, what):
+    print(("ok   " if condition else "FAIL ") + what, flush=True)
+    (passes if condition else failures).append(what)
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_window(title, timeout=20):
+    end = time.time() + timeout
+    while time.time() < end:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            for node in walk(app) if app is not None else []:
+                try:
+                    if node.getRoleName() == "dialog" and node.name == title:
+                        return node
+                except Exception:
+                    pass
+        time.sleep(0.3)
+    raise AssertionError("no window " + title)
+
+
+with tempfile.TemporaryDirectory() as work:
+    with open(os.path.join(work, "setup.ks"), "w", encoding="utf-8") as f:
+        f.write(SCRIPT)
+    with open(os.path.join(work, "manifest.xml"), "w") as f:
+        f.write('<xml><program text-file="setup.ks"/></xml>')
+    subprocess.run([os.path.join(BIN, "kosp"), "build", os.path.join(work, "manifest.xml"), "-o",
+                    os.path.join(work, "setup.kosp")], check=True)
+    shutil.copy(os.path.join(BIN, "installer"), os.path.join(work, "setup"))
+    setup = subprocess.Popen([os.path.join(work, "setup")])
+    try:
+        window = find_window("Alle Steuerelemente")
+        by_name = {}
+        for node in walk(window):
+            by_name.setdefault(node.name, []).append(node.getRoleName())
+        expected = {
+            "Eine Beschriftung": "label", "Weiter": "push button", "Verknüpfungen": "check box",
+            "Deutsch": "radio button", "English": "radio button", "Ein Feld": "panel", "Die Webseite": "label",
+            "Ordner": "text",
+        }
+        for name, role in expected.items():
+            check(role in by_name.get(name, []), "%s reads as %s (found %s)" % (name, role, by_name.get(name)))
+        roles = [node.getRoleName() for node in walk(window)]
+        for role in ("text", "list", "progress bar"):
+            check(role in roles, "a control with role %s is there" % role)
+        check("progress bar" in by_name.get("Alle Steuerelemente", []), "the bar without a label beside it has the window's name")
+        unnamed = [n.getRoleName() for n in walk(window)
+                   if n.getRoleName() in ("push button", "check box", "radio button") and not n.name]
+        check(not unnamed, "every button has a name (unnamed: %s)" % unnamed)
+    finally:
+        setup.kill()
+        setup.wait()
+
+print("%d passed, %d failed" % (len(passes), len(failures)))
+sys.exit(1 if failures else 0)
