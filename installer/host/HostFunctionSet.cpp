@@ -4,6 +4,8 @@
 #include <string>
 
 #include "installer/host/HostFunctionTable.h"
+#include "installer/package/TXML.h"
+#include "installer/script/RuntimeError.h"
 
 namespace kobold::host {
 
@@ -31,7 +33,14 @@ void HostFunctionSet::Attach(script::TCInterpreterEx& interpreter, Missing missi
 // An unknown name (no host number) has no handler and no value.
 HostFunctionSet::Result HostFunctionSet::ExecuteHostFunction(const script::TFuncEntry& function, script::VarList& frame)
 {
-    if (const Handler* handler = Find(function.hostNumber)) return (*handler)(script::HostArgs(*interpreter_, frame));
+    if (const Handler* handler = Find(function.hostNumber)) {
+        // A package another program changes under a run is the script's error, not the end of the program.
+        try {
+            return (*handler)(script::HostArgs(*interpreter_, frame));
+        } catch (const package::PackageError& e) {
+            script::Raise(e.what());
+        }
+    }
     if (function.hostNumber >= 0 && function.hostNumber < size() && missing_) missing_(function.name);
     return std::nullopt;
 }

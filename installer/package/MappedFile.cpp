@@ -37,13 +37,22 @@ bool MappedFile::Open(const std::string& path, std::string& error)
         data_ = static_cast<const char*>(data);
         mapped_ = true;
     }
-    ::close(fd);  // the mapping stays valid without the descriptor
+    fd_ = fd;  // kept to see whether the file is cut short later
     return true;
+}
+
+bool MappedFile::Whole() const
+{
+    if (!mapped_ || fd_ < 0) return true;
+    struct stat info {};
+    return ::fstat(fd_, &info) == 0 && static_cast<std::size_t>(info.st_size) >= size_;
 }
 
 void MappedFile::Close()
 {
     if (mapped_) ::munmap(const_cast<char*>(data_), size_);
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
     data_ = nullptr;
     size_ = 0;
     mapped_ = false;

@@ -20,8 +20,12 @@ public:
     void Close();
 
     std::string_view Bytes() const { return {data_, size_}; }
+    // False when the file was cut short since it was mapped: a read of its
+    // lost pages would end the program with a bus error.
+    bool Whole() const;
 
 private:
+    int fd_ = -1;
     const char* data_ = nullptr;
     std::size_t size_ = 0;
     bool mapped_ = false;

@@ -217,8 +217,14 @@ const TXMLNode* TXML::ResolveElementPath(const TXMLNode* start, std::string_view
     return current;
 }
 
+void TXML::CheckWhole() const
+{
+    if (!file_.Whole()) throw PackageError("the package ended early: " + fileName_ + " was cut short while in use");
+}
+
 std::optional<std::string_view> TXML::FindValue(const TXMLNode* start, std::string_view path) const
 {
+    CheckWhole();
     const std::string_view elementPath = ElementPart(path);
     const TXMLNode* node = elementPath.empty() ? start : ResolveElementPath(start, elementPath);
     if (!node) return std::nullopt;
@@ -252,6 +258,7 @@ std::optional<std::string> TXML::GetStream(const TXMLNode* start, std::string_vi
 
 int TXML::CountElements(const TXMLNode* start, std::string_view path) const
 {
+    CheckWhole();
     const TXMLNode* node = path.find('.') == std::string_view::npos ? start : ResolveElementPath(start, ElementPart(path));
     if (!node) return 0;
     const std::string_view name = LastStep(path);

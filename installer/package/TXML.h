@@ -57,6 +57,10 @@ public:
     const std::string& FileName() const { return fileName_; }
     std::optional<std::size_t> OffsetOf(std::string_view value) const;
 
+    // Throws PackageError when the package file was cut short while it was in
+    // use (another program changed it): no value of it can be read safely.
+    void CheckWhole() const;
+
 private:
     std::string fileName_;
     MappedFile file_;

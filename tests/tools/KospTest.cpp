@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "installer/host/HostFunctionTable.h"
@@ -188,6 +189,28 @@ TEST_F(KospTool, ValueFunctions)
         EXPECT_EQ(r.exitCode, 0) << c.body << r.err.toStdString();
         EXPECT_TRUE(r.out.startsWith(QString::fromUtf8(c.out))) << c.body << "\n" << r.out.toStdString();
     }
+}
+
+// Another program cuts the package while the script sleeps: reading a value
+// of it is the script's run-time error, not a bus error that ends kosp.
+TEST_F(KospTool, APackageCutShortDuringARunIsARunTimeError)
+{
+    Write(QStringLiteral("setup.ks"), "void main() { sleep(1500); messageBox(getStringFromXML(\"xml.data.big\")); }");
+    Write(QStringLiteral("big.bin"), QByteArray(1 << 20, 'x'));
+    const QString manifest = Write(QStringLiteral("manifest.xml"),
+                                   "<xml><program text-file=\"setup.ks\"/><data big-file=\"big.bin\"/></xml>");
+    const QString package = dir.filePath(QStringLiteral("p.kosp"));
+    ASSERT_EQ(Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package}).exitCode, 0);
+    QProcess run;
+    run.start(QStringLiteral(KOSP_PATH), {QStringLiteral("run"), package});
+    ASSERT_TRUE(run.waitForStarted());
+    run.closeWriteChannel();
+    QTest::qWait(600);
+    ASSERT_TRUE(QFile::resize(package, 4096));
+    ASSERT_TRUE(run.waitForFinished(10000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "no signal";
+    EXPECT_EQ(run.exitCode(), 1);
+    EXPECT_TRUE(run.readAllStandardOutput().contains("the package ended early")) << "the script's error says why";
 }
 
 TEST_F(KospTool, QuestionsErrorsAndWindowFunctions)

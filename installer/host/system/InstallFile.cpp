@@ -96,6 +96,7 @@ bool WriteValue(const package::TXML& package, std::string_view value, int out, Q
         if (!error.isEmpty()) return false;
         if (::lseek(out, 0, SEEK_SET) != 0 || ::ftruncate(out, 0) != 0) return false;
     }
+    package.CheckWhole();  // the chunks are read from the mapping
     return WriteChunks(value, out, error);
 }
 
@@ -109,7 +110,12 @@ bool WritePackageValue(const package::TXML& package, std::string_view value, con
     std::string temporary;
     const int out = OpenTemporary(path, temporary, error);
     if (out < 0) return false;
-    bool ok = WriteValue(package, value, out, error);
+    bool ok = false;
+    try {
+        ok = WriteValue(package, value, out, error);
+    } catch (const package::PackageError& e) {
+        error = QString::fromStdString(e.what());
+    }
     // Programs arrive as plain bytes: what starts like one may be run.
     if (ok && (value.starts_with("\x7F" "ELF") || value.starts_with("#!"))) {
         struct stat info {};

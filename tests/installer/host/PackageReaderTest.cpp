@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "installer/package/TXML.h"
 #include "tests/installer/host/PackageBytes.h"
@@ -82,6 +83,15 @@ TEST_F(PackageReader, CountElements)
     EXPECT_EQ(xml.CountElements(xml.Root(), "xml.nothing.file"), 0);
     EXPECT_EQ(xml.CountElements(xml.Root(), "xml.program.file"), 0);
     EXPECT_EQ(xml.CountElements(xml.Root(), "xml"), 1);
+}
+
+TEST_F(PackageReader, APackageCutShortWhileInUseIsAnErrorNotABusError)
+{
+    const std::string path = xml.FileName();
+    EXPECT_EQ(Get("xml.program.TEXT"), "void main() { }");
+    ASSERT_EQ(::truncate(path.c_str(), 10), 0);  // another program cuts the file
+    EXPECT_THROW(Get("xml.program.TEXT"), kobold::package::PackageError);
+    EXPECT_THROW(xml.CountElements(xml.Root(), "xml.binfiles.file"), kobold::package::PackageError);
 }
 
 TEST_F(PackageReader, BadIndexesAreAnError)
