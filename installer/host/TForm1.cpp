@@ -117,8 +117,8 @@ void TForm1::Timer1Timer()
     host_->controls().Clear();
     BeginJournal();
     const script::ScriptResult result = program_.RunMain();
+    program_.interpreter().ReleaseGlobals();  // first: a run that ended for want of memory gives it back
     EndJournal(result);
-    program_.interpreter().ReleaseGlobals();
     // The script's windows go before the program ends, not left to the system.
     host_->controls().Clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -10,6 +10,8 @@
 // a missing value stores nothing.
 #include "installer/script/Evaluator.h"
 
+#include <new>
+
 #include <algorithm>
 #include <climits>
 
@@ -201,11 +203,13 @@ bool Evaluator::ReadElementFast(const TNode& node, Frame& frame, Value& out)
 KEEP_APART int Evaluator::Subscript(const TNode& ident, Frame& frame)
 {
     std::int32_t at = 0;
-    if (ArithmeticFast(*ident.child, frame, at)) return at;
-    Value index;
-    EvalOrZero(ident.child, frame, index);
-    if (index.type == tkString) RaiseAt(runtime::IndexNotANumber, ident);
-    return index.type == tkBool ? index.BoolPart() : index.IntPart();
+    if (!ArithmeticFast(*ident.child, frame, at)) {
+        Value index;
+        EvalOrZero(ident.child, frame, index);
+        if (index.type == tkString) RaiseAt(runtime::IndexNotANumber, ident);
+        at = index.type == tkBool ? index.BoolPart() : index.IntPart();
+    }
+    return at == -1 ? MinusOneIndex : at;  // -1 written by the script is outside the array
 }
 
 KEEP_APART bool Evaluator::ReadSlow(const TNode& node, Frame& frame, Value& out)
@@ -410,11 +414,17 @@ KOBOLD_HOT inline bool Evaluator::LoopStatement(const TNode* node, Frame& frame,
 KEEP_APART void Evaluator::Statement(const TNode& node, Frame& frame)
 {
     if (StatementFast(node, frame)) return;
-    switch (node.kind) {
-    case tkAssign: AssignSlow(node, frame); return;
-    case tkIncrement:
-    case tkDecrement: StepSlow(node, frame); return;
-    default: CompoundSlow(node, frame); return;
+    // A store is where a script's memory grows: a machine that has none left
+    // gives the script's run-time error at this place, not an abort.
+    try {
+        switch (node.kind) {
+        case tkAssign: AssignSlow(node, frame); return;
+        case tkIncrement:
+        case tkDecrement: StepSlow(node, frame); return;
+        default: CompoundSlow(node, frame); return;
+        }
+    } catch (const std::bad_alloc&) {
+        RaiseAt(runtime::NotEnoughMemory, node);
     }
 }
 

@@ -1,6 +1,8 @@
 // Calls, frames and the lookup of names.
 #include "installer/script/Evaluator.h"
 
+#include <new>
+
 #include "installer/script/FastPaths.h"
 #include "installer/script/ScriptCall.h"
 
@@ -100,8 +102,12 @@ std::optional<TVar> Evaluator::CallUnknown(const TNode& callNode, VarList& frame
     const TFuncEntry* entry = target.entry();
     TVar* const* places = lease.frame.places.data();
     BindArguments(callNode, entry, callerFrame, [places](std::int32_t slot) -> TVar& { return *places[slot]; });
-    std::optional<TVar> result =
-        entry ? host_->ExecuteHostFunction(*entry, lease.frame.vars) : CallUnknown(callNode, lease.frame.vars);
+    std::optional<TVar> result;
+    try {
+        result = entry ? host_->ExecuteHostFunction(*entry, lease.frame.vars) : CallUnknown(callNode, lease.frame.vars);
+    } catch (const std::bad_alloc&) {
+        RaiseAt(runtime::NotEnoughMemory, callNode);  // a host function asked for more than there is (setArraySize)
+    }
     if (!result) return false;
     out.Take(std::move(*result));
     return true;

@@ -115,7 +115,8 @@ KOBOLD_HOT inline bool Evaluator::AssignFast(const TNode& node, Frame& frame)
     }
     std::int32_t index = 0;
     std::size_t at = 0;
-    if (!var->isArray || var->type != tkInt || !ArithmeticFast(*target->child, frame, index) || !var->IntPlace(index, at))
+    if (!var->isArray || var->type != tkInt || !ArithmeticFast(*target->child, frame, index) || index == -1 ||
+        !var->IntPlace(index, at))  // a script's -1 is outside the array: the slow path says so
         return false;
     var->ints[at] = value;
     return true;

@@ -27,6 +27,7 @@ inline const char* const DivisionByZero = "Division durch Null";
 inline const char* const IndexNotANumber = "Index ist keine Zahl";
 inline const char* const TooDeep = "Zu tiefe Verschachtelung oder Rekursion";
 inline const char* const StepsUsedUp = "Die erlaubten Rechenschritte sind aufgebraucht";
+inline const char* const NotEnoughMemory = "Nicht genug Speicher (not enough memory)";
 }  // namespace runtime
 
 }  // namespace kobold::script

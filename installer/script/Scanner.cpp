@@ -44,6 +44,10 @@ void Emit(std::string_view text, int line, int column, std::vector<TToken>& out)
 {
     std::string_view trimmed = Trim(text);
     if (trimmed.empty()) return;
+    // Cut to its first 255 characters, a string literal would lose its closing
+    // quote and be read as a name: it is an error of its own instead.
+    if (trimmed.size() > MaxTokenText && trimmed.size() >= 2 && trimmed.front() == '"' && trimmed.back() == '"')
+        throw ScanError("Zeichenkette zu lang (h\xF6" "chstens " + std::to_string(MaxTokenText - 2) + " Zeichen)", line, column);
     if (trimmed.size() > MaxTokenText) trimmed = trimmed.substr(0, MaxTokenText);
     out.push_back(TToken{std::string(trimmed), tkNone, line, column});
 }

@@ -1,5 +1,7 @@
 #include "installer/script/ScriptProgram.h"
 
+#include <new>
+
 #include <algorithm>
 
 #include "installer/script/Parser.h"
@@ -47,6 +49,9 @@ ScriptResult ScriptProgram::RunMain()
         interpreter_.CallFunction(*main, noFrame);
     } catch (const ScriptRuntimeError& e) {
         return {ScriptOutcome::RuntimeError, 0, 0, e.what()};
+    } catch (const std::bad_alloc&) {
+        // Where no store or call could name its place.
+        return {ScriptOutcome::RuntimeError, 0, 0, std::string("Laufzeitfehler im C-Interpreter:\r") + runtime::NotEnoughMemory};
     }
     return {};
 }

@@ -63,6 +63,7 @@ std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList
 void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
 {
     programRoot_ = programRoot;
+    dropped_ = 0;
     Globals.clear();
     functions_.Clear();
     for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next)
@@ -78,7 +79,7 @@ void TCInterpreterEx::DeclareFunctions(const TNode* programRoot)
         if (item->kind != tkFunction) continue;
         TFuncEntry entry = EntryOf(*item);
         LayOutFunction(entry);
-        functions_.Add(std::move(entry));  // past the table's size a function stays unknown
+        if (!functions_.Add(std::move(entry))) ++dropped_;  // past the table's size a function stays unknown
     }
 }
 
@@ -95,6 +96,13 @@ std::vector<const TNode*> TCInterpreterEx::UnknownCalls() const
 
 bool TCInterpreterEx::PreCheck()
 {
+    // A full table would make the installer's own functions unknown: the limit says so itself.
+    if (dropped_ > 0) {
+        messages_.ShowMessage("Vorpr\xFC" "fung", "Zu viele Funktionen: ein Skript hat mit denen des Installers h\xF6" "chstens " +
+                                                   std::to_string(MaxFunctions) + " (" + std::to_string(dropped_) +
+                                                   " zu viel)");
+        return false;
+    }
     const std::vector<const TNode*> unknown = UnknownCalls();
     if (unknown.empty()) return true;
     messages_.ShowMessage("Vorpr\xFC" "fung", UnknownCallText(unknown.front()->text));
@@ -159,7 +167,9 @@ bool TCInterpreterEx::RegisterHostFunction(const std::string& name, std::int32_t
         entry.params[static_cast<std::size_t>(entry.paramCount++)] = desc;
     }
     LayOutParameters(entry);
-    return functions_.Add(std::move(entry));
+    if (functions_.Add(std::move(entry))) return true;
+    ++dropped_;
+    return false;
 }
 
 }  // namespace kobold::script

@@ -90,6 +90,7 @@ private:
 
     MessageSink& messages_;
     const TNode* programRoot_ = nullptr;
+    int dropped_ = 0;  // functions the full table could not take
     std::unique_ptr<Evaluator> evaluator_;
     FunctionTable& functions_;
 

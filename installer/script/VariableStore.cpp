@@ -30,7 +30,8 @@ std::size_t PlaceOf(const TVar& var, int index)
 {
     std::size_t at = 0;
     if (!var.Place(index, at))
-        Raise("Index " + std::to_string(index == -1 ? 0 : index) + " au\xDF" "erhalb des Feldes " + var.name + ".");
+        Raise("Index " + std::to_string(index == -1 ? 0 : index == MinusOneIndex ? -1 : index) + " au\xDF" "erhalb des Feldes " +
+              var.name + ".");
     return at;
 }
 

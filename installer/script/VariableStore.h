@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ namespace kobold::script {
 // - Reading another type than the variable's: an int reads a bool's byte and
 //   0 from a string; a bool reads the first byte of any value; a string reads
 //   "" from an int or bool.
+
+// A script's own index -1, kept apart from -1, which means "no index" (element 0)
+// to the host and inside: outside every array, like any negative index.
+inline constexpr int MinusOneIndex = INT32_MIN;
 
 // The place of `index` in an array's storage (-1 is element 0); outside it a
 // run-time error.

@@ -213,6 +213,31 @@ TEST_F(KospTool, APackageCutShortDuringARunIsARunTimeError)
     EXPECT_TRUE(run.readAllStandardOutput().contains("the package ended early")) << "the script's error says why";
 }
 
+// Twelve arrays of a million long strings under a limit of 1 GB: the run
+// ends with the run-time error at the statement that asked for too much.
+TEST_F(KospTool, AScriptThatTakesAllTheMemoryGetsARunTimeError)
+{
+#ifdef KOSP_SANITIZED
+    GTEST_SKIP() << "the sanitizers' allocator ends the program on purpose when memory runs out";
+#endif
+    QByteArray script = "void main() {\n  string t; int i; int k;\n  for (i = 0; i < 250; i++) t += \"x\";\n";
+    for (char a = 'a'; a < 'a' + 12; ++a)
+        script += QByteArray("  setArraySize(\"") + a + "\", 1048576);\n  for (k = 1; k <= 1048576; k++) " + a + "[k] = t;\n";
+    script += "}\n";
+    QByteArray globals;
+    for (char a = 'a'; a < 'a' + 12; ++a) globals += QByteArray("string ") + a + "[];\n";
+    const QString file = Write(QStringLiteral("memory.ks"), globals + script);
+    QProcess run;
+    run.start(QStringLiteral("prlimit"), {QStringLiteral("--as=1000000000"), QStringLiteral(KOSP_PATH), QStringLiteral("run"), file});
+    ASSERT_TRUE(run.waitForStarted());
+    run.closeWriteChannel();
+    ASSERT_TRUE(run.waitForFinished(120000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "no abort";
+    EXPECT_EQ(run.exitCode(), 1);
+    const QByteArray out = run.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("Nicht genug Speicher (not enough memory) (Zeile ")) << out.toStdString();
+}
+
 TEST_F(KospTool, QuestionsErrorsAndWindowFunctions)
 {
     const QByteArray ask = "void main() { if (askYesNo(\"Weiter?\")) messageBox(\"ja\"); else messageBox(\"nein\"); }";

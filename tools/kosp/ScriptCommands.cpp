@@ -143,6 +143,7 @@ int Run(const QString& source)
     if (journal.Begin(reason)) installer.SetJournal(&journal);
     else std::cerr << "kosp: this run cannot be undone: " << reason.toStdString() << std::endl;
     const ScriptResult run = program.RunMain();
+    program.interpreter().ReleaseGlobals();  // first: a run that ended for want of memory gives it back
     if (run.outcome == ScriptOutcome::RuntimeError) {
         console.ShowMessage("Fehler", run.message);
         if (AskUndo("The run did not end. Undo its changes?")) Undone(journal);
@@ -150,7 +151,6 @@ int Run(const QString& source)
         return 1;
     }
     journal.Finish();
-    program.interpreter().ReleaseGlobals();
     return 0;
 }
 

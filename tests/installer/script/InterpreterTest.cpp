@@ -134,8 +134,10 @@ TEST(Interpreter, ArraysAndElementZero)
     ScriptRun copy(Program("int c[]; a[1] = 5; a[100] = 9; c = a; r = c[1] + c[100];"));
     EXPECT_EQ(copy.Int("r"), 14);
 
-    ScriptRun minusOne(Program("a[0 - 1] = 3; r = a;"));
-    EXPECT_EQ(minusOne.Int("r"), 3) << "index -1 is element 0, as for the variable operations";
+    for (const char* body : {"a[0 - 1] = 3;", "r = a[0 - 1];", "s = t[0 - 1];", "a[0 - 1] += 1;", "i = 0 - 1; r = a[i];"}) {
+        ScriptRun minusOne(Program(std::string("string t[]; ") + body));
+        EXPECT_EQ(minusOne.error.substr(minusOne.error.find('\r') + 1, 8), "Index -1") << body << ": outside the array, like -2";
+    }
 
     ScriptRun single(Program("i = 4; r = i[7];"));
     EXPECT_EQ(single.Int("r"), 4) << "an index on a single variable reaches the value";
@@ -178,7 +180,6 @@ TEST(Interpreter, NamesAndShortcutsKeepTheRules)
         {"equal parameter names: the last argument", "int f(int x, int x) { return x; }", "r = f(1, 2);", 2},
         {"int array elements in every shortcut", "", "a[5] = 4; a[5] += 3; a[6] = a[5] * 2; r = a[6] - a[5];", 7},
         {"an element as index", "", "a[1] = 3; a[3] = 8; r = a[a[1]];", 8},
-        {"index -1 by name reads the whole array", "int c[];", "a[5] = 9; i = 0 - 1; c = a[i]; r = c[5];", 9},
         {"the target is read before the right side runs", "int g() { r = 10; return 5; }", "r = 1; r += g();",
          6},
         {"an int shortcut retypes a string variable", "", "s = \"x\"; s = 4 + 1; r = s;", 5},
@@ -239,6 +240,24 @@ TEST(Interpreter, AssigningAnotherTypeRetypesASingleVariable)
     EXPECT_EQ(run.error, "");
     EXPECT_EQ(run.Str("s"), "now text");
     EXPECT_EQ(run.Global("r")->type, tkString);
+}
+
+TEST(Interpreter, LimitsSayWhatTheyAreInsteadOfAStrangeError)
+{
+    RecordingSink sink;
+    ScriptProgram literal(sink);
+    const ScriptResult scanned = literal.Parse({"void main() { s = \"" + std::string(300, 'x') + "\"; }"});
+    EXPECT_EQ(scanned.outcome, ScriptOutcome::ScanError);
+    EXPECT_EQ(scanned.message, "Zeichenkette zu lang (h\xF6" "chstens 253 Zeichen)");
+    ScriptProgram fits(sink);
+    EXPECT_TRUE(fits.Parse({"void main() { s = \"" + std::string(253, 'x') + "\"; }"}).ok());
+
+    std::string many;
+    for (int i = 0; i < 499; ++i) many += "void f" + std::to_string(i) + "() { }\n";
+    ScriptRun crowded(many + "void main() { hostCount(); }", false);
+    EXPECT_FALSE(crowded.prechecked);
+    ASSERT_FALSE(crowded.sink.messages.empty());
+    EXPECT_EQ(crowded.sink.messages[0].second.substr(0, 20), "Zu viele Funktionen:") << "not an unknown host function";
 }
 
 TEST(Interpreter, PreCheckFindsUnknownFunctions)

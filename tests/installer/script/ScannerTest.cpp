@@ -118,8 +118,7 @@ TEST(Scanner, StringLiterals)
     const std::string fits(253, 'x'), tooLong(254, 'x');
     const auto kept = Scan("\"" + fits + "\"");
     EXPECT_EQ(kept[0], "39 " + fits + " 1:254");
-    const auto cut = Scan("\"" + tooLong + "\"");
-    EXPECT_EQ(cut[0], "51 \"" + tooLong + " 1:255") << "cut to 255: the closing quote is gone";
+    EXPECT_THROW(Scan("\"" + tooLong + "\""), ScanError) << "too long a literal is an error, not a name";
     const std::string longWord(300, 'w');
     EXPECT_EQ(Scan(longWord)[0], "51 " + std::string(255, 'w') + " 1:301");
 }
