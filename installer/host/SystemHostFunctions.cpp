@@ -43,6 +43,25 @@ std::string Filled(std::string text, const std::string& first, const std::string
     return text;
 }
 
+// A script path with its "." and ".." steps resolved by the letter (no link
+// is followed), with "/" between its folders; a path without such steps
+// stays as the script spelled it.
+std::string NormalPath(const std::string& path)
+{
+    bool steps = false;
+    for (std::size_t start = 0; start <= path.size();) {
+        std::size_t end = start;
+        while (end < path.size() && !IsSeparator(path[end])) ++end;
+        const std::string_view step(path.data() + start, end - start);
+        steps |= step == "." || step == "..";
+        start = end + 1;
+    }
+    if (!steps) return path;
+    QString clean = QDir::cleanPath(LocalPath(path));
+    if (IsSeparator(path.back()) && !clean.endsWith(QLatin1Char('/'))) clean += QLatin1Char('/');
+    return platform::ToScriptText(clean);
+}
+
 // The folder part of a script path with its separator, "" when it has none.
 std::string FolderOf(const std::string& path)
 {
@@ -85,7 +104,8 @@ std::string DigestOf(const package::TXML& package, std::string_view value)
 void AddFiles(HostFunctionSet& set, HostContext& context)
 {
     set.Add("installFile", [&context](const HostArgs& a) -> Result {
-        const std::string from = a.Text(0), to = a.Text(1);
+        // "sub/../x" is written, made and recorded as "x": what the record names is what an uninstall finds.
+        const std::string from = a.Text(0), to = NormalPath(a.Text(1));
         const auto value = context.package.FindValue(context.package.Root(), from);
         if (!value) Raise(Filled(NoPackageValue, from, to));
         CreateFolders(FolderOf(to), [&](const std::string& made) { MadeFolder(context, made); });

@@ -113,6 +113,36 @@ TEST_F(Uninstalling, AChangedFileIsKeptAndNamedTheRecordAndUninstallerGoWithThei
     EXPECT_EQ(left, QStringList{QStringLiteral("a.txt")}) << "the record and the uninstaller went too";
 }
 
+// Names that leave their folder, or come twice, are warned of when the
+// package is built; a file written through "sub/../" is recorded by the path
+// it has, so the uninstall finds and removes it.
+TEST_F(Uninstalling, EntryNamesThatLeaveTheFolderAreWarnedOfAndWhatTheyMadeIsRecordedWhereItIs)
+{
+    const QByteArray base = root.path().toUtf8();
+    Write(root.filePath(QStringLiteral("src/setup.ks")), "void main() {\n"
+          "  installFile(\"xml.files.file[1].bin\", \"" + base + "/T/sub/../x.txt\");\n"
+          "  saveUninstallData(\"" + base + "/T/uninstall.dat\");\n}\n");
+    Write(root.filePath(QStringLiteral("src/manifest.xml")),
+          "<xml><program text-file=\"setup.ks\"/><files>\n"
+          "<file name=\"../x.txt\" bin=\"a\"/>\n<file name=\"sub/../../y.txt\" bin=\"b\"/>\n"
+          "<file name=\"..\\z.txt\" bin=\"c\"/>\n<file name=\"/etc/w.txt\" bin=\"d\"/>\n"
+          "<file name=\"ok.txt\" bin=\"e\"/>\n<file name=\"ok.txt\" bin=\"f\"/>\n</files></xml>");
+    const QString package = root.filePath(QStringLiteral("n.kosp"));
+    const Result built = Kosp({QStringLiteral("build"), root.filePath(QStringLiteral("src/manifest.xml")), QStringLiteral("-o"), package});
+    EXPECT_EQ(built.exitCode, 0) << "warnings, not errors";
+    for (const char* name : {"../x.txt", "sub/../../y.txt", "..\\z.txt", "/etc/w.txt"})
+        EXPECT_TRUE(built.err.contains(QStringLiteral("warning: the name \"%1\" leaves the folder").arg(QString::fromLatin1(name))))
+            << name << "\n" << built.err.toStdString();
+    EXPECT_TRUE(built.err.contains(QStringLiteral(":7:")) && built.err.contains(QStringLiteral("was given before, on line 6")))
+        << built.err.toStdString();
+
+    ASSERT_EQ(Kosp({QStringLiteral("run"), package}).exitCode, 0);
+    ASSERT_TRUE(QFile::exists(root.filePath(QStringLiteral("T/x.txt"))));
+    const Result removed = Kosp({QStringLiteral("uninstall"), root.filePath(QStringLiteral("T/uninstall.dat"))});
+    EXPECT_EQ(removed.exitCode, 0) << removed.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("T")))) << removed.out.toStdString();
+}
+
 TEST_F(Uninstalling, RecordsThatReachTooFarAreLeftAlone)
 {
     const QString victim = Write(root.filePath(QStringLiteral("outside/victim.txt")), "keep me");

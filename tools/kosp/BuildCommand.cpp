@@ -9,7 +9,9 @@ namespace kobold::kosp {
 int Build(const QString& manifest, const QString& output)
 {
     try {
-        WritePackage(ReadManifest(manifest), output);
+        std::vector<std::string> warnings;
+        WritePackage(ReadManifest(manifest, &warnings), output);
+        for (const std::string& warning : warnings) std::cerr << warning << std::endl;
     } catch (const std::exception& e) {
         std::cerr << "kosp: " << e.what() << std::endl;
         return 1;

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <map>
 #include <stdexcept>
 
 #include "platform/Text1252.h"
@@ -68,6 +69,42 @@ bool HoldsScript(const BuildNode& top)
     return false;
 }
 
+// A file's name as the setup joins it to its folder: a step ".." or a
+// separator at its start puts the file outside that folder.
+bool LeavesItsFolder(const QString& name)
+{
+    if (name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\'))) return true;
+    const QStringList steps = name.split(QRegularExpression(QStringLiteral("[/\\\\]")));
+    return steps.contains(QStringLiteral(".."));
+}
+
+// The name attributes of a manifest, checked as they come.
+class NameCheck {
+public:
+    NameCheck(const QString& source, std::vector<std::string>* warnings) : source_(source), warnings_(warnings) {}
+    void Check(const QXmlStreamReader& xml, const QXmlStreamAttribute& a)
+    {
+        if (!warnings_ || a.qualifiedName() != QLatin1String("name")) return;
+        const QString name = a.value().toString();
+        if (LeavesItsFolder(name))
+            Warn(xml, QStringLiteral("the name \"%1\" leaves the folder it is installed into (a \"..\" step or a leading "
+                                     "separator); our setup refuses it").arg(name));
+        const auto [first, fresh] = seen_.try_emplace(name, xml.lineNumber());
+        if (!fresh)
+            Warn(xml, QStringLiteral("the name \"%1\" was given before, on line %2: the second file replaces the first")
+                          .arg(name).arg(first->second));
+    }
+
+private:
+    void Warn(const QXmlStreamReader& xml, const QString& text)
+    {
+        warnings_->push_back(QStringLiteral("%1:%2:%3: warning: %4").arg(source_).arg(xml.lineNumber()).arg(xml.columnNumber()).arg(text).toStdString());
+    }
+    QString source_;
+    std::vector<std::string>* warnings_;
+    std::map<QString, qint64> seen_;
+};
+
 }  // namespace
 
 std::string ScriptTo1252(const QByteArray& utf8, const QString& source)
@@ -86,8 +123,9 @@ std::string ScriptTo1252(const QByteArray& utf8, const QString& source)
     return out;
 }
 
-BuildNode ReadManifest(const QString& path)
+BuildNode ReadManifest(const QString& path, std::vector<std::string>* warnings)
 {
+    NameCheck names(path, warnings);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + path.toStdString() + ": " +
                                                                   file.errorString().toStdString());
@@ -102,8 +140,10 @@ BuildNode ReadManifest(const QString& path)
                 Fail(path, xml.lineNumber(), xml.columnNumber(), QStringLiteral("elements nested too deeply"));
             BuildNode element;
             element.name = Bytes1252(xml, path, xml.qualifiedName().toString());
-            for (const QXmlStreamAttribute& a : xml.attributes())
+            for (const QXmlStreamAttribute& a : xml.attributes()) {
+                names.Check(xml, a);
                 element.attributes.push_back(Attribute(xml, a, path, folder, element.name));
+            }
             open.back()->children.push_back(std::move(element));
             open.push_back(&open.back()->children.back());
             break;

@@ -19,8 +19,11 @@ struct BuildNode {
 };
 
 // Reads a manifest: the package's root node holds the manifest's top element.
-// Throws std::runtime_error with file, line and column on any problem.
-BuildNode ReadManifest(const QString& path);
+// Throws std::runtime_error with file, line and column on any problem; what
+// would install wrongly without an error (a name attribute given twice, or
+// one that leaves the folder it is installed into) goes to `warnings` as
+// "FILE:LINE:COLUMN: warning: ..." lines.
+BuildNode ReadManifest(const QString& path, std::vector<std::string>* warnings = nullptr);
 
 // A UTF-8 script text as Windows-1252 bytes with CR LF line ends; throws with
 // the line and column of a character that has no Windows-1252 code.

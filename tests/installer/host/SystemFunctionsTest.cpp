@@ -210,6 +210,21 @@ extractFileDrive("C:\Programme\x") + "|" + extractFileDrive("\\server\share\dir\
                                     "|" + (::geteuid() == 0 ? std::string("/opt") : data) + "|C:|\\\\server\\share|");
 }
 
+// Our own setup's check of the package's file names, run as the setup runs it.
+TEST(OurSetup, RefusesFileNamesThatLeaveItsFolder)
+{
+    QFile source(QStringLiteral(SETUP_SCRIPT));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    std::string functions = source.readAll().toStdString();
+    functions = functions.substr(0, functions.find("void main() {"));
+    HostScript run(R"(s = "";
+list[1] = "../x.txt"; list[2] = "sub/../../x.txt"; list[3] = "..\x.txt"; list[4] = "/etc/x"; list[5] = "\x";
+list[6] = "data/stein.wav"; list[7] = "klunker"; list[8] = "a.b.c";
+for (n = 1; n <= 8; n++) if (leavesFolder(list[n])) s = s + "1"; else s = s + "0";)", functions);
+    ASSERT_TRUE(run.result.ok()) << run.result.message;
+    EXPECT_EQ(run.Str("s"), "11111000");
+}
+
 TEST(SystemFunctions, TheUninstallRecordIsSavedWholeInWindows1252WithCrLf)
 {
     QTemporaryDir folder;
