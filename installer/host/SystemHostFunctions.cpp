@@ -1,5 +1,6 @@
 // Host functions that install: files, folders, shortcuts, settings, programs,
 // the standard folders and the uninstall record.
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -101,6 +102,34 @@ std::string DigestOf(const package::TXML& package, std::string_view value)
     return platform::ContentDigest(value);
 }
 
+// Where the file really lies (through any link on its way): an uninstall
+// removes it only while its path still leads there. Section "ziele", PATH TAB PLACE.
+void RecordPlace(HostContext& context, const std::string& path)
+{
+    const QString place = QFileInfo(LocalPath(path)).canonicalFilePath();
+    if (!place.isEmpty()) context.uninstallData.AddUninstallEntry("ziele", path + "\t" + platform::ToScriptText(place));
+}
+
+// A file that was there before the installation replaces it is kept, and
+// the uninstall puts it back: section "vorher", PATH TAB COPY. The copy
+// lives in the user's data folder, apart from the installation.
+void KeepEarlier(HostContext& context, const std::string& path)
+{
+    const QFileInfo earlier(LocalPath(path));
+    if (!earlier.isFile()) return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kobold/kept");
+    static int made = 0;
+    const QString copy = QDir(folder).filePath(QStringLiteral("%1-%2-%3")
+                                                   .arg(QDateTime::currentMSecsSinceEpoch())
+                                                   .arg(::getpid())
+                                                   .arg(++made));
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.File(copy, why); });  // an undone run takes it away
+    if (!QDir().mkpath(folder) || (::link(QFile::encodeName(earlier.filePath()).constData(), QFile::encodeName(copy).constData()) != 0 &&
+                                   !QFile::copy(earlier.filePath(), copy)))
+        Raise(Filled(NotWritten, platform::ToScriptText(copy), "no copy of the file there before could be kept"));
+    context.uninstallData.AddUninstallEntry("vorher", path + "\t" + platform::ToScriptText(copy));
+}
+
 void AddFiles(HostFunctionSet& set, HostContext& context)
 {
     set.Add("installFile", [&context](const HostArgs& a) -> Result {
@@ -110,6 +139,7 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         if (!value) Raise(Filled(NoPackageValue, from, to));
         CreateFolders(FolderOf(to), [&](const std::string& made) { MadeFolder(context, made); });
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
+        KeepEarlier(context, to);
         if (context.keepAlive) context.keepAlive();
         // The digest is read from the package on the other core while the bytes are copied.
         std::future<std::string> digest = std::async(std::launch::async, [&context, value] { return DigestOf(context.package, *value); });
@@ -117,6 +147,7 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, platform::ToScriptText(error)));
         context.uninstallData.AddUninstallEntry("dateien", to);
         RecordContent(context, to, digest.get(), value->size());
+        RecordPlace(context, to);
         return std::nullopt;
     });
     set.Add("createLink", [&context](const HostArgs& a) -> Result {
@@ -211,7 +242,10 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
         // A store the user may not write is the message of old; a store that
         // could not be written whole (a full disk) stays as it was and ends the run.
         if (!platform::Registry::CreateKey(root, path.keyPath)) {
-            context.ui.ErrorBox("Unkritischer Fehler", RegistryFailed);
+            // On Linux the store is a file: the message names it and why.
+            const QString store = QString::fromStdString(platform::Registry::StoreFile(root));
+            const QString why = QFileInfo::exists(store) ? QStringLiteral("cannot be written") : QStringLiteral("cannot be made");
+            context.ui.ErrorBox("Unkritischer Fehler", std::string(RegistryFailed) + "\r" + platform::ToScriptText(store + QStringLiteral(": ") + why));
             return std::nullopt;
         }
         Journal(context, [&](InstallJournal& j, QString& why) { return j.Setting(root, path.keyPath, path.valueName, why); });
@@ -231,11 +265,14 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
         QFile earlier(LocalPath(to));
         const QByteArray before = earlier.open(QIODevice::ReadOnly) ? earlier.read(LargestRecord) : QByteArray();
         std::string bytes;
-        for (const std::string& line : context.uninstallData.MergedWith(std::string_view(before.constData(), static_cast<std::size_t>(before.size()))))
+        std::vector<std::string> notTheUsers;  // copies of files an earlier run of this setup installed
+        for (const std::string& line :
+             context.uninstallData.MergedWith(std::string_view(before.constData(), static_cast<std::size_t>(before.size())), &notTheUsers))
             bytes += line + "\r\n";
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
         if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes)))
             Raise(Filled(NotWritten, to, platform::ToScriptText(*failed)));
+        for (const std::string& copy : notTheUsers) QFile::remove(LocalPath(copy));
         return std::nullopt;
     });
 }

@@ -97,13 +97,13 @@ TEST_F(Uninstalling, AChangedFileIsKeptAndNamedTheRecordAndUninstallerGoWithThei
         ASSERT_EQ(Kosp({QStringLiteral("build"), root.filePath(QStringLiteral("src/manifest.xml")), QStringLiteral("-o"), package}).exitCode, 0);
         ASSERT_EQ(Kosp({QStringLiteral("run"), package}).exitCode, 0);
     }
-    QFile::copy(QCoreApplication::applicationFilePath(), root.filePath(QStringLiteral("App/uninstall")));
+    QFile::copy(QStringLiteral(KOSP_PATH), root.filePath(QStringLiteral("App/uninstall")));
     Write(root.filePath(QStringLiteral("App/a.txt")), "FIRST");  // same size, the user's own now
 
     const QString record = root.filePath(QStringLiteral("App/uninstall.dat"));
     const Result dry = Kosp({QStringLiteral("uninstall"), QStringLiteral("--dry-run"), record});
     const Result real = Kosp({QStringLiteral("uninstall"), record});
-    EXPECT_EQ(real.exitCode, 0) << real.out.toStdString();
+    EXPECT_EQ(real.exitCode, 0) << real.out.toStdString() << "\n--- dry run:\n" << dry.out.toStdString();
     EXPECT_EQ(QString(dry.out).replace(QStringLiteral("would remove"), QStringLiteral("removed")), real.out) << "the same decisions";
     EXPECT_TRUE(real.out.contains(QStringLiteral("kept: ") + root.path() + QStringLiteral("/App/a.txt (changed since installation, kept)")))
         << real.out.toStdString();
@@ -141,6 +141,51 @@ TEST_F(Uninstalling, EntryNamesThatLeaveTheFolderAreWarnedOfAndWhatTheyMadeIsRec
     const Result removed = Kosp({QStringLiteral("uninstall"), root.filePath(QStringLiteral("T/uninstall.dat"))});
     EXPECT_EQ(removed.exitCode, 0) << removed.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("T")))) << removed.out.toStdString();
+}
+
+// A link the user has in the target folder: the setup writes through it,
+// keeps the user's file it replaces and puts it back on uninstall. A folder
+// replaced by a link after installing leads elsewhere: nothing there goes.
+TEST_F(Uninstalling, LinksInTheFolderNeverCostTheUserAFile)
+{
+    const QByteArray base = root.path().toUtf8();
+    Write(root.filePath(QStringLiteral("mysounds/stein.wav")), "the user's own sound");
+    QDir().mkpath(root.filePath(QStringLiteral("T/pre")));  // there before: no folder of the installation
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("mysounds")), root.filePath(QStringLiteral("T/sounds"))));
+    Write(root.filePath(QStringLiteral("src/setup.ks")), "void main() {\n"
+          "  installFile(\"xml.files.file[1].bin\", \"" + base + "/T/sounds/stein.wav\");\n"
+          "  installFile(\"xml.files.file[1].bin\", \"" + base + "/T/data/a.txt\");\n"
+          "  installFile(\"xml.files.file[1].bin\", \"" + base + "/T/data/b.txt\");\n"
+          "  installFile(\"xml.files.file[1].bin\", \"" + base + "/T/pre/c.txt\");\n"
+          "  saveUninstallData(\"" + base + "/T/uninstall.dat\");\n}\n");
+    Write(root.filePath(QStringLiteral("src/manifest.xml")),
+          "<xml><program text-file=\"setup.ks\"/><files><file bin=\"the package's sound\"/></files></xml>");
+    const QString package = root.filePath(QStringLiteral("l.kosp"));
+    ASSERT_EQ(Kosp({QStringLiteral("build"), root.filePath(QStringLiteral("src/manifest.xml")), QStringLiteral("-o"), package}).exitCode, 0);
+    ASSERT_EQ(Kosp({QStringLiteral("run"), package}).exitCode, 0);
+    QFile sound(root.filePath(QStringLiteral("mysounds/stein.wav")));
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sound.readAll(), QByteArray("the package's sound"));
+    sound.close();
+
+    // The installed folder is replaced by a link to a folder of the user's with the same names.
+    Write(root.filePath(QStringLiteral("userdata/a.txt")), "the package's sound");  // even the same bytes
+    Write(root.filePath(QStringLiteral("userdata/b.txt")), "mine");
+    ASSERT_TRUE(QDir(root.filePath(QStringLiteral("T/data"))).removeRecursively());
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("userdata")), root.filePath(QStringLiteral("T/data"))));
+    Write(root.filePath(QStringLiteral("userpre/c.txt")), "the package's sound");
+    ASSERT_TRUE(QDir(root.filePath(QStringLiteral("T/pre"))).removeRecursively());
+    ASSERT_TRUE(QFile::link(root.filePath(QStringLiteral("userpre")), root.filePath(QStringLiteral("T/pre"))));
+
+    const Result run = Kosp({QStringLiteral("uninstall"), root.filePath(QStringLiteral("T/uninstall.dat"))});
+    EXPECT_TRUE(run.out.contains(QStringLiteral("put back: ") + root.path() + QStringLiteral("/T/sounds/stein.wav"))) << run.out.toStdString();
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sound.readAll(), QByteArray("the user's own sound")) << "the user's file is back";
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("userdata/a.txt"))));
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("userdata/b.txt"))));
+    EXPECT_TRUE(QFile::exists(root.filePath(QStringLiteral("userpre/c.txt"))));
+    EXPECT_TRUE(run.out.contains(QStringLiteral("/T/data/a.txt (leads through a link)"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("/T/pre/c.txt (leads elsewhere than when it was installed, kept)"))) << run.out.toStdString();
 }
 
 TEST_F(Uninstalling, RecordsThatReachTooFarAreLeftAlone)

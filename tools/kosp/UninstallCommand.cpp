@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdio>
 #include <ostream>
 
 #include "installer/host/system/InstallJournal.h"
@@ -33,6 +34,7 @@ private:
     QString Changed(const std::string& entry, const QFileInfo& info) const;
     void RemoveFile(const std::string& entry);
     void RemoveOwn(const QString& path);
+    void PutBack(const std::string& entry, const QString& path);
     void RemoveFolder(const std::string& entry);
     void RemoveKey(const std::string& entry);
     void Done(const char* what, const std::string& entry) { out_ << (dryRun_ ? "would remove " : "removed ") << what << ": " << ConsoleText(entry) << "\n"; }
@@ -97,10 +99,30 @@ void Uninstaller::RemoveFile(const std::string& entry)
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return Gone(entry);
     if (info.isDir() && !info.isSymLink()) return Left(entry, QStringLiteral("a folder, not a file"));
+    if (const auto place = plan_.places.find(entry);
+        place != plan_.places.end() && info.canonicalFilePath() != host::LocalPath(place->second))
+        return Kept(entry, QStringLiteral("leads elsewhere than when it was installed, kept"));
     if (const QString why = Changed(entry, info); !why.isEmpty()) return Kept(entry, why);
     if (!dryRun_ && !QFile::remove(path)) return Left(entry, QStringLiteral("cannot be removed"));
     removed_ << QDir::cleanPath(path);
     Done("file", entry);
+    PutBack(entry, path);
+}
+
+// The file that was there before the installation replaced it comes back.
+void Uninstaller::PutBack(const std::string& entry, const QString& path)
+{
+    const auto kept = plan_.earlier.find(entry);
+    if (kept == plan_.earlier.end()) return;
+    const QString copy = host::LocalPath(kept->second);
+    if (!QFileInfo(copy).isFile()) return Left(entry, QStringLiteral("the file there before is no longer kept"));
+    if (!dryRun_) {
+        const bool back = ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0 ||
+                          (QFile::copy(copy, path) && QFile::remove(copy));
+        if (!back) return Left(entry, QStringLiteral("the file there before cannot be put back"));
+    }
+    removed_.removeAll(QDir::cleanPath(path));
+    out_ << (dryRun_ ? "would put back: " : "put back: ") << ConsoleText(entry) << " (the file there before)\n";
 }
 
 // The record itself and the uninstaller beside it go last of the files, so

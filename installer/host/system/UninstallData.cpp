@@ -49,12 +49,24 @@ std::vector<std::string> LinesOf(std::string_view bytes)
 }
 }  // namespace
 
-std::vector<std::string> UninstallData::MergedWith(std::string_view earlier) const
+std::vector<std::string> UninstallData::MergedWith(std::string_view earlier, std::vector<std::string>* dropped) const
 {
     const std::vector<std::string> old = LinesOf(earlier);
     if (old.empty() || old.front() != lines_.front()) return lines_;
     Sections merged = SectionsOf(lines_);
-    for (const auto& [header, lines] : SectionsOf(old)) {
+    const Sections before = SectionsOf(old);
+    const auto installedBefore = std::find_if(before.begin(), before.end(), [](const auto& s) { return s.first == "[dateien]"; });
+    for (auto& [header, lines] : merged) {
+        if (header != "[vorher]" || installedBefore == before.end()) continue;
+        std::erase_if(lines, [&](const std::string& line) {
+            const std::size_t tab = line.find('\t');
+            const std::string path = line.substr(0, tab);
+            const bool ours = std::find(installedBefore->second.begin(), installedBefore->second.end(), path) != installedBefore->second.end();
+            if (ours && dropped && tab != std::string::npos) dropped->push_back(line.substr(tab + 1));
+            return ours;
+        });
+    }
+    for (const auto& [header, lines] : before) {
         auto at = std::find_if(merged.begin(), merged.end(), [&](const auto& s) { return s.first == header; });
         if (at == merged.end()) {
             merged.push_back({header, lines});

@@ -19,7 +19,10 @@ public:
     // do not: a second run of a setup adds to the record instead of dropping
     // what the first one installed. Its language ("sprache") is this run's
     // when this run gave one. Bytes that are no record add nothing.
-    std::vector<std::string> MergedWith(std::string_view earlier) const;
+    // A file this run found in place and kept ("vorher") is no user's file
+    // when the earlier record installed it: its line is dropped and its copy
+    // named in `dropped`, for the caller to delete.
+    std::vector<std::string> MergedWith(std::string_view earlier, std::vector<std::string>* dropped = nullptr) const;
 
 private:
     std::vector<std::string> lines_;

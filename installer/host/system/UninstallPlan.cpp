@@ -46,6 +46,10 @@ std::optional<UninstallPlan> ReadUninstallPlan(std::string_view bytes)
             plan.registryKeys.emplace_back(line);
         } else if (section == "pruefsummen") {
             ReadContent(line, plan);
+        } else if (section == "ziele" || section == "vorher") {
+            const std::size_t tab = line.find('\t');
+            if (tab != std::string_view::npos && tab > 0 && tab + 1 < line.size())
+                (section == "ziele" ? plan.places : plan.earlier)[std::string(line.substr(0, tab))] = std::string(line.substr(tab + 1));
         } else if (section == "sprache") {
             plan.language = std::string(line);
         } else {

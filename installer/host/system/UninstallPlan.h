@@ -21,6 +21,8 @@ struct UninstallPlan {
     };
     std::vector<std::string> files;
     std::map<std::string, Content> contents;  // by the file's line
+    std::map<std::string, std::string> places;   // where the file lay, links followed, by its line
+    std::map<std::string, std::string> earlier;  // the kept copy of the file there before, by its line
     std::vector<std::string> folders;
     std::vector<std::string> registryKeys;
     std::vector<std::string> otherLines;  // "[section] line"

@@ -337,6 +337,21 @@ TEST_F(HighscoreService, AFolderThatCannotBeWrittenIsReportedWithPathAndReasonWh
     EXPECT_EQ(highscore.table().Entry(1).Name, "Max") << "the entry stays in the table for the next save";
 }
 
+TEST_F(HighscoreService, AFolderInPlaceOfTheLockIsNamedAtOnce)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("user/highscore.dat.lock")));
+    Highscore highscore(nullptr, {QString(), dir.filePath(QStringLiteral("user"))}, {{}, {}, [] { return std::string("16.12.2026"); }});
+    highscore.LoadHighscore();
+    QString shown;
+    WhenModal([&](QWidget* box) {
+        shown = static_cast<QMessageBox*>(box)->text();
+        static_cast<QDialog*>(box)->accept();
+    });
+    highscore.InsertHighscore("Max", 900, 5);
+    EXPECT_TRUE(shown.contains(dir.filePath(QStringLiteral("user/highscore.dat.lock")) + QStringLiteral(": Is a directory")))
+        << shown.toStdString();
+}
+
 TEST_F(HighscoreService, TheNameTakesOnlyStorableCharactersAndNoKeyHeldFromTheGame)
 {
     Highscore highscore = Make();

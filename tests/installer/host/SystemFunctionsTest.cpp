@@ -173,6 +173,24 @@ writeRegistryString("HKEY_CURRENT_USER\wurzel", "y");)");
     EXPECT_TRUE(run.ui.errors.empty());
 }
 
+// A store someone edited by hand (a comment, a cut line) is written on
+// without a word, its other values kept.
+TEST(SystemFunctions, AHandEditedRegistryStoreIsWrittenOn)
+{
+    const QString store = QString::fromStdString(Registry::StoreFile(RegistryRoot::CurrentUser));
+    QDir().mkpath(QFileInfo(store).absolutePath());
+    QFile file(store);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("; written by hand\n[Software]\nOther\\value=kept\ncut line without an equals sign\n");
+    file.close();
+    HostScript run(R"(writeRegistryString("HKEY_CURRENT_USER\Software\Kobold\wert", "neu");)");
+    ASSERT_TRUE(run.result.ok()) << run.result.message;
+    EXPECT_TRUE(run.ui.errors.empty()) << run.ui.errors.front();
+    std::string value;
+    ASSERT_TRUE(Registry::ReadString(RegistryRoot::CurrentUser, "\\Software\\Other", "value", value));
+    EXPECT_EQ(value, "kept");
+}
+
 TEST(SystemFunctions, ARegistryThatCannotBeWrittenSaysSoAndRecordsNothing)
 {
     const QByteArray saved = qgetenv("KOBOLD_REGISTRY_DIR");
@@ -183,6 +201,8 @@ TEST(SystemFunctions, ARegistryThatCannotBeWrittenSaysSoAndRecordsNothing)
     EXPECT_EQ(run.Int("r"), 1) << "the script goes on";
     ASSERT_EQ(run.ui.errors.size(), 1u);
     EXPECT_EQ(run.ui.errors[0].substr(0, 40), "Unkritischer Fehler: Setup konnte keine ");
+    EXPECT_NE(run.ui.errors[0].find("\r/proc/no-registry/HKEY_LOCAL_MACHINE.ini: cannot be made"), std::string::npos)
+        << "the file and why" << run.ui.errors[0];
     EXPECT_TRUE(Section(run, "registry").empty());
 }
 
