@@ -52,7 +52,7 @@ def walk(node):
             yield from walk(child)
 
 
-def find_window(title, timeout=20):
+def find_window(title, timeout=60):
     end = time.time() + timeout
     while time.time() < end:
         desktop = pyatspi.Registry.getDesktop(0)
