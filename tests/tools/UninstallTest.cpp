@@ -188,6 +188,28 @@ TEST_F(Uninstalling, LinksInTheFolderNeverCostTheUserAFile)
     EXPECT_TRUE(run.out.contains(QStringLiteral("/T/pre/c.txt (leads elsewhere than when it was installed, kept)"))) << run.out.toStdString();
 }
 
+// The uninstaller the setup leaves beside its record asks in a message box;
+// with no display to ask on it removes nothing unless told --yes.
+TEST_F(Uninstalling, TheUninstallerWithoutADisplayAsksForYes)
+{
+    const QString record = Install();
+    const QString uninstaller = root.filePath(QStringLiteral("Spiele/Klunker/uninstall"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOSP_PATH), uninstaller));
+    QProcessEnvironment headless = QProcessEnvironment::systemEnvironment();
+    headless.remove(QStringLiteral("DISPLAY"));
+    headless.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    for (const bool yes : {false, true}) {
+        QProcess run;
+        run.setProcessEnvironment(headless);
+        run.start(uninstaller, yes ? QStringList{QStringLiteral("--yes")} : QStringList{});
+        ASSERT_TRUE(run.waitForFinished(30000));
+        EXPECT_EQ(run.exitCode(), yes ? 0 : 2) << run.readAllStandardError().toStdString();
+        EXPECT_EQ(QFile::exists(root.filePath(QStringLiteral("Spiele/Klunker/bin/klunker"))), !yes);
+        if (!yes) EXPECT_TRUE(run.readAllStandardError().contains("--yes")) << "it says how";
+    }
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("Spiele")))) << "the uninstaller and its record went too";
+}
+
 TEST_F(Uninstalling, RecordsThatReachTooFarAreLeftAlone)
 {
     const QString victim = Write(root.filePath(QStringLiteral("outside/victim.txt")), "keep me");
