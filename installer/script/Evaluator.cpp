@@ -10,10 +10,9 @@
 // a missing value stores nothing.
 #include "installer/script/Evaluator.h"
 
-#include <new>
-
 #include <algorithm>
 #include <climits>
+#include <new>
 
 #include "installer/script/FastPaths.h"
 #include "installer/script/HotPath.h"

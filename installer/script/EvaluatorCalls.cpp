@@ -4,6 +4,7 @@
 #include <new>
 
 #include "installer/script/FastPaths.h"
+#include "installer/script/RuntimeError.h"
 #include "installer/script/ScriptCall.h"
 
 namespace kobold::script {

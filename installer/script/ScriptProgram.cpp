@@ -1,8 +1,7 @@
 #include "installer/script/ScriptProgram.h"
 
-#include <new>
-
 #include <algorithm>
+#include <new>
 
 #include "installer/script/Parser.h"
 #include "installer/script/RuntimeError.h"

@@ -52,16 +52,23 @@ def walk(node):
             yield from walk(child)
 
 
-def find_window(title, timeout=60):
+def find_window(title, start, timeout=60):
+    """The window, (re)starting the program when it ended before showing it
+    (a display not yet taking clients while the machine is busy)."""
+    program = start()
+    starts = 1
     end = time.time() + timeout
     while time.time() < end:
+        if program.poll() is not None and starts < 3:
+            program = start()
+            starts += 1
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
             for node in walk(app) if app is not None else []:
                 try:
                     if node.getRoleName() == "dialog" and node.name == title:
-                        return node
+                        return node, program
                 except Exception:
                     pass
         time.sleep(0.3)
@@ -76,9 +83,14 @@ with tempfile.TemporaryDirectory() as work:
     subprocess.run([os.path.join(BIN, "kosp"), "build", os.path.join(work, "manifest.xml"), "-o",
                     os.path.join(work, "setup.kosp")], check=True)
     shutil.copy(os.path.join(BIN, "installer"), os.path.join(work, "setup"))
-    setup = subprocess.Popen([os.path.join(work, "setup")])
+    started = []
+
+    def start():
+        started.append(subprocess.Popen([os.path.join(work, "setup")]))
+        return started[-1]
+
     try:
-        window = find_window("Alle Steuerelemente")
+        window, _ = find_window("Alle Steuerelemente", start)
         by_name = {}
         for node in walk(window):
             by_name.setdefault(node.name, []).append(node.getRoleName())
@@ -97,8 +109,9 @@ with tempfile.TemporaryDirectory() as work:
                    if n.getRoleName() in ("push button", "check box", "radio button") and not n.name]
         check(not unnamed, "every button has a name (unnamed: %s)" % unnamed)
     finally:
-        setup.kill()
-        setup.wait()
+        for program in started:
+            program.kill()
+            program.wait()
 
 print("%d passed, %d failed" % (len(passes), len(failures)))
 sys.exit(1 if failures else 0)

@@ -7,7 +7,7 @@
 #include "installer/package/ScriptText.h"
 #include "installer/package/TXML.h"
 
-using namespace kobold::host;
+using namespace kobold::package;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -16,15 +16,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::fwrite(data, 1, size, f);
         std::fclose(f);
     }
-    kobold::package::TXML xml;
+    TXML xml;
     try {
         xml.LoadFromFile(path);
-        (void)kobold::package::PackageScriptLines(xml);
+        (void)PackageScriptLines(xml);
         for (const char* query : {"xml.binfiles.file[2].bin", "x..y", "a[1].b[0].c", ".", ""})
             (void)xml.GetString(xml.Root(), query);
         (void)xml.CountElements(xml.Root(), "xml.binfiles.file");
-    } catch (const kobold::package::PackageError&) {
-    } catch (const kobold::package::PathError&) {
+    } catch (const PackageError&) {
+    } catch (const PathError&) {
     }
     return 0;
 }
