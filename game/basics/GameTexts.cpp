@@ -11,7 +11,7 @@ struct GameTextPair {
     const char* german;
     const char* english;
 };
-constexpr std::array<GameTextPair, 12> GameTexts{{
+constexpr std::array<GameTextPair, 13> GameTexts{{
     {"Spalten", "Columns"},
     {"Ziel", "Target"},
     {"Spielfeld", "Board"},
@@ -25,6 +25,10 @@ constexpr std::array<GameTextPair, 12> GameTexts{{
     {"Die Bestenliste bleibt im Spiel erhalten und wird beim nächsten Speichern erneut geschrieben.",
      "The high scores are kept in the game and written again at the next save."},
     {"Die Einstellung konnte nicht gespeichert werden.", "The setting could not be saved."},
+    {"%1 von 10 Eintr\u00e4gen der Bestenliste waren besch\u00e4digt und wurden entfernt, die anderen bleiben.\n"
+     "Die Datei ist aufbewahrt als %2",
+     "%1 of the 10 high score entries were damaged and have been removed; the others are kept.\n"
+     "The file is kept as %2"},
 }};
 }  // namespace
 

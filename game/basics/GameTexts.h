@@ -7,7 +7,8 @@ namespace klunker {
 // The game's texts beyond the numbered language table: what a screen reader
 // is told about the displays and the board, the symbols' menu item, and what
 // a failed save tells the player.
-enum class GameText { Columns, Target, Board, Empty, Gold, Red, Blue, Grey, Cell, StoneSymbols, SaveRetried, SettingNotSaved };
+enum class GameText { Columns, Target, Board, Empty, Gold, Red, Blue, Grey, Cell, StoneSymbols, SaveRetried, SettingNotSaved,
+                      HighscoreRepaired };
 
 // In the current language; a cell's text takes its stone, column and row (%1 %2 %3).
 QString GameTextOf(GameText text);

@@ -41,11 +41,15 @@ std::optional<QString> MakeFolderOf(const QString& path)
     return std::nullopt;
 }
 
-// The copy replaces an older one only once it is written whole.
-void KeepRejected(const QString& path)
+// A copy of its own beside the file, never in place of an older one: a
+// second damage must not cost the entries the first copy still holds.
+QString KeepRejected(const QString& path)
 {
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) kobold::platform::SaveWhole(path + QStringLiteral(".rejected"), file.readAll());
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString copy = path + QStringLiteral(".rejected");
+    for (int n = 2; QFileInfo::exists(copy); ++n) copy = path + QStringLiteral(".rejected.%1").arg(n);
+    return kobold::platform::SaveWhole(copy, file.readAll()) ? QString() : copy;
 }
 
 // Runs `save` while this program holds the file's lock.
@@ -91,18 +95,24 @@ QString HighscoreFiles::WritePath() const
     return InFolder(userFolder);
 }
 
-HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table)
+HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table, int* dropped, QString* keptAt, bool keepCopy)
 {
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) return HighscoreLoad::Missing;
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() == 0) return HighscoreLoad::Missing;
     const QByteArray bytes = file.read(HighscoreTable::ReadSize);
-    const auto read = HighscoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!read || !read->Verify()) {
-        KeepRejected(path);
-        return HighscoreLoad::Damaged;
+    file.close();
+    auto read = HighscoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (read && read->Verify()) {
+        table = *read;
+        return HighscoreLoad::Loaded;
     }
+    const QString copy = keepCopy ? KeepRejected(path) : QString();
+    if (keptAt) *keptAt = copy;
+    const int gone = read ? read->KeepVerified(ShortDate()) : HighscoreTable::Ranked;
+    if (dropped) *dropped = gone;
+    if (gone == HighscoreTable::Ranked) return HighscoreLoad::Damaged;
     table = *read;
-    return HighscoreLoad::Loaded;
+    return HighscoreLoad::PartlyDamaged;
 }
 
 bool WriteHighscoreFile(const QString& path, HighscoreTable& table, QString* reason)
@@ -122,7 +132,8 @@ std::optional<QString> MergeIntoHighscoreFile(const QString& path, HighscoreTabl
 {
     return UnderLock(path, [&]() -> std::optional<QString> {
         HighscoreTable now;
-        if (ReadHighscoreFile(path, now) == HighscoreLoad::Loaded) {
+        const HighscoreLoad found = ReadHighscoreFile(path, now, nullptr, nullptr, false);  // its copy was kept at load
+        if (found == HighscoreLoad::Loaded || found == HighscoreLoad::PartlyDamaged) {
             for (const HighscoreEntry& entry : added) now.Insert(entry.Name, entry.Points, entry.Level, entry.Date);
             table = now;
         }

@@ -31,13 +31,17 @@ struct HighscoreFiles {
 };
 
 // What a load found.
-enum class HighscoreLoad { Missing, Loaded, Damaged };
+enum class HighscoreLoad { Missing, Loaded, PartlyDamaged, Damaged };
 
-// The table of the file at `path`. A file shorter than records 1 to 11, or
-// whose digests do not match, is damaged, and its bytes are kept as
-// "highscore.dat.rejected" beside it (replacing an older one) so that a player
-// can still recover the entries; a file that cannot be read counts as missing.
-HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table);
+// The table of the file at `path`. A file shorter than records 1 to 11 is
+// damaged; records whose digest does not fit are dropped and the others kept
+// (PartlyDamaged, `dropped` of them gone), all ten failing is damaged. A
+// damaged file's bytes are kept beside it as "highscore.dat.rejected" (then
+// ".rejected.2", ...: an older copy is never replaced), named in `keptAt`,
+// unless `keepCopy` is false. A file that cannot be read, or an empty one,
+// counts as missing.
+HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table, int* dropped = nullptr,
+                                QString* keptAt = nullptr, bool keepCopy = true);
 // Seals and writes the table at once (a crash or a full disk leaves the old
 // file whole); false, with the system's reason, when it could not be written.
 bool WriteHighscoreFile(const QString& path, HighscoreTable& table, QString* reason = nullptr);

@@ -104,6 +104,19 @@ bool HighscoreTable::Verify() const
     return true;
 }
 
+int HighscoreTable::KeepVerified(const std::string& date)
+{
+    std::array<HighscoreEntry, Records> kept{};
+    int count = 0;
+    for (int i = 1; i <= Ranked; ++i)
+        if (Entry(i).Digest == EntryDigest(Entry(i))) kept[static_cast<std::size_t>(count++)] = Entry(i);
+    const int dropped = Ranked - count;
+    // An empty place at the bottom for each: any score enters there.
+    for (int i = count; i < Records; ++i) kept[static_cast<std::size_t>(i)] = {"Noname", 0, date.substr(0, 10), 1, {}};
+    records_ = kept;
+    return dropped;
+}
+
 void HighscoreTable::Seal()
 {
     for (int i = 1; i <= Ranked; ++i) Entry(i).Digest = EntryDigest(Entry(i));

@@ -42,6 +42,10 @@ public:
 
     // True when each of records 1 to 10 carries its own digest, exactly.
     bool Verify() const;
+    // Drops every one of records 1 to 10 whose digest does not fit; the
+    // others keep their order, and "Noname" entries of 0 points dated `date`
+    // fill the places at the bottom. How many were dropped.
+    int KeepVerified(const std::string& date);
     // Sets the digests of records 1 to 10.
     void Seal();
     // The entry goes into record 11 and is sorted in below every entry with

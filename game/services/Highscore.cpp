@@ -42,8 +42,16 @@ TformHigh& Highscore::formHigh()
 
 void Highscore::LoadHighscore()
 {
-    const HighscoreLoad found = ReadHighscoreFile(files_.ReadPath(), table_);
+    int dropped = 0;
+    QString copy;
+    const HighscoreLoad found = ReadHighscoreFile(files_.ReadPath(), table_, &dropped, &copy);
     if (found == HighscoreLoad::Loaded) return;
+    if (found == HighscoreLoad::PartlyDamaged) {
+        // One damaged record costs that record, not the table.
+        platform::ShowMessage(owner_, LangQString(2), GameTextOf(GameText::HighscoreRepaired).arg(dropped).arg(QDir::toNativeSeparators(copy)),
+                              platform::MessageIcon::Warning);
+        return;
+    }
     if (found == HighscoreLoad::Damaged)
         platform::ShowMessage(owner_, QStringLiteral("Schummler!"),
                               QStringLiteral("Der Highscore wurde manipuliert und wird deshalb gelöscht!"),

@@ -172,11 +172,28 @@ TEST(HighscoreFile, ADamagedFileIsKeptAsRejectedBeforeTheDefaultsReplaceIt)
     older.close();
 
     HighscoreTable read;
-    EXPECT_EQ(ReadHighscoreFile(path, read), HighscoreLoad::Damaged);
-    QFile kept(rejected);
+    int dropped = 0;
+    QString keptAt;
+    EXPECT_EQ(ReadHighscoreFile(path, read, &dropped, &keptAt), HighscoreLoad::PartlyDamaged);
+    EXPECT_EQ(dropped, 1) << "only the record with the changed byte";
+    EXPECT_EQ(read.Entry(1).Name, "Noname") << "Max's record went";
+    EXPECT_EQ(read.Entry(2).Points, 9);
+    EXPECT_EQ(read.Entry(9).Points, 2) << "the nine others in their order";
+    EXPECT_EQ(read.Entry(10).Points, 0) << "an empty place at the bottom";
+    EXPECT_EQ(keptAt, rejected + QStringLiteral(".2"));
+    QFile kept(keptAt);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), damaged) << "the rejected bytes, in place of the older ones";
-    EXPECT_EQ(ReadHighscoreFile(path, read), HighscoreLoad::Damaged) << "the file itself stays until the next save";
+    EXPECT_EQ(kept.readAll(), damaged) << "the rejected bytes, beside the older copy";
+    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
+    EXPECT_EQ(older.readAll(), QByteArray("an older rejected file")) << "never replaced";
+    EXPECT_EQ(ReadHighscoreFile(path, read, &dropped, &keptAt), HighscoreLoad::PartlyDamaged) << "the file stays until the next save";
+    EXPECT_EQ(keptAt, rejected + QStringLiteral(".3"));
+
+    QFile empty(dir.filePath(QStringLiteral("empty.dat")));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_EQ(ReadHighscoreFile(empty.fileName(), read), HighscoreLoad::Missing) << "an empty file is no damage";
+    EXPECT_FALSE(QFile::exists(empty.fileName() + QStringLiteral(".rejected")));
 }
 
 // Answers the next modal dialog or box from a timer: `answer` gets it.
@@ -248,20 +265,31 @@ TEST_F(HighscoreService, ATamperedFileIsReportedAndReplacedByTheDefaults)
     ASSERT_TRUE(WriteHighscoreFile(dir.filePath(QStringLiteral("highscore.dat")), table));
     QFile file(dir.filePath(QStringLiteral("highscore.dat")));
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.seek(31);
+    file.seek(83 + 31);  // in the second record
     file.write("\x01", 1);
     file.close();
 
     QString message;
     WhenModal([&](QWidget* box) {
-        message = box->windowTitle();
+        message = static_cast<QMessageBox*>(box)->text();
         static_cast<QDialog*>(box)->accept();
     });
     Highscore highscore = Make();
     highscore.LoadHighscore();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("1 von 10 Eintr\u00e4gen der Bestenliste waren besch\u00e4digt"))) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(dir.filePath(QStringLiteral("highscore.dat.rejected")))) << "where the copy is";
+    EXPECT_EQ(highscore.table().Entry(1).Name, "Max") << "the record that verifies stays";
+
+    file.resize(500);  // short: nothing can be kept
+    WhenModal([&](QWidget* box) {
+        message = box->windowTitle();
+        static_cast<QDialog*>(box)->accept();
+    });
+    Highscore again = Make();
+    again.LoadHighscore();
     EXPECT_EQ(message, QStringLiteral("Schummler!"));
-    EXPECT_EQ(highscore.table().Entry(1).Name, "Noname");
-    EXPECT_EQ(highscore.table().Entry(1).Points, 10);
+    EXPECT_EQ(again.table().Entry(1).Name, "Noname");
+    EXPECT_EQ(again.table().Entry(1).Points, 10);
 }
 
 TEST_F(HighscoreService, ClearingAsksFirstThenShowsAndSavesTheDefaults)
