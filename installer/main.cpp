@@ -1,6 +1,7 @@
 // The installer: runs the script of the package named after this program.
 #include <QFileInfo>
 #include <cstdio>
+#include <string>
 
 #include "installer/host/TForm1.h"
 #include "platform/GuardedApplication.h"
@@ -29,18 +30,63 @@ void EndWithError(const char* what)
     QCoreApplication::exit(TForm1::RunFailed);
 }
 
+const char* const Usage = "usage: %s [--unattended] [--set KEY=VALUE]...\n"
+                          "  --unattended     install without a window and without a display (the script decides how)\n"
+                          "  --set KEY=VALUE  a value the script reads with getOption(KEY, DEFAULT)\n";
+
+// The command line; false (said on standard error) when it is wrong.
+bool ReadCommandLine(int argc, char** argv, kobold::host::RunOptions& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--unattended") {
+            options.unattended = true;
+        } else if (arg == "--set" && i + 1 < argc && std::string(argv[i + 1]).find('=') != std::string::npos) {
+            const QString setting = QString::fromLocal8Bit(argv[++i]);
+            const auto key = platform::ToWindows1252(setting.section(QLatin1Char('='), 0, 0));
+            const auto value = platform::ToWindows1252(setting.section(QLatin1Char('='), 1));
+            if (!key || !value || key->empty()) {
+                std::fprintf(stderr, "%s: --set %s: a key and a value of Windows-1252 characters, please\n", argv[0], argv[i]);
+                return false;
+            }
+            options.values[*key] = *value;
+        } else {
+            std::fprintf(stderr, "%s: %s is no option of this setup\n", argv[0], arg.c_str());
+            std::fprintf(stderr, Usage, argv[0]);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HasDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    platform::EndFatalErrorsWith("installer", TForm1::NoDisplay);
+    kobold::host::RunOptions options;
+    if (!ReadCommandLine(argc, argv, options)) return TForm1::BadCommandLine;
+    if (!HasDisplay()) {
+        if (!options.unattended) {
+            std::fprintf(stderr, "%s: there is no display; start it on a desktop, or with --unattended to install without one\n",
+                         argv[0]);
+            return TForm1::StartFailed;
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");  // the script's windows exist, nobody sees them
+    }
+    platform::EndFatalErrorsWith("installer", TForm1::StartFailed);
     try {
         platform::GuardedApplication app(argc, argv, EndWithError);
         // The script's windows come and go; the program ends when main returns.
         QApplication::setQuitOnLastWindowClosed(false);
-        TForm1 form(ProgramPath(argv[0]));
+        TForm1 form(ProgramPath(argv[0]), options);
         if (!form.FormCreate()) return form.exitCode();
-        form.show();
+        if (!options.unattended) form.show();
         return QApplication::exec();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "installer: %s\n", e.what());

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string_view>
 
 #include "installer/host/HostFunctionSet.h"
@@ -14,6 +16,13 @@
 namespace kobold::host {
 
 class InstallJournal;
+
+// How a run was started: unattended (no window may wait for anyone) and the
+// values given with --set KEY=VALUE (Windows-1252), for getOption.
+struct RunOptions {
+    bool unattended = false;
+    std::map<std::string, std::string> values;
+};
 
 // What the host functions work on; it lives as long as the host.
 struct HostContext {
@@ -29,6 +38,9 @@ struct HostContext {
     std::function<void()> keepAlive;
     // The user cancelled the run (the run-time error that ends it says so).
     bool cancelled = false;
+    RunOptions options;
+    // The script ended the run with exitSetup(code).
+    std::optional<int> exitCode;
 };
 
 // Each family (HostFunctionTable.h) adds its handlers to the set.

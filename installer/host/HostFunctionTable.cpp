@@ -168,6 +168,14 @@ const std::vector<HostFunctionDeclaration>& HostFunctions()
          "showModal (copying files, say), it asks \"Installation wirklich abbrechen?\"; Yes undoes the run and ends the "
          "installer with exit code 2.",
          Addition},
+        {"isUnattended", B, {}, Values,
+         "True when the setup was started with --unattended: no window may wait for an answer, so the script installs "
+         "with getOption's values instead of its pages.",
+         Addition},
+        {"getOption", S, {{"key", S}, {"default", S}}, Values,
+         "The value given on the command line as --set key=VALUE, or default when there is none.", Addition},
+        {"exitSetup", V, {{"code", I}}, Values,
+         "Ends the run at once with exit code code (what was installed stays and the journal is closed).", Addition},
     };
     return functions;
 }

@@ -33,6 +33,9 @@ public:
     void SetJournal(InstallJournal* journal) { context_.journal = journal; }
     // True when the user cancelled the run that just ended.
     bool cancelled() const { return context_.cancelled; }
+    void SetOptions(RunOptions options) { context_.options = std::move(options); }
+    // The code the script asked to end with (exitSetup), if it did.
+    std::optional<int> exitCode() const { return context_.exitCode; }
     UninstallData& uninstallData() { return uninstallData_; }
     script::ControlTable& controls() { return controls_; }
 

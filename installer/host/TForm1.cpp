@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <algorithm>
+#include <cstdio>
 
 #include "installer/package/PackageName.h"
 #include "installer/package/ScriptText.h"
@@ -24,8 +25,9 @@ constexpr int TimerInterval = 600;
 QFont SansSerif(int pixelSize) { return kobold::widgets::DesignFont(pixelSize, true); }
 }  // namespace
 
-TForm1::TForm1(const std::string& programPath) : programPath_(programPath)
+TForm1::TForm1(const std::string& programPath, RunOptions options) : programPath_(programPath), options_(std::move(options))
 {
+    ui_.unattended = options_.unattended;
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(ClientSize);
@@ -62,8 +64,29 @@ TForm1::TForm1(const std::string& programPath) : programPath_(programPath)
 
 void TForm1::Fatal(const QString& caption, const QString& text)
 {
-    platform::ShowMessage(nullptr, caption, text, platform::MessageIcon::Error);
+    Tell(caption, text);
     exitCode_ = StartFailed;
+}
+
+// A box, or in an unattended run a line on standard error.
+void TForm1::Tell(const QString& caption, const QString& text, platform::MessageIcon icon)
+{
+    if (!options_.unattended) {
+        platform::ShowMessage(nullptr, caption, text, icon);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %s\n", caption.toLocal8Bit().constData(),
+                 QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).toLocal8Bit().constData());
+}
+
+// Yes or No; an unattended run takes the default, Yes.
+bool TForm1::Ask(const QString& text)
+{
+    if (options_.unattended) {
+        Tell(QStringLiteral("Frage"), text + QStringLiteral(" (unattended: yes)"));
+        return true;
+    }
+    return platform::ShowMessage(nullptr, QStringLiteral("Frage"), text, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
 }
 
 bool TForm1::FormCreate()
@@ -86,6 +109,7 @@ bool TForm1::FormCreate()
     if (!ReportStartFailure(program_.Parse(lines))) return false;
     host_ = std::make_unique<InstallerHost>(XML1, ui_);  // holds UninstallData with its header
     host_->Attach(program_.interpreter());
+    host_->SetOptions(options_);
     journal_ = std::make_unique<InstallJournal>(InstallJournal::PathFor(QString::fromStdString(packagePath)));
     if (!ReportStartFailure(program_.Prepare())) return false;
     Timer1.start();
@@ -127,20 +151,15 @@ void TForm1::Timer1Timer()
 
 void TForm1::BeginJournal()
 {
-    if (journal_->Exists() &&
-        platform::ShowMessage(nullptr, QStringLiteral("Frage"),
-                              QStringLiteral("Eine fr\u00fchere Installation dieses Pakets wurde nicht beendet. Sollen ihre "
-                                             "\u00c4nderungen r\u00fcckg\u00e4ngig gemacht werden?"),
-                              platform::MessageIcon::Question, platform::MessageButtons::YesNo))
+    if (journal_->Exists() && Ask(QStringLiteral("Eine fr\u00fchere Installation dieses Pakets wurde nicht beendet. Sollen ihre "
+                                                 "\u00c4nderungen r\u00fcckg\u00e4ngig gemacht werden?")))
         journal_->Undo();
     QString reason;
     if (journal_->Begin(reason)) {
         host_->SetJournal(journal_.get());
         return;
     }
-    platform::ShowMessage(nullptr, QStringLiteral("Unkritischer Fehler"),
-                          QStringLiteral("Die Installation kann nicht r\u00fcckg\u00e4ngig gemacht werden: ") + reason,
-                          platform::MessageIcon::Error);
+    Tell(QStringLiteral("Unkritischer Fehler"), QStringLiteral("Die Installation kann nicht r\u00fcckg\u00e4ngig gemacht werden: ") + reason);
 }
 
 void TForm1::EndJournal(const script::ScriptResult& result)
@@ -150,16 +169,18 @@ void TForm1::EndJournal(const script::ScriptResult& result)
         exitCode_ = Cancelled;
         return;
     }
+    if (const auto code = host_->exitCode()) {  // exitSetup: the script ends as it wants
+        journal_->Finish();
+        exitCode_ = *code;
+        return;
+    }
     if (result.outcome != script::ScriptOutcome::RuntimeError) {
         journal_->Finish();
         return;
     }
-    platform::ShowMessage(nullptr, QStringLiteral("Fehler"), platform::FromWindows1252(result.message), platform::MessageIcon::Error);
+    Tell(QStringLiteral("Fehler"), platform::FromWindows1252(result.message));
     exitCode_ = RunFailed;
-    if (platform::ShowMessage(nullptr, QStringLiteral("Frage"),
-                              QStringLiteral("Die Installation ist nicht vollst\u00e4ndig. Sollen ihre \u00c4nderungen "
-                                             "r\u00fcckg\u00e4ngig gemacht werden?"),
-                              platform::MessageIcon::Question, platform::MessageButtons::YesNo))
+    if (Ask(QStringLiteral("Die Installation ist nicht vollst\u00e4ndig. Sollen ihre \u00c4nderungen r\u00fcckg\u00e4ngig gemacht werden?")))
         journal_->Undo();
     else
         journal_->Finish();

@@ -9,6 +9,7 @@
 #include "installer/host/windows/GuiHostUi.h"
 #include "installer/package/TXML.h"
 #include "installer/script/ScriptProgram.h"
+#include "platform/MessageBox.h"
 
 namespace kobold::host {
 
@@ -18,9 +19,13 @@ namespace kobold::host {
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    enum ExitCode { Finished = 0, StartFailed = 1, Cancelled = 2, RunFailed = 3, NoDisplay = 4 };
+    // 0 installed, 1 a run-time error (undone when agreed), 2 cancelled (undone),
+    // 3 the package or script could not start (or no display), 4 a wrong
+    // command line; a script may end with a code of its own (exitSetup).
+    enum ExitCode { Finished = 0, RunFailed = 1, Cancelled = 2, StartFailed = 3, BadCommandLine = 4 };
 
-    explicit TForm1(const std::string& programPath);
+    // `options`: --unattended and the --set values of the command line.
+    explicit TForm1(const std::string& programPath, RunOptions options = {});
 
     // The start-up sequence; false after a fatal error (already reported).
     bool FormCreate();
@@ -34,9 +39,12 @@ private:
     void BeginJournal();
     void EndJournal(const script::ScriptResult& result);
     void Fatal(const QString& caption, const QString& text);
+    void Tell(const QString& caption, const QString& text, platform::MessageIcon icon = platform::MessageIcon::Error);
+    bool Ask(const QString& text);
     bool ReportStartFailure(const script::ScriptResult& result);
 
     std::string programPath_;
+    RunOptions options_;
     GuiHostUi ui_;
     package::TXML XML1;
     script::ScriptProgram program_{ui_};

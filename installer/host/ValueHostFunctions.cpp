@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "installer/host/HostFamilies.h"
+#include "installer/script/RuntimeError.h"
 #include "platform/Md5.h"
 
 namespace kobold::host {
@@ -58,6 +59,16 @@ void AddValueFunctions(HostFunctionSet& set, HostContext& context)
             QThread::msleep(static_cast<unsigned long>(std::clamp<long long>(left, 1, 20)));
         }
         return std::nullopt;
+    });
+    set.Add("isUnattended", [&context](const HostArgs&) -> Result { return BoolResult(context.options.unattended ? 1 : 0); });
+    set.Add("getOption", [&context](const HostArgs& a) -> Result {
+        const auto given = context.options.values.find(a.Text(0));
+        return TextResult(given != context.options.values.end() ? given->second : a.Text(1));
+    });
+    // The run ends like after a run-time error, but as the script wanted: with its code, nothing undone.
+    set.Add("exitSetup", [&context](const HostArgs& a) -> Result {
+        context.exitCode = a.Int(0);
+        script::Raise("exitSetup(" + std::to_string(a.Int(0)) + ")");
     });
     // The name is looked up among this call's arguments, then the globals.
     set.Add("setArraySize", [](const HostArgs& a) -> Result {

@@ -73,13 +73,13 @@ protected:
 
 // What stops a start is shown by the start-up's own tests; here, that the
 // real program ends with the start-up's code once the message is answered.
-TEST_F(InstallerProgram, AFailedStartEndsTheProgramWithCodeOne)
+TEST_F(InstallerProgram, AFailedStartEndsTheProgramWithCodeThree)
 {
     Start();
     const QString box = WaitForWindow(QStringLiteral("Kritischer Fehler"));
     ASSERT_FALSE(box.isEmpty());
     PressReturn(box);
-    EXPECT_EQ(ExitCode(), 1);
+    EXPECT_EQ(ExitCode(), 3);
 }
 
 TEST_F(InstallerProgram, RunsItsPackagesScriptAndEnds)
@@ -93,16 +93,32 @@ TEST_F(InstallerProgram, RunsItsPackagesScriptAndEnds)
     EXPECT_EQ(ExitCode(), 0);
 }
 
-TEST_F(InstallerProgram, WithoutADisplayItEndsWithAMessageAndACode)
+TEST_F(InstallerProgram, WithoutADisplayItSaysSoInOneLineAndUnattendedItRuns)
 {
-    BuildPackage("void main() { }\n");
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4999"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    installer.setProcessEnvironment(environment);
+    BuildPackage("void main() { if (isUnattended()) { messageBox(getOption(\"greeting\", \"none\")); exitSetup(7); } }\n");
+    QProcessEnvironment lost = QProcessEnvironment::systemEnvironment();
+    lost.insert(QStringLiteral("DISPLAY"), QStringLiteral(":4999"));  // a display that is not there
+    lost.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    installer.setProcessEnvironment(lost);
     Start();
-    EXPECT_EQ(ExitCode(), 4);
+    EXPECT_EQ(ExitCode(), 3);
     EXPECT_TRUE(installer.readAllStandardError().contains("installer: ")) << "one line says why";
+
+    QProcessEnvironment none = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) none.remove(QString::fromLatin1(name));
+    installer.setProcessEnvironment(none);
+    Start();
+    EXPECT_EQ(ExitCode(), 3);
+    EXPECT_TRUE(installer.readAllStandardError().contains("--unattended")) << "it says how to install without one";
+
+    installer.start(AppDir() + QStringLiteral("/setup"), {QStringLiteral("--unattended"), QStringLiteral("--set"), QStringLiteral("greeting=Hallo")});
+    ASSERT_TRUE(installer.waitForStarted());
+    EXPECT_EQ(ExitCode(), 7) << "the script's own code";
+    EXPECT_TRUE(installer.readAllStandardOutput().contains("[Messagebox] Hallo")) << "messages go to the console";
+
+    installer.start(AppDir() + QStringLiteral("/setup"), {QStringLiteral("--unattendet")});
+    ASSERT_TRUE(installer.waitForStarted());
+    EXPECT_EQ(ExitCode(), 4) << "a wrong command line";
 }
 
 // The wizard of tests/e2e/wizard, built with kosp: three pages with a picture
@@ -392,6 +408,35 @@ TEST_P(KlunkersOwnSetup, InstallsInTheChosenLanguageAndTheUninstallerFromItsMenu
 }
 
 
+// Our setup in a CI job: no display, every choice on the command line; the
+// uninstaller it leaves removes it again, told --yes.
+TEST_F(InstallerProgram, OurSetupInstallsUnattendedWithoutADisplayAndUninstalls)
+{
+    const QString target = folder.filePath(QStringLiteral("Klunker Unattended"));
+    QProcessEnvironment none = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) none.remove(QString::fromLatin1(name));
+    installer.setProcessEnvironment(none);
+    installer.start(QStringLiteral(DIST_DIR "/setup"), {QStringLiteral("--unattended"), QStringLiteral("--set"), QStringLiteral("language=2"),
+                                                        QStringLiteral("--set"), QStringLiteral("target=") + target,
+                                                        QStringLiteral("--set"), QStringLiteral("shortcuts=0")});
+    ASSERT_TRUE(installer.waitForStarted());
+    EXPECT_EQ(ExitCode(), 0) << installer.readAllStandardError().toStdString();
+    for (const char* file : {"klunker", "klunker-premium", "uninstall", "uninstall.dat"})
+        EXPECT_TRUE(QFile::exists(target + QLatin1Char('/') + QLatin1String(file))) << file;
+    QFile record(target + QStringLiteral("/uninstall.dat"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(record.readAll().contains("[sprache]\r\n2\r\n")) << "English, as set";
+    EXPECT_FALSE(QFileInfo::exists(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation) + QStringLiteral("/Klunker")))
+        << "no shortcuts, as set";
+
+    QProcess uninstall;
+    uninstall.setProcessEnvironment(none);
+    uninstall.start(target + QStringLiteral("/uninstall"), {QStringLiteral("--yes")});
+    ASSERT_TRUE(uninstall.waitForFinished(30000));
+    EXPECT_EQ(uninstall.exitCode(), 0) << uninstall.readAllStandardOutput().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target)) << "gone with its record and uninstaller";
+}
+
 // A package of a few hundred files, copied by a script with a progress bar
 // and a Cancel button, into a folder that holds a file of its own and one the
 // setup replaces: whatever ends the run early, the folder is as it was.
@@ -495,7 +540,7 @@ TEST_F(InstallerTransaction, ARunTimeErrorInTheMiddleIsUndoneWhenTheUserAgrees)
     const QString undo = WaitForWindow(QStringLiteral("Frage"));
     ASSERT_FALSE(undo.isEmpty()) << "the undo is offered";
     PressReturn(undo);  // Yes is the default
-    EXPECT_EQ(ExitCode(), 3);
+    EXPECT_EQ(ExitCode(), 1) << "a run-time error";
     ExpectAsBefore();
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <ostream>
 
+#include "installer/host/HostFamilies.h"
+
 namespace kobold::kosp {
 
 // Each returns the exit code; messages go to standard output and error.
@@ -14,7 +16,7 @@ int List(const QString& package);
 // pitfalls only (with `strict` they count as errors).
 inline constexpr int CheckErrors = 1, CheckWarnings = 2;
 int Check(const QString& source, bool strict);
-int Run(const QString& source);
+int Run(const QString& source, const host::RunOptions& options = {});
 // Removes what the uninstall record lists (or only says what it would);
 // what it did and what it left go to `out`.
 int Uninstall(const QString& record, bool dryRun, std::ostream& out, std::ostream& err);

@@ -126,7 +126,7 @@ int Check(const QString& source, bool strict)
     return 0;
 }
 
-int Run(const QString& source)
+int Run(const QString& source, const host::RunOptions& options)
 {
     LoadedScript script;
     ConsoleHost console;
@@ -135,6 +135,7 @@ int Run(const QString& source)
     host::InstallerHost installer(script.package, console,
                                   {host::HostFamily::Values, host::HostFamily::Package, host::HostFamily::System});
     installer.Attach(program.interpreter());
+    installer.SetOptions(options);
     const ScriptResult result = program.Prepare();
     if (result.outcome == ScriptOutcome::PreCheckFailed) return 1;
     host::InstallJournal journal(host::InstallJournal::PathFor(source));
@@ -144,6 +145,10 @@ int Run(const QString& source)
     else std::cerr << "kosp: this run cannot be undone: " << reason.toStdString() << std::endl;
     const ScriptResult run = program.RunMain();
     program.interpreter().ReleaseGlobals();  // first: a run that ended for want of memory gives it back
+    if (const auto code = installer.exitCode()) {  // exitSetup
+        journal.Finish();
+        return *code;
+    }
     if (run.outcome == ScriptOutcome::RuntimeError) {
         console.ShowMessage("Fehler", run.message);
         if (AskUndo("The run did not end. Undo its changes?")) Undone(journal);

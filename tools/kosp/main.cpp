@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <iostream>
 
+#include "installer/host/HostFamilies.h"
+#include "platform/Text1252.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/FunctionReference.h"
 
@@ -56,8 +58,9 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       Exit code 1 when something could not be removed or FILE is no
       uninstall data.
 
-  kosp run NAME.kosp|SCRIPT
-      Runs the script's main on the console: messageBox prints
+  kosp run [--unattended] [--set KEY=VALUE]... NAME.kosp|SCRIPT
+      Runs the script's main on the console (isUnattended() and getOption()
+      answer from the options, as for a setup started with them): messageBox prints
       "[Messagebox] text", askYesNo reads y/n from standard input, other
       messages are printed with their caption. Files, shortcuts and
       settings are made for real; windows need the installer, which is said
@@ -98,6 +101,28 @@ int Functions(const QStringList& rest)
     return 0;
 }
 
+// run [--unattended] [--set KEY=VALUE]... FILE
+int RunCommand(const QStringList& rest)
+{
+    kobold::host::RunOptions options;
+    QString file;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (rest[i] == QStringLiteral("--unattended")) {
+            options.unattended = true;
+        } else if (rest[i] == QStringLiteral("--set") && i + 1 < rest.size() && rest[i + 1].contains(QLatin1Char('='))) {
+            const QString setting = rest[++i];
+            options.values[kobold::platform::ToScriptText(setting.section(QLatin1Char('='), 0, 0))] =
+                kobold::platform::ToScriptText(setting.section(QLatin1Char('='), 1));
+        } else if (file.isEmpty() && !rest[i].startsWith(QLatin1String("--"))) {
+            file = rest[i];
+        } else {
+            return Usage("run needs one file (and may have --unattended and --set KEY=VALUE)");
+        }
+    }
+    if (file.isEmpty()) return Usage("run needs one file");
+    return kobold::kosp::Run(file, options);
+}
+
 int CheckCommand(QStringList rest)
 {
     const bool strict = rest.removeAll(QStringLiteral("--strict")) > 0;
@@ -132,6 +157,7 @@ int main(int argc, char** argv)
         if (rest.size() != 1 || rest[0].startsWith(QLatin1String("--"))) return Usage("uninstall needs one FILE (and may have --dry-run)");
         return kobold::kosp::Uninstall(rest[0], dryRun, std::cout, std::cerr);
     }
+    if (command == QStringLiteral("run")) return RunCommand(args.mid(1));
     if (command == QStringLiteral("functions")) return Functions(args.mid(1));
     if (command == QStringLiteral("check")) return CheckCommand(args.mid(1));
     const bool known = command == QStringLiteral("list") || command == QStringLiteral("run");

@@ -1,5 +1,7 @@
 #include "installer/host/windows/GuiHostUi.h"
 
+#include <cstdio>
+
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
 
@@ -7,24 +9,39 @@ namespace kobold::host {
 
 using platform::FromWindows1252;
 
+namespace {
+void Say(FILE* to, const QString& caption, const QString& text)
+{
+    std::fprintf(to, "[%s] %s\n", caption.toLocal8Bit().constData(), QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).toLocal8Bit().constData());
+    std::fflush(to);
+}
+}  // namespace
+
 void GuiHostUi::MessageBox(const std::string& text)
 {
+    if (unattended) return Say(stdout, QStringLiteral("Messagebox"), FromWindows1252(text));
     platform::ShowMessage(nullptr, QStringLiteral("Messagebox"), FromWindows1252(text));
 }
 
 bool GuiHostUi::AskYesNo(const std::string& text)
 {
+    if (unattended) {
+        Say(stdout, QStringLiteral("Frage"), FromWindows1252(text) + QStringLiteral(" (unattended: yes)"));
+        return true;
+    }
     return platform::ShowMessage(nullptr, QStringLiteral("Frage"), FromWindows1252(text),
                                  platform::MessageIcon::Question, platform::MessageButtons::YesNo);
 }
 
 void GuiHostUi::ErrorBox(const std::string& caption, const std::string& text)
 {
+    if (unattended) return Say(stderr, FromWindows1252(caption), FromWindows1252(text));
     platform::ShowMessage(nullptr, FromWindows1252(caption), FromWindows1252(text), platform::MessageIcon::Error);
 }
 
 bool GuiHostUi::AskCancel()
 {
+    if (unattended) return false;
     return platform::ShowMessage(nullptr, QStringLiteral("Frage"), QStringLiteral("Installation wirklich abbrechen?"),
                                  platform::MessageIcon::Question, platform::MessageButtons::YesNoDefaultNo);
 }
@@ -37,6 +54,7 @@ void GuiHostUi::NotAvailable(const std::string&)
 
 void GuiHostUi::ShowMessage(const std::string& caption, const std::string& text)
 {
+    if (unattended) return Say(stdout, FromWindows1252(caption), FromWindows1252(text));
     platform::ShowMessage(nullptr, FromWindows1252(caption), FromWindows1252(text));
 }
 

@@ -5,9 +5,12 @@
 
 namespace kobold::host {
 
-// Host messages as real message boxes.
+// Host messages as real message boxes; in an unattended run, as lines on the
+// console (a question is answered Yes: nobody is there to answer).
 class GuiHostUi : public HostUi, public script::MessageSink {
 public:
+    bool unattended = false;
+
     void MessageBox(const std::string& text) override;
     bool AskYesNo(const std::string& text) override;
     void ErrorBox(const std::string& caption, const std::string& text) override;
