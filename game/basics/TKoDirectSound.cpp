@@ -71,6 +71,8 @@ bool GameSound::Open()
 
 void GameSound::OpenAndReport(QWidget* owner)
 {
+    if (tried_) return;
+    tried_ = true;
     if (Open()) return;
     platform::ShowMessage(owner, QString::fromUtf8(LangText(2)), QString::fromUtf8(LangText(45)),
                           platform::MessageIcon::Error);

@@ -47,8 +47,9 @@ public:
     // Opens the device; false (and silent for the run) when that fails.
     bool Open();
     // Opens the device and, when that fails, tells the player once (text 45,
-    // caption text 2, in the language of that moment).
+    // caption text 2, in the language of that moment). Only the first call tries.
     void OpenAndReport(QWidget* owner);
+    bool tried() const { return tried_; }
     void PlayGameSound(int number);
     static const char* FileOf(int number);  // nullptr outside 1..11
 
@@ -58,6 +59,7 @@ public:
 private:
     TKoDirectSound& player_;
     std::string programFolder_;
+    bool tried_ = false;
 };
 
 }  // namespace klunker

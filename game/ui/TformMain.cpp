@@ -204,8 +204,8 @@ void TformMain::AfterFirstShow()
 {
     // The sound device is opened once the window is on the screen: the
     // player sees the game at once, and a failure still says so before the
-    // first sound is needed.
-    gameSound_.OpenAndReport(this);
+    // first sound is needed. With sounds off it waits until they are wanted.
+    if (gameSound_.soundOn) gameSound_.OpenAndReport(this);
     std::string notStored;
     StartLanguage([this] { return askLanguage_(this); }, &notStored);
     ApplyLanguage();

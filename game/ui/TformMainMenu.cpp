@@ -113,6 +113,7 @@ void TformMain::Farbentauschen1Click(bool)
 void TformMain::Soundsabspielen1Click(bool on)
 {
     gameSound_.soundOn = on;  // the menu stores its check
+    if (on) gameSound_.OpenAndReport(this);  // the first time sounds are wanted
 }
 void TformMain::Hilfe2Click(bool) { ShowHelp(this, QStringLiteral("hauptue")); }
 void TformMain::ProduktkataloganzeigenPDF1Click(bool) { OpenCatalogue(this); }

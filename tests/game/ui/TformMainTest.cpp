@@ -353,6 +353,47 @@ TEST(TformMain, MenuChecksComeFromTheirSettingsAndAreStoredWhenChanged)
     EXPECT_EQ(ReadSetting("symbole"), "1") << "the store kept what it had";
 }
 
+// No sound server: with sounds off nothing is opened and nothing said; the
+// box comes when the player switches sounds on, and at a start with them on.
+TEST(TformMain, ASoundDeviceThatIsNotThereIsOnlyReportedWhenSoundsAreWanted)
+{
+    struct NoDevice : SoundOutput {
+        bool Open() override { return false; }
+        bool Start(int, const std::string&) override { return false; }
+        void Release(int) override {}
+    };
+    QTemporaryDir folder;
+    for (const bool soundOn : {false, true}) {
+        WriteSetting("sprache", "1");
+        WriteSetting("sound", soundOn ? "1" : "0");
+        int boxes = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&boxes] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++boxes;
+                box->accept();
+            }
+        });
+        answer.start(10);
+        TformMain form(StandardEdition, 1,
+                       {std::make_unique<NoDevice>(), [](QWidget*) { return 1; }, [](QWidget*) {},
+                        HighscoreFiles{folder.path(), folder.filePath(QStringLiteral("user"))}});
+        form.show();
+        QTest::qWait(100);
+        EXPECT_EQ(boxes, soundOn ? 1 : 0) << (soundOn ? "sounds on" : "sounds off: nothing said");
+        if (!soundOn) {
+            form.menu().Item("Soundsabspielen1")->trigger();
+            QTest::qWait(100);
+            EXPECT_EQ(boxes, 1) << "said when sounds are switched on";
+            form.menu().Item("Soundsabspielen1")->trigger();
+            form.menu().Item("Soundsabspielen1")->trigger();
+            QTest::qWait(100);
+            EXPECT_EQ(boxes, 1) << "once";
+        }
+        form.close();
+    }
+}
+
 TEST(TformMain, TheHiddenAidsComputerMoveReplayAndFieldFile)
 {
     RecordingForm form(PremiumEdition, 21);
