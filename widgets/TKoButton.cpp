@@ -237,8 +237,31 @@ void TKoButton::leaveEvent(QEvent* event)
     QWidget::leaveEvent(event);
 }
 
+namespace {
+bool IsEnter(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           !(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+}
+}  // namespace
+
+// Enter on the button that shows the focus presses that button, whatever
+// the window's default is: the key does what the player sees.
+bool TKoButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && focused_ && IsEnter(static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TKoButton::keyPressEvent(QKeyEvent* event)
 {
+    if (IsEnter(event) && focused_ && CanFocus()) {
+        DialogKey();
+        return;
+    }
     if (event->key() == Qt::Key_Space && focused_ && CanFocus()) {
         if (!event->isAutoRepeat()) {
             spaceHeld_ = true;

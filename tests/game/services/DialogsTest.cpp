@@ -159,6 +159,24 @@ TEST_F(Launches, TheNoticeOpensTheHomepageAndStaysEscapeCloses)
     EXPECT_EQ(notice.result(), QDialog::Rejected);
 }
 
+// Return does what the focus shows: on "No thanks" it closes the notice, on
+// the homepage button it opens the site.
+TEST_F(Launches, ReturnPressesTheButtonThatHasTheFocus)
+{
+    Tformpremium notice;
+    LinkNotice(notice);
+    notice.show();
+    QApplication::setActiveWindow(&notice);
+    notice.KoButton2()->setFocus();
+    QTest::keyClick(notice.KoButton2(), Qt::Key_Return);
+    EXPECT_EQ(opened, std::vector<QString>{WebSiteAddress()});
+    EXPECT_TRUE(notice.isVisible());
+    notice.KoButton1()->setFocus();
+    QTest::keyClick(notice.KoButton1(), Qt::Key_Return);
+    EXPECT_EQ(opened.size(), 1u) << "not the homepage again";
+    EXPECT_FALSE(notice.isVisible()) << "No thanks closed it";
+}
+
 TEST_F(Launches, TheSplashFramesItsPictureAndClosesItselfAfterThreeSeconds)
 {
     TformSplash splash;
