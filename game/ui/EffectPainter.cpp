@@ -96,12 +96,12 @@ QRect EffectPainter::DrawMessage(QPainter& p, const QString& text, int pointSize
     return QRect(at, sprite.size());
 }
 
-void EffectPainter::LabelGroup(QImage& boardImage, const std::vector<std::pair<int, int>>& cells, int size) const
+void EffectPainter::LabelGroup(QImage& boardImage, const std::vector<std::pair<int, int>>& cells, int size, bool besideSymbols) const
 {
     if (cells.empty()) return;
     QPainter p(&boardImage);
     QFont font(LabelFamily);
-    font.setPointSize(LabelPointSize);
+    font.setPointSize(besideSymbols ? LabelPointSize - 3 : LabelPointSize);  // small enough for the corner
     font.setBold(true);
     // The labels are drawn anew ten times a second onto the same picture:
     // solid pixels stay the same, soft edges would thicken with every pass.
@@ -112,6 +112,14 @@ void EffectPainter::LabelGroup(QImage& boardImage, const std::vector<std::pair<i
     const QFontMetrics metrics = p.fontMetrics();
     const int w = metrics.horizontalAdvance(text), h = metrics.height();
     for (const auto& [column, row] : cells) {
+        if (besideSymbols) {
+            const int x = CellLeft(edition_, column) + 1, y = CellTop(row) + metrics.ascent() - 1;
+            p.setPen(Qt::black);
+            for (const QPoint off : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)}) p.drawText(x + off.x(), y + off.y(), text);
+            p.setPen(Qt::white);
+            p.drawText(x, y, text);
+            continue;
+        }
         const int cx = CellLeft(edition_, column) + 15, cy = CellTop(row) + 18;
         p.drawText(cx - w / 2, cy - h / 2 + metrics.ascent(), text);
     }

@@ -22,7 +22,9 @@ public:
     // `levelComplete` is the level-complete text in the language of this
     // frame. Gives the area painted.
     QRegion DrawEffects(QPainter& p, const std::vector<Effect>& effects, const QString& levelComplete) const;
-    void LabelGroup(QImage& boardImage, const std::vector<std::pair<int, int>>& cells, int size) const;
+    // `besideSymbols`: the stones carry their symbols, so the number goes to
+    // the corner of each stone, outlined, where it leaves the star readable.
+    void LabelGroup(QImage& boardImage, const std::vector<std::pair<int, int>>& cells, int size, bool besideSymbols = false) const;
 
 private:
     QRect DrawScorePopup(QPainter& p, const Effect& e) const;

@@ -40,7 +40,7 @@ struct TformMain::StepPlayer {
     void operator()(const step::Bounce& bounce) const { form.animator_->Bounce(bounce.board, bounce.column, bounce.row); }
     void operator()(const step::LabelGroup& label) const
     {
-        form.effectPainter_.LabelGroup(form.boardImage_, label.cells, label.size);
+        form.effectPainter_.LabelGroup(form.boardImage_, label.cells, label.size, form.pictures_.symbols());
     }
     void operator()(const step::Sound& sound) const { form.gameSound_.PlayGameSound(sound.number); }
 

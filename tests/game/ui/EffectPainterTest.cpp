@@ -62,6 +62,23 @@ TEST(EffectPainter, ScoreNumbersCentreOnTheirPixelAndFramesSurroundTheCell)
     EXPECT_EQ(frame.pixel(l + 15, t + 14) & 0xFFFFFF, 0u) << "the stone itself is not covered";
 }
 
+// With symbols on the stones, the group's size goes to the stone's corner
+// and leaves the middle, where the gold star is, as it was.
+TEST(EffectPainter, TheGroupSizeLeavesTheSymbolReadable)
+{
+    const EffectPainter painter(PremiumEdition);
+    const int l = CellLeft(PremiumEdition, 4), t = CellTop(7);
+    QImage plain(979, 361, QImage::Format_RGB32);
+    plain.fill(QColor(200, 160, 0));
+    QImage centred = plain, cornered = plain;
+    painter.LabelGroup(centred, {{4, 7}}, 13);
+    painter.LabelGroup(cornered, {{4, 7}}, 13, true);
+    const QRect middle(l + 10, t + 12, 10, 10);  // where the star is drawn
+    EXPECT_NE(centred.copy(middle), plain.copy(middle)) << "without symbols the number sits in the middle";
+    EXPECT_EQ(cornered.copy(middle), plain.copy(middle)) << "with them it keeps out of the star's way";
+    EXPECT_NE(cornered.copy(l, t, 14, 14), plain.copy(l, t, 14, 14)) << "it is in the corner";
+}
+
 TEST(EffectPainter, LaterEffectsPaintOverEarlierOnes)
 {
     const Effect under{ekStaticMessage, 0, 0, 0, "MMMMMMMM", 18};

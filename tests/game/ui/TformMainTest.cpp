@@ -351,6 +351,7 @@ TEST(TformMain, MenuChecksComeFromTheirSettingsAndAreStoredWhenChanged)
     EXPECT_FALSE(form.renderer().pictures().symbols()) << "the choice holds for this run";
     EXPECT_TRUE(told.startsWith(QStringLiteral("Die Einstellung konnte nicht gespeichert werden.\n"))) << told.toStdString();
     EXPECT_EQ(ReadSetting("symbole"), "1") << "the store kept what it had";
+    WriteSetting("symbole", "0");  // the windows of later tests start without symbols
 }
 
 // No sound server: with sounds off nothing is opened and nothing said; the
