@@ -14,6 +14,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import walk
+
 BIN = sys.argv[1]
 failures = []
 
@@ -22,14 +24,6 @@ def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what, flush=True)
     if not condition:
         failures.append(what)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def wait_for(find, what, timeout=20):

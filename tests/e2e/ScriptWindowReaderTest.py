@@ -15,6 +15,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import walk
+
 BIN = sys.argv[1]
 failures = []
 passes = []
@@ -42,14 +44,6 @@ void h(string name) { }
 def check(condition, what):
     print(("ok   " if condition else "FAIL ") + what, flush=True)
     (passes if condition else failures).append(what)
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def find_window(title, start, timeout=60):

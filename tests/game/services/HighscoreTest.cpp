@@ -344,13 +344,10 @@ TEST_F(HighscoreService, AnEntryIsSavedAtOnceAndMergedWithWhatAnotherCopySavedMe
     EXPECT_EQ(later.table().Entry(4).Name, "Noname");
 }
 
-TEST_F(HighscoreService, AFolderThatCannotBeWrittenIsReportedWithPathAndReasonWhenTheNameIsGiven)
+// Loads the table, enters Max with 900 points and gives the text of the box
+// that says the save failed.
+QString SaveFailureOfAnEntry(Highscore& highscore)
 {
-    QFile blocker(dir.filePath(QStringLiteral("file")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QString user = dir.filePath(QStringLiteral("file/klunker"));  // below a plain file: never writable
-    Highscore highscore(nullptr, {QString(), user}, {{}, {}, [] { return std::string("16.12.2026"); }});
     highscore.LoadHighscore();
     QString shown;
     WhenModal([&](QWidget* box) {
@@ -358,6 +355,17 @@ TEST_F(HighscoreService, AFolderThatCannotBeWrittenIsReportedWithPathAndReasonWh
         static_cast<QDialog*>(box)->accept();
     });
     highscore.InsertHighscore("Max", 900, 5);
+    return shown;
+}
+
+TEST_F(HighscoreService, AFolderThatCannotBeWrittenIsReportedWithPathAndReasonWhenTheNameIsGiven)
+{
+    QFile blocker(dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString user = dir.filePath(QStringLiteral("file/klunker"));  // below a plain file: never writable
+    Highscore highscore(nullptr, {QString(), user}, {{}, {}, [] { return std::string("16.12.2026"); }});
+    const QString shown = SaveFailureOfAnEntry(highscore);
     EXPECT_EQ(shown.section(QLatin1Char('\n'), 0, 0), QStringLiteral("Konnte Highscore nicht speichern!"));
     EXPECT_TRUE(shown.section(QLatin1Char('\n'), 1).startsWith(user + QStringLiteral("/highscore.dat: ")))
         << shown.toStdString();
@@ -369,13 +377,7 @@ TEST_F(HighscoreService, AFolderInPlaceOfTheLockIsNamedAtOnce)
 {
     ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("user/highscore.dat.lock")));
     Highscore highscore(nullptr, {QString(), dir.filePath(QStringLiteral("user"))}, {{}, {}, [] { return std::string("16.12.2026"); }});
-    highscore.LoadHighscore();
-    QString shown;
-    WhenModal([&](QWidget* box) {
-        shown = static_cast<QMessageBox*>(box)->text();
-        static_cast<QDialog*>(box)->accept();
-    });
-    highscore.InsertHighscore("Max", 900, 5);
+    const QString shown = SaveFailureOfAnEntry(highscore);
     EXPECT_TRUE(shown.contains(dir.filePath(QStringLiteral("user/highscore.dat.lock")) + QStringLiteral(": Is a directory")))
         << shown.toStdString();
 }
