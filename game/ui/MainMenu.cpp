@@ -46,7 +46,7 @@ void MainMenu::Add(QWidget* window, const MenuRow& row)
         group->addAction(item);
     }
     items_[row.name] = item;
-    if (row.setting)
+    if (row.setting && row.kind == MenuRow::Check)  // a choice's handler stores it with what it changes
         QObject::connect(item, &QAction::triggered, item, [this, setting = row.setting](bool checked) {
             std::string reason;
             if (!Store(*setting, checked ? 1 : 0, &reason) && notStored) notStored(reason);
@@ -56,13 +56,19 @@ void MainMenu::Add(QWidget* window, const MenuRow& row)
 void MainMenu::RestoreChecks()
 {
     for (const MenuRow& row : rows_)
-        if (row.setting) items_.at(row.name)->setChecked(Read(*row.setting) != 0);
+        if (row.setting && row.kind == MenuRow::Check) items_.at(row.name)->setChecked(Read(*row.setting) != 0);
+}
+
+void MainMenu::Choose(const Setting& setting, std::uint32_t value)
+{
+    for (const MenuRow& row : rows_)
+        if (row.setting == &setting && row.kind == MenuRow::Choice && row.value == value) items_.at(row.name)->setChecked(true);
 }
 
 bool MainMenu::Checked(const Setting& setting) const
 {
     for (const MenuRow& row : rows_)
-        if (row.setting == &setting) return items_.at(row.name)->isChecked();
+        if (row.setting == &setting && row.kind == MenuRow::Check) return items_.at(row.name)->isChecked();
     return false;
 }
 

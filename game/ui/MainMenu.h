@@ -29,6 +29,8 @@ public:
     // again when the player changes it (told to `notStored` when it cannot be).
     void RestoreChecks();
     bool Checked(const Setting& setting) const;
+    // Checks the choice of `setting` that stands for `value` (the others of its menu go out).
+    void Choose(const Setting& setting, std::uint32_t value);
     std::function<void(const std::string& reason)> notStored;
 
 private:

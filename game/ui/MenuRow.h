@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <cstdint>
 #include <span>
 #include <variant>
 
@@ -28,7 +29,10 @@ struct MenuRow {
     QKeyCombination key = {};
     bool hidden = false;
     void (TformMain::*click)(bool checked) = nullptr;
+    // A check kept in a setting; a choice among several rows of one setting,
+    // with the value it stands for.
     const Setting* setting = nullptr;
+    std::uint32_t value = 1;
 };
 
 // The caption of a row in the current language.

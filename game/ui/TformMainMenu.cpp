@@ -44,8 +44,8 @@ std::span<const MenuRow> TformMain::MenuRows()
         {R::Menu, nullptr, "Ansicht1", "&Ansicht", 12},
         {R::Item, "Ansicht1", "Highscore1", "&Highscore", 13, Qt::Key_F5, false, &T::Highscore1Click},
         {R::Menu, "Ansicht1", "Sprache1", "Sprache", 70},
-        {R::Choice, "Sprache1", "Deutsch1", "Deutsch", 0, {}, false, &T::Deutsch1Click},
-        {R::Choice, "Sprache1", "English1", "English", 0, {}, false, &T::English1Click},
+        {R::Choice, "Sprache1", "Deutsch1", "Deutsch", 0, {}, false, &T::Deutsch1Click, &LanguageSetting, LanguageGerman},
+        {R::Choice, "Sprache1", "English1", "English", 0, {}, false, &T::English1Click, &LanguageSetting, LanguageEnglish},
         {R::Menu, nullptr, "Extras1", "E&xtras", 14},
         {R::Menu, "Extras1", "Hintergrund1", "&Hintergrund", 15},
         {R::Check, "Hintergrund1", "Abdecken1", "&Abdecken", 16, {}, false, &T::Abdecken1Click, &CoverOnSetting},
@@ -137,7 +137,7 @@ void TformMain::ApplyLanguage()
     bannerNote_->adjustSize();
     game_.ShowLevel();
     displayBar_.ApplyTexts(LangQString(OfText), LangQString(ScoreText));
-    menu_.Item(CurrentLanguage() == LanguageEnglish ? "English1" : "Deutsch1")->setChecked(true);
+    menu_.Choose(LanguageSetting, static_cast<std::uint32_t>(CurrentLanguage()));
 }
 
 void TformMain::SwitchLanguageTo(int language)
