@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "installer/host/RunCommandLine.h"
 #include "installer/host/TForm1.h"
 #include "platform/GuardedApplication.h"
 #include "platform/MessageBox.h"
@@ -30,32 +31,25 @@ void EndWithError(const char* what)
     QCoreApplication::exit(TForm1::RunFailed);
 }
 
-const char* const Usage = "usage: %s [--unattended] [--set KEY=VALUE]...\n"
+const char* const Usage = "usage: %s [--unattended] [--set KEY=VALUE]... [--log FILE]\n"
                           "  --unattended     install without a window and without a display (the script decides how)\n"
-                          "  --set KEY=VALUE  a value the script reads with getOption(KEY, DEFAULT)\n";
+                          "  --set KEY=VALUE  a value the script reads with getOption(KEY, DEFAULT)\n"
+                          "  --log FILE       write each action of the run to FILE, one line each with its time and result\n";
 
 // The command line; false (said on standard error) when it is wrong.
 bool ReadCommandLine(int argc, char** argv, kobold::host::RunOptions& options)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--unattended") {
-            options.unattended = true;
-        } else if (arg == "--set" && i + 1 < argc && std::string(argv[i + 1]).find('=') != std::string::npos) {
-            const QString setting = QString::fromLocal8Bit(argv[++i]);
-            const auto key = platform::ToWindows1252(setting.section(QLatin1Char('='), 0, 0));
-            const auto value = platform::ToWindows1252(setting.section(QLatin1Char('='), 1));
-            if (!key || !value || key->empty()) {
-                std::fprintf(stderr, "%s: --set %s: a key and a value of Windows-1252 characters, please\n", argv[0], argv[i]);
-                return false;
-            }
-            options.values[*key] = *value;
-        } else {
-            std::fprintf(stderr, "%s: %s is no option of this setup\n", argv[0], arg.c_str());
-            std::fprintf(stderr, Usage, argv[0]);
-            return false;
-        }
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const kobold::host::RunCommandLine line = kobold::host::ReadRunCommandLine(args, false);
+    QString error = line.error;
+    if (error.isEmpty() && !line.rest.isEmpty()) error = line.rest.first() + QStringLiteral(" is no option of this setup");
+    if (!error.isEmpty()) {
+        std::fprintf(stderr, "%s: %s\n", argv[0], error.toLocal8Bit().constData());
+        std::fprintf(stderr, Usage, argv[0]);
+        return false;
     }
+    options = line.options;
     return true;
 }
 

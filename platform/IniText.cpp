@@ -309,6 +309,13 @@ void IniText::SetText(const QString& key, const QString& value)
     else entries_.push_back(Entry{normal, {value}, false});
 }
 
+QStringList IniText::Keys() const
+{
+    QStringList keys;
+    for (const Entry& entry : entries_) keys << entry.key;
+    return keys;
+}
+
 bool IniText::HasKeysBelow(const QString& group) const
 {
     const QString prefix = NormalKey(group);

@@ -27,6 +27,8 @@ public:
     // The items as read: one for a text.
     std::optional<QStringList> Items(const QString& key) const;
     void SetText(const QString& key, const QString& value);
+    // Every key, in the file's order.
+    QStringList Keys() const;
     // True when a key lies below `group` ("" is every key).
     bool HasKeysBelow(const QString& group) const;
     // Removes `group` and every key below it.

@@ -12,6 +12,7 @@
 
 #include "platform/FileLock.h"
 #include "platform/IniText.h"
+#include "platform/PreviewRoot.h"
 #include "platform/SaveWhole.h"
 #include "platform/Text1252.h"
 
@@ -25,9 +26,9 @@ constexpr int LockWaitMs = 5000;
 QString Folder(RegistryRoot root)
 {
     const QString moved = qEnvironmentVariable("KOBOLD_REGISTRY_DIR");
-    if (!moved.isEmpty()) return moved;
-    if (root == RegistryRoot::LocalMachine) return QStringLiteral("/etc/kobold/registry");
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/kobold/registry");
+    if (!moved.isEmpty()) return UnderPreviewRoot(moved);
+    if (root == RegistryRoot::LocalMachine) return UnderPreviewRoot(QStringLiteral("/etc/kobold/registry"));
+    return UnderPreviewRoot(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/kobold/registry"));
 }
 
 QString FileName(RegistryRoot root)

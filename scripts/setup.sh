@@ -19,6 +19,7 @@ PACKAGES=(
   desktop-file-utils appstream lintian dpkg-dev file fakeroot
   clang libclang-rt-14-dev
   libxxhash-dev
+  qt6-translations-l10n
 )
 
 missing=()

@@ -22,6 +22,8 @@ class InstallJournal;
 struct RunOptions {
     bool unattended = false;
     std::map<std::string, std::string> values;
+    // --log FILE: each action of the run goes there (ActionLog), a file name of this system.
+    std::string logFile;
 };
 
 // What the host functions work on; it lives as long as the host.

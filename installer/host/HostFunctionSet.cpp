@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "installer/host/ActionLog.h"
 #include "installer/host/HostFunctionTable.h"
 #include "installer/package/TXML.h"
 #include "installer/script/RuntimeError.h"
@@ -30,15 +31,31 @@ void HostFunctionSet::Attach(script::TCInterpreterEx& interpreter, Missing missi
     interpreter.SetHost(*this);
 }
 
+HostFunctionSet::Result HostFunctionSet::Carry(const Handler& handler, const script::HostArgs& args)
+{
+    // A package another program changes under a run is the script's error, not the end of the program.
+    try {
+        return handler(args);
+    } catch (const package::PackageError& e) {
+        script::Raise(e.what());
+    }
+}
+
 // An unknown name (no host number) has no handler and no value.
 HostFunctionSet::Result HostFunctionSet::ExecuteHostFunction(const script::TFuncEntry& function, script::VarList& frame)
 {
     if (const Handler* handler = Find(function.hostNumber)) {
-        // A package another program changes under a run is the script's error, not the end of the program.
+        const script::HostArgs args(*interpreter_, frame);
+        const HostFunctionDeclaration& declared = HostFunctions()[static_cast<std::size_t>(function.hostNumber)];
+        if (!log_ || !ActionLog::Logs(declared)) return Carry(*handler, args);
+        const std::string call = ActionLog::Call(declared, args);
         try {
-            return (*handler)(script::HostArgs(*interpreter_, frame));
-        } catch (const package::PackageError& e) {
-            script::Raise(e.what());
+            Result result = Carry(*handler, args);
+            log_->Line(call + (result ? " -> " + ActionLog::Value(*result) : std::string(" ok")));
+            return result;
+        } catch (const script::ScriptRuntimeError& e) {
+            log_->Line(call + (std::string_view(declared.name) == "exitSetup" ? " ends the run" : " failed: " + std::string(e.what())));
+            throw;
         }
     }
     if (function.hostNumber >= 0 && function.hostNumber < size() && missing_) missing_(function.name);

@@ -11,6 +11,8 @@
 
 namespace kobold::host {
 
+class ActionLog;
+
 // The handlers of the host functions, one slot per row of the declaration
 // table, so a call reaches its handler by the number the interpreter gave the
 // function when the table declared it: the set is the interpreter's host
@@ -35,11 +37,16 @@ public:
     // The interpreter's calls come here from now on.
     void Attach(script::TCInterpreterEx& interpreter, Missing missing);
     Result ExecuteHostFunction(const script::TFuncEntry& function, script::VarList& frame) override;
+    // Each call the log takes (ActionLog::Logs) is written to it from now on.
+    void SetLog(ActionLog* log) { log_ = log; }
 
 private:
+    static Result Carry(const Handler& handler, const script::HostArgs& args);
+
     std::vector<Handler> handlers_;
     script::TCInterpreterEx* interpreter_ = nullptr;
     Missing missing_;
+    ActionLog* log_ = nullptr;
 };
 
 }  // namespace kobold::host

@@ -19,4 +19,12 @@ void InstallerHost::Attach(TCInterpreterEx& interpreter)
     functions_.Attach(interpreter, [this](std::string_view name) { ui_.NotAvailable(std::string(name)); });
 }
 
+bool InstallerHost::OpenLog(QString& why)
+{
+    if (context_.options.logFile.empty()) return true;
+    if (!log_.Open(QFile::decodeName(QByteArray::fromStdString(context_.options.logFile)), why)) return false;
+    functions_.SetLog(&log_);
+    return true;
+}
+
 }  // namespace kobold::host

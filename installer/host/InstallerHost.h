@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 
+#include "installer/host/ActionLog.h"
 #include "installer/host/HostFamilies.h"
 #include "installer/host/HostFunctionSet.h"
 #include "installer/host/HostUi.h"
@@ -34,6 +35,10 @@ public:
     // True when the user cancelled the run that just ended.
     bool cancelled() const { return context_.cancelled; }
     void SetOptions(RunOptions options) { context_.options = std::move(options); }
+    // Starts the log of --log (the options' logFile), when one was asked
+    // for; false with the reason when it cannot be written.
+    bool OpenLog(QString& why);
+    ActionLog& log() { return log_; }
     // The code the script asked to end with (exitSetup), if it did.
     std::optional<int> exitCode() const { return context_.exitCode; }
     UninstallData& uninstallData() { return uninstallData_; }
@@ -46,6 +51,7 @@ private:
     LinearRandom random_;
     HostContext context_;
     HostFunctionSet functions_;
+    ActionLog log_;
 };
 
 }  // namespace kobold::host

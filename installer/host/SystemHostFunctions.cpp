@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <cstdio>
 #include <future>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "installer/host/system/ScriptPaths.h"
 #include "installer/script/RuntimeError.h"
 #include "platform/FileDigest.h"
+#include "platform/PreviewRoot.h"
 #include "platform/Registry.h"
 #include "platform/SaveWhole.h"
 #include "platform/ShellOpen.h"
@@ -117,7 +119,8 @@ void KeepEarlier(HostContext& context, const std::string& path)
 {
     const QFileInfo earlier(LocalPath(path));
     if (!earlier.isFile()) return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kobold/kept");
+    const QString folder =
+        platform::UnderPreviewRoot(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kobold/kept"));
     static int made = 0;
     const QString copy = QDir(folder).filePath(QStringLiteral("%1-%2-%3")
                                                    .arg(QDateTime::currentMSecsSinceEpoch())
@@ -155,15 +158,16 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         CreateFolders(link, [&](const std::string& made) { MadeFolder(context, made); });
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(link), why); });
         QString error;
-        if (!WriteDesktopLink(LocalPath(link), LocalPath(target), error)) return std::nullopt;  // passes without a sign
+        if (!WriteDesktopLink(LocalPath(link), NamedPath(target), error)) return std::nullopt;  // passes without a sign
         context.uninstallData.AddUninstallEntry("dateien", link);
         if (const auto digest = platform::FileDigest(LocalPath(link)))
             RecordContent(context, link, *digest, static_cast<std::size_t>(QFileInfo(LocalPath(link)).size()));
         return std::nullopt;
     });
+    // A preview sees the system as the run has changed it so far: what it made, and what was there.
     set.Add("directoryExists", [](const HostArgs& a) -> Result {
-        const QString dir = LocalPath(a.Text(0));
-        return BoolResult(!dir.isEmpty() && QFileInfo(dir).isDir() ? 1 : 0);
+        const QString dir = LocalPath(a.Text(0)), named = NamedPath(a.Text(0));
+        return BoolResult(!dir.isEmpty() && (QFileInfo(dir).isDir() || QFileInfo(named).isDir()) ? 1 : 0);
     });
     // Drives belong to Windows paths: "C:" of "C:\...", "\\server\share" of a network path.
     set.Add("extractFileDrive", [](const HostArgs& a) -> Result {
@@ -178,6 +182,10 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         return TextResult({});
     });
     set.Add("shellExecute", [](const HostArgs& a) -> Result {
+        if (!platform::PreviewRoot().isEmpty()) {  // a preview starts nothing
+            std::printf("[preview] not started: %s\n", NamedPath(a.Text(0)).toUtf8().constData());
+            return std::nullopt;
+        }
         platform::ShellOpen(LocalPath(a.Text(0)), platform::FromWindows1252(a.Text(1)),
                             LocalPath(a.Text(2)));
         return std::nullopt;

@@ -110,6 +110,11 @@ bool TForm1::FormCreate()
     host_ = std::make_unique<InstallerHost>(XML1, ui_);  // holds UninstallData with its header
     host_->Attach(program_.interpreter());
     host_->SetOptions(options_);
+    if (QString why; !host_->OpenLog(why)) {
+        Fatal(QStringLiteral("Kritischer Fehler"), QStringLiteral("Das Protokoll kann nicht geschrieben werden: ") + why);
+        return false;
+    }
+    host_->log().Line("begins: " + packagePath + (options_.unattended ? " (unattended)" : ""));
     journal_ = std::make_unique<InstallJournal>(InstallJournal::PathFor(QString::fromStdString(packagePath)));
     if (!ReportStartFailure(program_.Prepare())) return false;
     Timer1.start();
@@ -143,6 +148,7 @@ void TForm1::Timer1Timer()
     const script::ScriptResult result = program_.RunMain();
     program_.interpreter().ReleaseGlobals();  // first: a run that ended for want of memory gives it back
     EndJournal(result);
+    host_->log().Line("ends: exit code " + std::to_string(exitCode_));
     // The script's windows go before the program ends, not left to the system.
     host_->controls().Clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -153,7 +159,7 @@ void TForm1::BeginJournal()
 {
     if (journal_->Exists() && Ask(QStringLiteral("Eine fr\u00fchere Installation dieses Pakets wurde nicht beendet. Sollen ihre "
                                                  "\u00c4nderungen r\u00fcckg\u00e4ngig gemacht werden?")))
-        journal_->Undo();
+        Undo();
     QString reason;
     if (journal_->Begin(reason)) {
         host_->SetJournal(journal_.get());
@@ -162,10 +168,15 @@ void TForm1::BeginJournal()
     Tell(QStringLiteral("Unkritischer Fehler"), QStringLiteral("Die Installation kann nicht r\u00fcckg\u00e4ngig gemacht werden: ") + reason);
 }
 
+void TForm1::Undo()
+{
+    for (const QString& line : journal_->Undo()) host_->log().Line("undone: " + platform::ToScriptText(line));
+}
+
 void TForm1::EndJournal(const script::ScriptResult& result)
 {
     if (host_->cancelled()) {
-        journal_->Undo();
+        Undo();
         exitCode_ = Cancelled;
         return;
     }
@@ -179,9 +190,10 @@ void TForm1::EndJournal(const script::ScriptResult& result)
         return;
     }
     Tell(QStringLiteral("Fehler"), platform::FromWindows1252(result.message));
+    host_->log().Line("run-time error: " + result.message);
     exitCode_ = RunFailed;
     if (Ask(QStringLiteral("Die Installation ist nicht vollst\u00e4ndig. Sollen ihre \u00c4nderungen r\u00fcckg\u00e4ngig gemacht werden?")))
-        journal_->Undo();
+        Undo();
     else
         journal_->Finish();
 }

@@ -38,6 +38,8 @@ private:
     // agrees after a run-time error, and dropped after a complete run.
     void BeginJournal();
     void EndJournal(const script::ScriptResult& result);
+    // Undoes the journal's changes; the log names each.
+    void Undo();
     void Fatal(const QString& caption, const QString& text);
     void Tell(const QString& caption, const QString& text, platform::MessageIcon icon = platform::MessageIcon::Error);
     bool Ask(const QString& text);

@@ -418,9 +418,17 @@ TEST_F(InstallerProgram, OurSetupInstallsUnattendedWithoutADisplayAndUninstalls)
     installer.setProcessEnvironment(none);
     installer.start(QStringLiteral(DIST_DIR "/setup"), {QStringLiteral("--unattended"), QStringLiteral("--set"), QStringLiteral("language=2"),
                                                         QStringLiteral("--set"), QStringLiteral("target=") + target,
-                                                        QStringLiteral("--set"), QStringLiteral("shortcuts=0")});
+                                                        QStringLiteral("--set"), QStringLiteral("shortcuts=0"),
+                                                        QStringLiteral("--log"), folder.filePath(QStringLiteral("setup.log"))});
     ASSERT_TRUE(installer.waitForStarted());
     EXPECT_EQ(ExitCode(), 0) << installer.readAllStandardError().toStdString();
+    QFile log(folder.filePath(QStringLiteral("setup.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString logged = QString::fromUtf8(log.readAll());
+    for (const QString& action : {QStringLiteral("begins: "), QStringLiteral(" installFile(\"xml.files.file[1].bin\", \"") + target,
+                                  QStringLiteral(" writeRegistryString(\"HKEY_CURRENT_USER"), QStringLiteral(" saveUninstallData(\"") + target,
+                                  QStringLiteral(" ends: exit code 0\n")})
+        EXPECT_TRUE(logged.contains(action)) << action.toStdString() << "\n" << logged.toStdString();
     for (const char* file : {"klunker", "klunker-premium", "uninstall", "uninstall.dat"})
         EXPECT_TRUE(QFile::exists(target + QLatin1Char('/') + QLatin1String(file))) << file;
     QFile record(target + QStringLiteral("/uninstall.dat"));

@@ -1,10 +1,14 @@
 // The package tool, run as a package author would run it.
+#include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "installer/host/HostFunctionTable.h"
 
@@ -292,6 +296,81 @@ TEST(KospRun, AScriptWithWindowsRunsAndSaysOnceThatWindowsNeedTheInstaller)
     EXPECT_EQ(run.err.count(QStringLiteral("windows need the installer")), 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("(createForm is the first)")));
     EXPECT_TRUE(run.out.contains(QStringLiteral("[Messagebox] weiter"))) << "and goes on";
+}
+
+}  // namespace
+
+namespace {
+
+// Every file and folder below `folder`, with each file's size.
+QStringList Snapshot(const QString& folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        entries << path + QLatin1Char(' ') + QString::number(it.fileInfo().isFile() ? it.fileInfo().size() : -1);
+    }
+    entries.sort();
+    return entries;
+}
+
+// A wizard script previewed as CI would: unattended, every path under the
+// preview's root, its plan printed under the names it would have had, each
+// action in the log, and nothing written outside the root (as root, whose
+// programs go to /opt, too).
+TEST(KospRun, APreviewListsThePlanAndTouchesNothingOutsideItsRoot)
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("kosp-preview-%1").arg(QCoreApplication::applicationPid());
+    const QString script = dir.filePath(QStringLiteral("wizard.ks"));
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("void main() {\n  string f;\n"
+               "  if (!isUnattended()) { createForm(\"w\", 0, 0, 100, 100, \"Setup\"); showModal(\"w\"); }\n"
+               "  f = getOption(\"target\", getProgramFilesDir() + \"/" + name.toUtf8() + "/\");\n"
+               "  writeRegistryString(\"HKEY_CURRENT_USER\\\\Software\\\\Preview\\\\path\", f);\n"
+               "  installFile(\"xml.program.text\", f + \"setup.ks\");\n"
+               "  createLink(getStartmenuDir() + \"/Preview.desktop\", f + \"setup.ks\");\n"
+               "  if (askYesNo(\"Start it?\")) shellExecute(f + \"setup.ks\", \"\", f);\n"
+               "  saveUninstallData(f + \"uninstall.dat\");\n}\n");
+    file.close();
+    const QString manifest = dir.filePath(QStringLiteral("m.xml"));
+    QFile m(manifest);
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write("<xml><program text-file=\"wizard.ks\"/></xml>");
+    m.close();
+    const QString package = dir.filePath(QStringLiteral("wizard.kosp"));
+    ASSERT_EQ(Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package}).exitCode, 0);
+
+    const QStringList homeBefore = Snapshot(QDir::homePath());
+    const QString root = dir.filePath(QStringLiteral("preview")), log = dir.filePath(QStringLiteral("run.log"));
+    const Result run = Kosp({QStringLiteral("run"), QStringLiteral("--unattended"), QStringLiteral("--log"), log,
+                             QStringLiteral("--root"), root, package});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    const QString programs = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString target = (::geteuid() == 0 ? QStringLiteral("/opt") : programs) + QLatin1Char('/') + name;
+    const QString menu = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    for (const QString& line : {QStringLiteral("file     ") + target + QStringLiteral("/setup.ks  "),
+                                QStringLiteral("record   ") + target + QStringLiteral("/uninstall.dat  "),
+                                QStringLiteral("link     ") + menu + QStringLiteral("/Preview.desktop -> "),
+                                QStringLiteral("setting  HKEY_CURRENT_USER\\Software\\Preview\\path = ") + target,
+                                QStringLiteral("[preview] not started: ") + target + QStringLiteral("/setup.ks")})
+        EXPECT_TRUE(run.out.contains(line)) << line.toStdString() << "\n" << run.out.toStdString();
+    EXPECT_TRUE(QFile::exists(root + target + QStringLiteral("/setup.ks"))) << "made under the root by its full name";
+
+    EXPECT_FALSE(QFileInfo::exists(target)) << "nothing where the real run would write";
+    EXPECT_FALSE(QFileInfo::exists(menu + QStringLiteral("/Preview.desktop")));
+    EXPECT_EQ(Snapshot(QDir::homePath()), homeBefore) << "the home, its settings and menu are as they were";
+
+    QFile written(log);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(written.readAll());
+    for (const char* action : {"begins: ", "writeRegistryString(", "installFile(\"xml.program.text\", ", "createLink(",
+                               "askYesNo(\"Start it?\") -> true", "shellExecute(", "saveUninstallData(", "ends: exit code 0"})
+        EXPECT_TRUE(lines.contains(QLatin1String(action))) << action << "\n" << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QLatin1String("getOption("))) << "values are no actions";
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ void ConsoleHost::MessageBox(const std::string& text)
 
 bool ConsoleHost::AskYesNo(const std::string& text)
 {
+    if (unattended) {
+        std::cout << "[Frage] " << ConsoleText(text) << " (unattended: yes)" << std::endl;
+        return true;
+    }
     std::cout << "[Frage] " << ConsoleText(text) << " (y/n) " << std::flush;
     std::string answer;
     if (!std::getline(std::cin, answer)) return false;

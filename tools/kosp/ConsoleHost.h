@@ -17,6 +17,9 @@ public:
     void NotAvailable(const std::string& function) override;
     void ShowMessage(const std::string& caption, const std::string& text) override;
 
+    // An unattended run answers each question Yes, as the setup does.
+    bool unattended = false;
+
 private:
     bool reported_ = false;
 };

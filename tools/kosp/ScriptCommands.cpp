@@ -6,6 +6,7 @@
 #include "installer/host/InstallerHost.h"
 #include "installer/host/system/InstallJournal.h"
 #include "installer/package/ScriptText.h"
+#include "platform/Text1252.h"
 #include "installer/script/ScriptProgram.h"
 #include "installer/script/UnknownCalls.h"
 #include "tools/kosp/Commands.h"
@@ -104,9 +105,19 @@ bool AskUndo(const char* question)
     return answer.empty() || (answer[0] != 'n' && answer[0] != 'N');
 }
 
-void Undone(host::InstallJournal& journal)
+void Undone(host::InstallJournal& journal, host::ActionLog& log)
 {
-    for (const QString& line : journal.Undo()) std::cout << "undone: " << line.toStdString() << "\n";
+    for (const QString& line : journal.Undo()) {
+        std::cout << "undone: " << line.toStdString() << "\n";
+        log.Line("undone: " + platform::ToScriptText(line));
+    }
+}
+
+// The last line of the log, and the run's code.
+int Ended(host::ActionLog& log, int code)
+{
+    log.Line("ends: exit code " + std::to_string(code));
+    return code;
 }
 
 }  // namespace
@@ -136,10 +147,17 @@ int Run(const QString& source, const host::RunOptions& options)
                                   {host::HostFamily::Values, host::HostFamily::Package, host::HostFamily::System});
     installer.Attach(program.interpreter());
     installer.SetOptions(options);
+    console.unattended = options.unattended;
+    if (QString why; !installer.OpenLog(why)) {
+        std::cerr << "kosp: the log cannot be written: " << why.toStdString() << std::endl;
+        return 1;
+    }
+    host::ActionLog& log = installer.log();
+    log.Line("begins: " + platform::ToScriptText(source) + (options.unattended ? " (unattended)" : ""));
     const ScriptResult result = program.Prepare();
-    if (result.outcome == ScriptOutcome::PreCheckFailed) return 1;
+    if (result.outcome == ScriptOutcome::PreCheckFailed) return Ended(log, 1);
     host::InstallJournal journal(host::InstallJournal::PathFor(source));
-    if (journal.Exists() && AskUndo("An earlier run of this script did not end. Undo its changes?")) Undone(journal);
+    if (journal.Exists() && AskUndo("An earlier run of this script did not end. Undo its changes?")) Undone(journal, log);
     QString reason;
     if (journal.Begin(reason)) installer.SetJournal(&journal);
     else std::cerr << "kosp: this run cannot be undone: " << reason.toStdString() << std::endl;
@@ -147,16 +165,17 @@ int Run(const QString& source, const host::RunOptions& options)
     program.interpreter().ReleaseGlobals();  // first: a run that ended for want of memory gives it back
     if (const auto code = installer.exitCode()) {  // exitSetup
         journal.Finish();
-        return *code;
+        return Ended(log, *code);
     }
     if (run.outcome == ScriptOutcome::RuntimeError) {
         console.ShowMessage("Fehler", run.message);
-        if (AskUndo("The run did not end. Undo its changes?")) Undone(journal);
+        log.Line("run-time error: " + run.message);
+        if (AskUndo("The run did not end. Undo its changes?")) Undone(journal, log);
         else journal.Finish();
-        return 1;
+        return Ended(log, 1);
     }
     journal.Finish();
-    return 0;
+    return Ended(log, 0);
 }
 
 }  // namespace kobold::kosp

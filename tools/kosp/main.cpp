@@ -1,13 +1,16 @@
 // kosp: builds, lists, checks and runs installer packages for package authors.
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <iostream>
 
 #include "installer/host/HostFamilies.h"
+#include "installer/host/RunCommandLine.h"
 #include "platform/Text1252.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/FunctionReference.h"
+#include "tools/kosp/Preview.h"
 
 namespace {
 
@@ -58,15 +61,23 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       Exit code 1 when something could not be removed or FILE is no
       uninstall data.
 
-  kosp run [--unattended] [--set KEY=VALUE]... NAME.kosp|SCRIPT
+  kosp run [--unattended] [--set KEY=VALUE]... [--log FILE] [--root DIR]
+           NAME.kosp|SCRIPT
       Runs the script's main on the console (isUnattended() and getOption()
-      answer from the options, as for a setup started with them): messageBox prints
+      answer from the options, as for a setup started with them; --log FILE
+      writes each action with its time and result): messageBox prints
       "[Messagebox] text", askYesNo reads y/n from standard input, other
       messages are printed with their caption. Files, shortcuts and
       settings are made for real; windows need the installer, which is said
       once on standard error. Every change is written down first: after a
       run-time error it asks whether to undo the run (no answer undoes it).
-      Exit code 1 after a run-time error.
+      Exit code 1 after a run-time error; a script's exitSetup(code) ends
+      with its code.
+      --root DIR previews the run: every path it writes (the home and its
+      folders, the menu, the desktop, programs' folders such as /opt, the
+      settings, the record) is placed under DIR, no program is started,
+      nothing outside DIR changes (as root too); then it prints what was
+      made, under the names it would have had.
 
 A SCRIPT is a UTF-8 text file; a package ends in .kosp.
 Exit code 2: the command line was wrong.
@@ -101,26 +112,27 @@ int Functions(const QStringList& rest)
     return 0;
 }
 
-// run [--unattended] [--set KEY=VALUE]... FILE
-int RunCommand(const QStringList& rest)
+// run [--unattended] [--set KEY=VALUE]... [--log FILE] [--root DIR] FILE
+int RunCommand(const QStringList& args)
 {
-    kobold::host::RunOptions options;
-    QString file;
-    for (qsizetype i = 0; i < rest.size(); ++i) {
-        if (rest[i] == QStringLiteral("--unattended")) {
-            options.unattended = true;
-        } else if (rest[i] == QStringLiteral("--set") && i + 1 < rest.size() && rest[i + 1].contains(QLatin1Char('='))) {
-            const QString setting = rest[++i];
-            options.values[kobold::platform::ToScriptText(setting.section(QLatin1Char('='), 0, 0))] =
-                kobold::platform::ToScriptText(setting.section(QLatin1Char('='), 1));
-        } else if (file.isEmpty() && !rest[i].startsWith(QLatin1String("--"))) {
-            file = rest[i];
-        } else {
-            return Usage("run needs one file (and may have --unattended and --set KEY=VALUE)");
-        }
+    const kobold::host::RunCommandLine line = kobold::host::ReadRunCommandLine(args, true);
+    if (!line.error.isEmpty()) return Usage("run: " + line.error.toStdString());
+    if (line.rest.size() != 1) return Usage("run needs one file (and may have --unattended, --set KEY=VALUE, --log FILE, --root DIR)");
+    if (line.previewRoot.isEmpty()) return kobold::kosp::Run(line.rest[0], line.options);
+    // The script and the log are found where they were named, before the paths move.
+    const QString script = QFileInfo(line.rest[0]).absoluteFilePath();
+    kobold::host::RunOptions options = line.options;
+    if (!options.logFile.empty())
+        options.logFile = QFileInfo(QFile::decodeName(QByteArray::fromStdString(options.logFile))).absoluteFilePath().toStdString();
+    QString why;
+    if (!kobold::kosp::EnterPreview(line.previewRoot, why)) {
+        std::cerr << "kosp: " << why.toStdString() << std::endl;
+        return 1;
     }
-    if (file.isEmpty()) return Usage("run needs one file");
-    return kobold::kosp::Run(file, options);
+    const int code = kobold::kosp::Run(script, options);
+    std::cout << "\nWhat the run made (under " << line.previewRoot.toStdString() << "):\n";
+    kobold::kosp::PrintPlan(std::cout);
+    return code;
 }
 
 int CheckCommand(QStringList rest)

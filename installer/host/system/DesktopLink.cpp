@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include "platform/PreviewRoot.h"
 #include "platform/SaveWhole.h"
 
 namespace kobold::host {
@@ -65,14 +66,16 @@ QString ExecArgument(const QString& argument)
 
 bool WriteDesktopLink(const QString& link, const QString& target, QString& error)
 {
-    const QFileInfo info(target);
+    // In a preview the target lies under the preview's root; the entry names it as it will be.
+    const QFileInfo info(platform::UnderPreviewRoot(target));
+    const QFileInfo named(target);
     QString text = QStringLiteral("[Desktop Entry]\n");
     QString described;
     if (info.isFile() && info.isExecutable()) {
-        text += QStringLiteral("Type=Application\nExec=") + ExecArgument(info.absoluteFilePath()) + QLatin1Char('\n');
-        const QString icon = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png");
-        const bool hasIcon = QFileInfo(icon).isFile();
-        if (hasIcon) text += QStringLiteral("Icon=") + Escaped(icon) + QLatin1Char('\n');
+        text += QStringLiteral("Type=Application\nExec=") + ExecArgument(named.absoluteFilePath()) + QLatin1Char('\n');
+        const QString icon = QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".png");
+        const bool hasIcon = QFileInfo(info.absolutePath() + icon).isFile();
+        if (hasIcon) text += QStringLiteral("Icon=") + Escaped(named.absolutePath() + icon) + QLatin1Char('\n');
         described = TemplateLines(info, hasIcon);
     } else {
         const QUrl url = QUrl::fromUserInput(target, QString(), QUrl::AssumeLocalFile);

@@ -1,5 +1,7 @@
 #include "installer/host/system/InstallJournal.h"
 
+#include "platform/PreviewRoot.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -93,7 +95,8 @@ QString InstallJournal::PathFor(const QString& source)
     if (state.isEmpty()) state = QDir::homePath() + QStringLiteral("/.local/state");
     const QFileInfo info(source);
     const QByteArray id = QCryptographicHash::hash(QFile::encodeName(info.absoluteFilePath()), QCryptographicHash::Sha256).toHex().left(16);
-    return QDir(state).filePath(QStringLiteral("kobold/journals/%1-%2.journal").arg(info.completeBaseName(), QString::fromLatin1(id)));
+    return platform::UnderPreviewRoot(
+        QDir(state).filePath(QStringLiteral("kobold/journals/%1-%2.journal").arg(info.completeBaseName(), QString::fromLatin1(id))));
 }
 
 bool InstallJournal::IsJournal(const QString& path)

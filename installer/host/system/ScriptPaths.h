@@ -6,8 +6,12 @@
 namespace kobold::host {
 
 // A path as a script writes it (Windows-1252 bytes, "\" or "/" between
-// folders) as a file name of this system.
+// folders) as a file name of this system: the place the run writes to,
+// which in a preview lies under the preview's root (PreviewRoot.h).
 QString LocalPath(const std::string& scriptPath);
+// The same name as it will be on the system, preview or not: what a link
+// or a record names.
+QString NamedPath(const std::string& scriptPath);
 
 // Makes the missing folders of `scriptPath` up to its last separator, one
 // level at a time, and calls `made` with each new one's path as the script
