@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "installer/host/InstallerTexts.h"
 #include "installer/host/RunCommandLine.h"
 #include "installer/host/TForm1.h"
 #include "platform/GuardedApplication.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv)
         platform::GuardedApplication app(argc, argv, EndWithError);
         // The script's windows come and go; the program ends when main returns.
         QApplication::setQuitOnLastWindowClosed(false);
+        kobold::host::SetInstallerLanguage(kobold::host::InstallerLanguage::German);  // until the script chooses
         TForm1 form(ProgramPath(argv[0]), options);
         if (!form.FormCreate()) return form.exitCode();
         if (!options.unattended) form.show();

@@ -176,6 +176,34 @@ const std::vector<HostFunctionDeclaration>& HostFunctions()
          "The value given on the command line as --set key=VALUE, or default when there is none.", Addition},
         {"exitSetup", V, {{"code", I}}, Values,
          "Ends the run at once with exit code code (what was installed stays and the journal is closed).", Addition},
+        {"setLanguage", V, {{"language", I}}, Values,
+         "Chooses the language of the installer's own texts (the captions of messageBox and askYesNo, the folder "
+         "chooser, Qt's Yes and No): 1 German, the first; 2 English; other values change nothing. The uninstaller "
+         "speaks the language of the record's section \"sprache\".",
+         Addition},
+        {"fileExists", B, {{"file", S}}, System,
+         "Whether file names an existing file (a folder is no file; see directoryExists).", Addition},
+        {"getFreeSpace", I, {{"folder", S}}, System,
+         "The space free for this user on the volume that holds folder (or its nearest existing parent), in KiB "
+         "(1024 bytes), at most 2147483647; -1 when there is no such volume.",
+         Addition},
+        {"readRegistryString", S, {{"s1", S}}, System,
+         "The setting stored under s1 (root, keys and value name as one backslash path, as for writeRegistryString); "
+         "empty when there is none.",
+         Addition},
+        {"length", I, {{"s", S}}, Values, "The number of characters of s.", Addition},
+        {"substring", S, {{"s", S}, {"start", I}, {"count", I}}, Values,
+         "The count characters of s from position start (the first character is at 0); what lies outside s is left "
+         "out, so a start past the end or a count below 1 gives an empty text.",
+         Addition},
+        {"isAdmin", B, {}, System,
+         "True when the setup runs as the administrator (root): it may install for all users, into "
+         "getProgramFilesDir() and getCommonStartmenuDir().",
+         Addition},
+        {"getCommonStartmenuDir", S, {}, System,
+         "The folder of the applications menu entries of all users (/usr/local/share/applications), without a "
+         "trailing separator; only the administrator may write there. Linux has no desktop shared by all users.",
+         Addition},
     };
     return functions;
 }

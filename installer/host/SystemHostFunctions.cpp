@@ -5,11 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStorageInfo>
+#include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <future>
 #include <unistd.h>
 
 #include "installer/host/HostFamilies.h"
+#include "installer/host/InstallerTexts.h"
 #include "installer/host/system/DesktopLink.h"
 #include "installer/host/system/InstallFile.h"
 #include "installer/host/system/InstallJournal.h"
@@ -30,10 +34,6 @@ namespace {
 
 const char* const NoPackageValue = "Das Paket enth\xE4lt keinen Wert '%1' f\xFCr die Datei '%2'";
 const char* const NotWritten = "Datei kann nicht geschrieben werden: %1 (%2)";
-const char* const RegistryFailed =
-    "Setup konnte keine Daten in die Windows-Registrierdatenbank schreiben.\r"
-    "Wahrscheinlich haben Sie nicht die n\xF6tigen Rechte.\r"
-    "Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator";
 const char* const SettingNotWritten = "Registrierungswert kann nicht geschrieben werden: %1 (%2)";
 // A record is a list of paths; one larger than this is no record of ours.
 constexpr qint64 LargestRecord = 16 << 20;
@@ -169,6 +169,17 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         const QString dir = LocalPath(a.Text(0)), named = NamedPath(a.Text(0));
         return BoolResult(!dir.isEmpty() && (QFileInfo(dir).isDir() || QFileInfo(named).isDir()) ? 1 : 0);
     });
+    set.Add("fileExists", [](const HostArgs& a) -> Result {
+        const QString file = LocalPath(a.Text(0)), named = NamedPath(a.Text(0));
+        return BoolResult(!file.isEmpty() && (QFileInfo(file).isFile() || QFileInfo(named).isFile()) ? 1 : 0);
+    });
+    set.Add("getFreeSpace", [](const HostArgs& a) -> Result {
+        QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(LocalPath(a.Text(0))));
+        while (!QFileInfo(folder).isDir() && folder != QStringLiteral("/")) folder = QFileInfo(folder).absolutePath();
+        const QStorageInfo volume(folder);
+        if (!volume.isValid() || !volume.isReady()) return IntResult(-1);
+        return IntResult(static_cast<std::int32_t>(std::min<qint64>(volume.bytesAvailable() / 1024, INT32_MAX)));
+    });
     // Drives belong to Windows paths: "C:" of "C:\...", "\\server\share" of a network path.
     set.Add("extractFileDrive", [](const HostArgs& a) -> Result {
         const std::string name = a.Text(0);
@@ -209,6 +220,8 @@ void AddStandardFolders(HostFunctionSet& set)
         if (::geteuid() == 0) return TextResult("/opt");
         return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     });
+    set.Add("isAdmin", [](const HostArgs&) -> Result { return BoolResult(::geteuid() == 0 ? 1 : 0); });
+    set.Add("getCommonStartmenuDir", [](const HostArgs&) -> Result { return TextResult("/usr/local/share/applications"); });
     set.Add("getStartmenuDir", [](const HostArgs&) -> Result {
         return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)));
     });
@@ -242,18 +255,24 @@ RegistryPath SplitRegistryPath(const std::string& path)
     return r;
 }
 
+platform::RegistryRoot RootOf(const RegistryPath& path)
+{
+    return path.rootName == "HKEY_LOCAL_MACHINE" ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
+}
+
 void AddRecords(HostFunctionSet& set, HostContext& context)
 {
     set.Add("writeRegistryString", [&context](const HostArgs& a) -> Result {
         const RegistryPath path = SplitRegistryPath(a.Text(0));
-        const auto root = path.rootName == "HKEY_LOCAL_MACHINE" ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
+        const auto root = RootOf(path);
         // A store the user may not write is the message of old; a store that
         // could not be written whole (a full disk) stays as it was and ends the run.
         if (!platform::Registry::CreateKey(root, path.keyPath)) {
             // On Linux the store is a file: the message names it and why.
             const QString store = QString::fromStdString(platform::Registry::StoreFile(root));
             const QString why = QFileInfo::exists(store) ? QStringLiteral("cannot be written") : QStringLiteral("cannot be made");
-            context.ui.ErrorBox("Unkritischer Fehler", std::string(RegistryFailed) + "\r" + platform::ToScriptText(store + QStringLiteral(": ") + why));
+            context.ui.ErrorBox(platform::ToScriptText(Said(InstallerText::MinorErrorCaption)),
+                               platform::ToScriptText(Said(InstallerText::RegistryFailed) + QLatin1Char('\r') + store + QStringLiteral(": ") + why));
             return std::nullopt;
         }
         Journal(context, [&](InstallJournal& j, QString& why) { return j.Setting(root, path.keyPath, path.valueName, why); });
@@ -262,6 +281,12 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
             Raise(Filled(SettingNotWritten, path.rootName + "\\" + path.keyPath + "\\" + path.valueName, platform::ToScriptText(reason)));
         context.uninstallData.AddUninstallEntry("registry", path.rootName + "\\" + path.keyPath);
         return std::nullopt;
+    });
+    set.Add("readRegistryString", [](const HostArgs& a) -> Result {
+        const RegistryPath path = SplitRegistryPath(a.Text(0));
+        std::string value;
+        if (!platform::Registry::ReadString(RootOf(path), path.keyPath, path.valueName, value)) value.clear();
+        return TextResult(value);
     });
     set.Add("addToUninstallData", [&context](const HostArgs& a) -> Result {
         context.uninstallData.AddUninstallEntry(a.Text(0), a.Text(1));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "installer/host/InstallerTexts.h"
 #include "installer/package/PackageName.h"
 #include "installer/package/ScriptText.h"
 #include "platform/MessageBox.h"
@@ -83,10 +84,10 @@ void TForm1::Tell(const QString& caption, const QString& text, platform::Message
 bool TForm1::Ask(const QString& text)
 {
     if (options_.unattended) {
-        Tell(QStringLiteral("Frage"), text + QStringLiteral(" (unattended: yes)"));
+        Tell(Said(InstallerText::QuestionCaption), text + QStringLiteral(" (unattended: yes)"));
         return true;
     }
-    return platform::ShowMessage(nullptr, QStringLiteral("Frage"), text, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+    return platform::ShowMessage(nullptr, Said(InstallerText::QuestionCaption), text, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
 }
 
 bool TForm1::FormCreate()
@@ -157,15 +158,14 @@ void TForm1::Timer1Timer()
 
 void TForm1::BeginJournal()
 {
-    if (journal_->Exists() && Ask(QStringLiteral("Eine fr\u00fchere Installation dieses Pakets wurde nicht beendet. Sollen ihre "
-                                                 "\u00c4nderungen r\u00fcckg\u00e4ngig gemacht werden?")))
+    if (journal_->Exists() && Ask(Said(InstallerText::EarlierRunUnfinished)))
         Undo();
     QString reason;
     if (journal_->Begin(reason)) {
         host_->SetJournal(journal_.get());
         return;
     }
-    Tell(QStringLiteral("Unkritischer Fehler"), QStringLiteral("Die Installation kann nicht r\u00fcckg\u00e4ngig gemacht werden: ") + reason);
+    Tell(Said(InstallerText::MinorErrorCaption), Said(InstallerText::CannotUndo) + reason);
 }
 
 void TForm1::Undo()
@@ -189,10 +189,10 @@ void TForm1::EndJournal(const script::ScriptResult& result)
         journal_->Finish();
         return;
     }
-    Tell(QStringLiteral("Fehler"), platform::FromWindows1252(result.message));
+    Tell(Said(InstallerText::ErrorCaption), platform::FromWindows1252(result.message));
     host_->log().Line("run-time error: " + result.message);
     exitCode_ = RunFailed;
-    if (Ask(QStringLiteral("Die Installation ist nicht vollst\u00e4ndig. Sollen ihre \u00c4nderungen r\u00fcckg\u00e4ngig gemacht werden?")))
+    if (Ask(Said(InstallerText::RunIncomplete)))
         Undo();
     else
         journal_->Finish();

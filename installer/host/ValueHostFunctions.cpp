@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "installer/host/HostFamilies.h"
+#include "installer/host/InstallerTexts.h"
 #include "installer/script/RuntimeError.h"
 #include "platform/Md5.h"
 
@@ -69,6 +70,19 @@ void AddValueFunctions(HostFunctionSet& set, HostContext& context)
     set.Add("exitSetup", [&context](const HostArgs& a) -> Result {
         context.exitCode = a.Int(0);
         script::Raise("exitSetup(" + std::to_string(a.Int(0)) + ")");
+    });
+    set.Add("setLanguage", [](const HostArgs& a) -> Result {
+        const std::int32_t language = a.Int(0);
+        if (language == 1 || language == 2) SetInstallerLanguage(static_cast<InstallerLanguage>(language));
+        return std::nullopt;
+    });
+    set.Add("length", [](const HostArgs& a) -> Result { return IntResult(static_cast<std::int32_t>(a.TextRef(0).size())); });
+    set.Add("substring", [](const HostArgs& a) -> Result {
+        const std::string& text = a.TextRef(0);
+        const std::int64_t size = static_cast<std::int64_t>(text.size());
+        const std::int64_t start = std::clamp<std::int64_t>(a.Int(1), 0, size);
+        const std::int64_t end = std::clamp<std::int64_t>(start + std::max<std::int64_t>(a.Int(2), 0), start, size);
+        return TextResult(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
     });
     // The name is looked up among this call's arguments, then the globals.
     set.Add("setArraySize", [](const HostArgs& a) -> Result {

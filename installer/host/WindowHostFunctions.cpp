@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "installer/host/HostFamilies.h"
+#include "installer/host/InstallerTexts.h"
 #include "platform/Text1252.h"
 #include "installer/host/windows/ScriptWindows.h"
 #include "installer/host/windows/TKoOrdnerDialog.h"
@@ -210,9 +211,9 @@ void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
     });
     // The installer's one folder chooser: it remembers the last folder chosen.
     auto chooser = std::make_shared<TKoOrdnerDialog>();
-    chooser->Title = QStringLiteral("Zielordner w\u00e4hlen");
     chooser->AllowNewDir = true;
     set.Add("showFolderDialog", [chooser](const HostArgs&) -> Result {
+        chooser->Title = Said(InstallerText::ChooseFolder);  // in the language the script chose by now
         return TextResult(chooser->Execute() ? platform::ToScriptText(chooser->Directory) : std::string());
     });
 }

@@ -241,15 +241,19 @@ struct SetupLanguage {
     bool english;
     QString welcome, notice, target, links, finish, removeEntry, question;
     const char* sprache;
+    // The installer's own texts follow the setup's language, Qt's Yes too.
+    QString chooser, newFolder, yesKey;
 };
 
 const SetupLanguage SetupLanguages[] = {
     {"German", false, QStringLiteral("Klunker einrichten"), QStringLiteral("Klunker einrichten - Hinweis"),
      QStringLiteral("Klunker einrichten - Zielordner"), QStringLiteral("Klunker einrichten - Verkn\u00fcpfungen"),
-     QStringLiteral("Klunker einrichten - Fertig"), QStringLiteral("Klunker entfernen"), QStringLiteral("Frage"), "1"},
+     QStringLiteral("Klunker einrichten - Fertig"), QStringLiteral("Klunker entfernen"), QStringLiteral("Frage"), "1",
+     QStringLiteral("Zielordner w\u00e4hlen"), QStringLiteral("Einen neuen Ordner erstellen..."), QStringLiteral("alt+j")},
     {"English", true, QStringLiteral("Klunker Setup"), QStringLiteral("Klunker Setup - Notice"),
      QStringLiteral("Klunker Setup - Target folder"), QStringLiteral("Klunker Setup - Shortcuts"),
-     QStringLiteral("Klunker Setup - Done"), QStringLiteral("Remove Klunker"), QStringLiteral("Question"), "2"},
+     QStringLiteral("Klunker Setup - Done"), QStringLiteral("Remove Klunker"), QStringLiteral("Question"), "2",
+     QStringLiteral("Choose the target folder"), QStringLiteral("Make a new folder..."), QStringLiteral("alt+y")},
 };
 
 void PrintTo(const SetupLanguage& language, std::ostream* out) { *out << language.name; }
@@ -297,10 +301,10 @@ TEST_P(KlunkersOwnSetup, InstallsInTheChosenLanguageAndTheUninstallerFromItsMenu
     const QString target = WaitForWindow(say.target);
     ASSERT_FALSE(target.isEmpty());
     Click(target, 437, 60);  // "Ändern..."
-    const QString chooser = WaitForWindow(QStringLiteral("Zielordner w\u00e4hlen"));
+    const QString chooser = WaitForWindow(say.chooser);
     ASSERT_FALSE(chooser.isEmpty());
     Click(chooser, 362, 17);  // a new folder "Spiele" in the working folder
-    const QString newFolder = WaitForWindow(QStringLiteral("Einen neuen Ordner erstellen..."));
+    const QString newFolder = WaitForWindow(say.newFolder);
     ASSERT_FALSE(newFolder.isEmpty());
     KeysTo(newFolder, {QStringLiteral("ctrl+a"), QStringLiteral("type:Spiele"), QStringLiteral("Return")});
     QTest::qWait(500);
@@ -383,7 +387,7 @@ TEST_P(KlunkersOwnSetup, InstallsInTheChosenLanguageAndTheUninstallerFromItsMenu
     uninstall.start(removeExec.captured(1), {});
     const QString question = WaitForWindow(say.question);
     ASSERT_FALSE(question.isEmpty()) << "asked in the installation's language";
-    KeysTo(question, {QStringLiteral("alt+y")});
+    KeysTo(question, {say.yesKey});
     const QString told = WaitForWindow(say.english ? QStringLiteral("Uninstall") : QStringLiteral("Deinstallation"));
     ASSERT_FALSE(told.isEmpty());
     for (int attempt = 0; attempt < 5 && uninstall.state() != QProcess::NotRunning; ++attempt) {
@@ -531,7 +535,7 @@ TEST_F(InstallerTransaction, ProgressIsPaintedWhileCopyingAndCancelLeavesTheFold
     Click(window, 55, 62);  // Abbrechen
     const QString question = WaitForWindow(QStringLiteral("Frage"));
     ASSERT_FALSE(question.isEmpty()) << "Cancel asks first";
-    KeysTo(question, {QStringLiteral("alt+y")});
+    KeysTo(question, {QStringLiteral("alt+j")});  // "&Ja": Qt's buttons speak the installer's German too
     EXPECT_EQ(ExitCode(), 2) << "cancelled";
     ExpectAsBefore();
     EXPECT_TRUE(Journals().isEmpty());

@@ -18,6 +18,7 @@
 
 #include "installer/host/system/UninstallPlan.h"
 #include "platform/MessageBox.h"
+#include "platform/QtLanguage.h"
 #include "tools/kosp/Commands.h"
 
 namespace kobold::kosp {
@@ -99,6 +100,7 @@ int UninstallBeside(int argc, char** argv)
     QApplication app(argc, argv);
     const QString folder = QFileInfo(record).absolutePath();
     const Texts& texts = TextsOf(record);
+    platform::UseQtTranslations(&texts == &English ? platform::QtLanguage::English : platform::QtLanguage::German);  // Yes, No, OK
     if (!platform::ShowMessage(nullptr, texts.questionCaption, texts.question.arg(folder), platform::MessageIcon::Question,
                                platform::MessageButtons::YesNoDefaultNo))
         return 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "installer/host/InstallerTexts.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
 
@@ -19,17 +20,17 @@ void Say(FILE* to, const QString& caption, const QString& text)
 
 void GuiHostUi::MessageBox(const std::string& text)
 {
-    if (unattended) return Say(stdout, QStringLiteral("Messagebox"), FromWindows1252(text));
-    platform::ShowMessage(nullptr, QStringLiteral("Messagebox"), FromWindows1252(text));
+    if (unattended) return Say(stdout, Said(InstallerText::MessageCaption), FromWindows1252(text));
+    platform::ShowMessage(nullptr, Said(InstallerText::MessageCaption), FromWindows1252(text));
 }
 
 bool GuiHostUi::AskYesNo(const std::string& text)
 {
     if (unattended) {
-        Say(stdout, QStringLiteral("Frage"), FromWindows1252(text) + QStringLiteral(" (unattended: yes)"));
+        Say(stdout, Said(InstallerText::QuestionCaption), FromWindows1252(text) + QStringLiteral(" (unattended: yes)"));
         return true;
     }
-    return platform::ShowMessage(nullptr, QStringLiteral("Frage"), FromWindows1252(text),
+    return platform::ShowMessage(nullptr, Said(InstallerText::QuestionCaption), FromWindows1252(text),
                                  platform::MessageIcon::Question, platform::MessageButtons::YesNo);
 }
 
@@ -42,7 +43,7 @@ void GuiHostUi::ErrorBox(const std::string& caption, const std::string& text)
 bool GuiHostUi::AskCancel()
 {
     if (unattended) return false;
-    return platform::ShowMessage(nullptr, QStringLiteral("Frage"), QStringLiteral("Installation wirklich abbrechen?"),
+    return platform::ShowMessage(nullptr, Said(InstallerText::QuestionCaption), Said(InstallerText::ReallyCancel),
                                  platform::MessageIcon::Question, platform::MessageButtons::YesNoDefaultNo);
 }
 

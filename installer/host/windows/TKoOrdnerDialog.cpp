@@ -1,5 +1,7 @@
 #include "installer/host/windows/TKoOrdnerDialog.h"
 
+#include "installer/host/InstallerTexts.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -96,14 +98,14 @@ bool TKoOrdnerDialog::Execute()
     bar->setGeometry(0, 0, BarWidthAtCreation, height);
     const int left = BarWidthAtCreation + 15;
 
-    auto* okay = new QPushButton(QStringLiteral("Okay"), window.get());
+    auto* okay = new QPushButton(Said(InstallerText::Okay), window.get());
     okay->setGeometry(left, height - ButtonSize.height() - 5, ButtonSize.width(), ButtonSize.height());
     okay->setDefault(true);
     connect(okay, &QPushButton::clicked, window.get(), [&] {
         confirmed = true;
         window_->close();
     });
-    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), window.get());
+    auto* cancel = new QPushButton(Said(InstallerText::Cancel), window.get());
     cancel->setGeometry(okay->x() + okay->width() + 5, okay->y(), ButtonSize.width(), ButtonSize.height());
     connect(cancel, &QPushButton::clicked, window.get(), &QDialog::reject);  // Escape does the same
     Separator(window.get(), left, okay->y() - 10, width - BarWidthAtCreation - 30);
@@ -116,13 +118,13 @@ bool TKoOrdnerDialog::Execute()
         const int x = drives->x() + drives->width() + 5;
         newFolder->setGeometry(x, drives->y(), width - x - 15, drives->height());
         newFolder->setIcon(FolderIcon());
-        newFolder->setToolTip(QStringLiteral("Neuen Ordner erstellen"));
+        newFolder->setToolTip(Said(InstallerText::MakeFolderTip));
         newFolder->setObjectName(QStringLiteral("NewFolder"));
         connect(newFolder, &QToolButton::clicked, this, &TKoOrdnerDialog::CreateNewFolder);
     }
     folders_ = new FolderList(window.get());
     folders_->setGeometry(left, drives->y() + drives->height() + 5, width - BarWidthAtCreation - 30, FolderListHeight);
-    current_ = new QLabel(QStringLiteral("Aktueller Ordner"), window.get());
+    current_ = new QLabel(Said(InstallerText::CurrentFolder), window.get());
     current_->setGeometry(left, folders_->y() + folders_->height() + 5, width - left - 15, 15);
     connect(folders_, &FolderList::DirectoryChanged, this, &TKoOrdnerDialog::UpdateCurrentFolder);
     connect(drives, &QComboBox::activated, folders_, [this, drives](int i) { folders_->SetDirectory(drives->itemText(i)); });
@@ -157,20 +159,20 @@ void TKoOrdnerDialog::UpdateCurrentFolder()
 void TKoOrdnerDialog::CreateNewFolder()
 {
     bool create = false;
-    auto dialog = ToolWindow(QStringLiteral("Einen neuen Ordner erstellen..."), QSize(SubDialogWidth, SubDialogHeight));
-    auto* name = new QLineEdit(QStringLiteral("Neuer Ordner"), dialog.get());
+    auto dialog = ToolWindow(Said(InstallerText::MakeFolderCaption), QSize(SubDialogWidth, SubDialogHeight));
+    auto* name = new QLineEdit(Said(InstallerText::NewFolderName), dialog.get());
     name->setGeometry(5, 5, 200, 21);
     name->setObjectName(QStringLiteral("FolderName"));
-    auto* label = new QLabel(QStringLiteral("Name des neuen Ordners"), dialog.get());
+    auto* label = new QLabel(Said(InstallerText::NewFolderLabel), dialog.get());
     label->move(name->x(), name->y() + name->height() + 2);
-    auto* make = new QPushButton(QStringLiteral("Ordner erstellen"), dialog.get());
+    auto* make = new QPushButton(Said(InstallerText::MakeFolder), dialog.get());
     make->setGeometry(5, SubDialogHeight - ButtonSize.height() - 5, ButtonSize.width() + 30, ButtonSize.height());
     make->setDefault(true);
     connect(make, &QPushButton::clicked, dialog.get(), [&] {
         create = true;
         dialog->close();
     });
-    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), dialog.get());
+    auto* cancel = new QPushButton(Said(InstallerText::Cancel), dialog.get());
     cancel->setGeometry(make->x() + make->width() + 5, make->y(), ButtonSize.width(), ButtonSize.height());
     connect(cancel, &QPushButton::clicked, dialog.get(), &QDialog::reject);
     Separator(dialog.get(), make->x(), make->y() - 10, SubDialogWidth - 10);
@@ -186,7 +188,7 @@ void TKoOrdnerDialog::CreateNewFolder()
         folders_->SetDirectory(path);
         UpdateCurrentFolder();
     } else {
-        platform::ShowMessage(window_, QStringLiteral("Fehler"), QStringLiteral("Ordner konnte nicht angelegt werden!"),
+        platform::ShowMessage(window_, Said(InstallerText::ErrorCaption), Said(InstallerText::FolderNotMade),
                               platform::MessageIcon::Error);
     }
 }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace kobold::host {
+
+// The installer's own texts: the captions of its boxes, its questions and
+// the folder chooser. A script chooses their language with setLanguage
+// (1 German, the installer's first language; 2 English); the script's own
+// texts are the script's.
+enum class InstallerText {
+    MessageCaption,
+    QuestionCaption,
+    ErrorCaption,
+    MinorErrorCaption,
+    ReallyCancel,
+    EarlierRunUnfinished,
+    RunIncomplete,
+    CannotUndo,
+    ChooseFolder,
+    Okay,
+    Cancel,
+    MakeFolderTip,
+    CurrentFolder,
+    MakeFolderCaption,
+    NewFolderName,
+    NewFolderLabel,
+    MakeFolder,
+    FolderNotMade,
+    RegistryFailed,
+};
+
+enum class InstallerLanguage { German = 1, English = 2 };
+
+void SetInstallerLanguage(InstallerLanguage language);
+InstallerLanguage CurrentInstallerLanguage();
+
+// The text in the language chosen last.
+QString Said(InstallerText text);
+
+}  // namespace kobold::host
