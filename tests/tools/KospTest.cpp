@@ -115,6 +115,31 @@ TEST_F(KospTool, BuildErrorsSayWhatAndWhere)
     }
 }
 
+// A whole folder in one element, and the attribute that stores a path's text
+// where the file's bytes were meant.
+TEST_F(KospTool, AFolderBecomesFileEntriesAndAPathInAPlainAttributeIsWarnedOf)
+{
+    Write(QStringLiteral("setup.ks"), "void main() { }");
+    Write(QStringLiteral("sounds/stein.wav"), "RIFF");
+    Write(QStringLiteral("sounds/more/pling.wav"), "RIFF2");
+    const QString manifest = Write(QStringLiteral("manifest.xml"), R"(<xml><program text-file="setup.ks"/>
+<files><folder dir="sounds"/><file name="readme" bin="setup.ks"/><folder dir="sounds" name="data/"/></files></xml>)");
+    const QString package = dir.filePath(QStringLiteral("p.kosp"));
+    const Result build = Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package});
+    ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
+    EXPECT_TRUE(build.err.contains(QStringLiteral(":2:65: warning: bin=\"setup.ks\" stores the text \"setup.ks\", yet a file of "
+                                                  "that name lies beside the manifest; bin-file=\"setup.ks\" would store the file's bytes")))
+        << build.err.toStdString();
+    const QString list = Kosp({QStringLiteral("list"), package}).out;
+    QStringList names;
+    for (const QString& line : list.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("@name"))) names << line.section(QLatin1Char('"'), 1, 1);
+    EXPECT_EQ(names, QStringList({QStringLiteral("sounds/more/pling.wav"), QStringLiteral("sounds/stein.wav"), QStringLiteral("readme"),
+                                  QStringLiteral("data/more/pling.wav"), QStringLiteral("data/stein.wav")}))
+        << "in place, by name, with the folder's name or the given one in front";
+    EXPECT_TRUE(list.contains(QStringLiteral("@bin  5 bytes  \"RIFF2\""))) << "the file's bytes";
+}
+
 TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
 {
     const struct {
@@ -123,13 +148,31 @@ TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
         const char* err;
     } cases[] = {
         {"void main() { messageBox(inttostr(random(3))); }", 0, ""},
-        {"int x = 5;", 1, "s.ks:1:7: Semikolon erwartet\n"},
-        {"void main() {\n  foo(1);\n  bar();\n}", 1, "s.ks:2:4: Funktion foo nicht gefunden!\ns.ks:3:4: Funktion bar nicht gefunden!\n"},
+        // Errors keep the installer's German and add an English hint; columns are an editor's: in the line as
+        // written (runs of spaces and tabs kept), at the token's first character.
+        {"int x = 5;", 1, "s.ks:1:7: Semikolon erwartet (a ; is missing here)\n"},
+        {"void main() {\n  foo(1);\n\t\tbar();\n}", 1,
+         "s.ks:2:3: Funktion foo nicht gefunden! (no script function and no installer function has this name; names are "
+         "case-sensitive, and 'kosp functions' lists the installer's)\n"
+         "s.ks:3:3: Funktion bar nicht gefunden! (no script function and no installer function has this name; names are "
+         "case-sensitive, and 'kosp functions' lists the installer's)\n"},
         {"void start() { }", 2, "s.ks: warning: no function main, the installer would end at once\n"},
-        {"void main() { n = 1; }", 2,
-         "s.ks:1:16: warning: 'n' is not declared: no parameter, local declared before it, global or host constant "
+        {"void main() {    n  =  1; }", 2,
+         "s.ks:1:18: warning: 'n' is not declared: no parameter, local declared before it, global or host constant "
          "has that name; at run time it is not found (hint: declare it before its first use, e.g. int n;)\n"},
-        {"void main() { s = #xyz; }", 1, "s.ks:1:23: Ung\xC3\xBCltiger Zeichencode '#xyz'\n"},
+        {"void main() { s =   #xyz; }", 1,
+         "s.ks:1:21: Ung\xC3\xBCltiger Zeichencode '#xyz' (the characters after # are no character code: #65 or #$41)\n"},
+        // The first of two functions of one name is the one called.
+        {"void main() { }\nvoid f() { }\n  void main() { messageBox(\"b\"); }", 2,
+         "s.ks:3:8: warning: a second function 'main': the one in line 1 is called, this one never runs (hint: rename "
+         "one of them, or remove the one you do not mean)\n"},
+        // Folder functions give no trailing separator, also through a variable.
+        {"void main() {\n  string f;\n  f = getProgramFilesDir();\n  messageBox(f + \"klunker/\");\n"
+         "  messageBox(getDesktopDir() + \"/ok\" + getStartmenuDir() + \"x\");\n  messageBox(f + \"/klunker/\");\n}", 2,
+         "s.ks:4:16: warning: f holds a folder without a trailing separator: joined to \"klunker/\" it names a file "
+         "beside the folder, not in it (hint: put the separator in: f + \"/klunker/\")\n"
+         "s.ks:5:58: warning: getStartmenuDir() holds a folder without a trailing separator: joined to \"x\" it names a "
+         "file beside the folder, not in it (hint: put the separator in: getStartmenuDir() + \"/x\")\n"},
     };
     for (const auto& c : cases) {
         const QString script = Write(QStringLiteral("s.ks"), c.script);
@@ -144,14 +187,14 @@ TEST_F(KospTool, StrictCheckFailsOnWarningsAndAPackageIsCheckedLikeItsScript)
     Write(QStringLiteral("s.ks"), "void main() { messageBox(42); }");
     const Result strict = Kosp({QStringLiteral("check"), QStringLiteral("--strict"), QStringLiteral("s.ks")}, {}, dir.path());
     EXPECT_EQ(strict.exitCode, 1);
-    EXPECT_TRUE(strict.err.startsWith(QStringLiteral("s.ks:1:28: warning: argument 1 of messageBox"))) << strict.err.toStdString();
+    EXPECT_TRUE(strict.err.startsWith(QStringLiteral("s.ks:1:26: warning: argument 1 of messageBox"))) << strict.err.toStdString();
 
     const QString manifest = Write(QStringLiteral("manifest.xml"), "<xml><program text-file=\"s.ks\"/></xml>");
     const QString package = dir.filePath(QStringLiteral("s.kosp"));
     ASSERT_EQ(Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package}).exitCode, 0);
     const Result fromPackage = Kosp({QStringLiteral("check"), package});
     EXPECT_EQ(fromPackage.exitCode, 2);
-    EXPECT_TRUE(fromPackage.err.contains(QStringLiteral(":1:28: warning: argument 1 of messageBox")));
+    EXPECT_TRUE(fromPackage.err.contains(QStringLiteral(":1:26: warning: argument 1 of messageBox")));
 }
 
 TEST(KospCommandLine, FunctionsPrintsTheReferenceFromTheDeclarationTable)

@@ -1,6 +1,7 @@
 #include "tools/kosp/Manifest.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -105,6 +106,56 @@ private:
     std::map<QString, qint64> seen_;
 };
 
+// A plain attribute whose text names a file beside the manifest was most
+// likely meant as NAME-file="...": the package would hold the path, not the file.
+void WarnOfPathText(const QXmlStreamReader& xml, const QXmlStreamAttribute& a, const QString& source, const QDir& folder,
+                    std::vector<std::string>* warnings)
+{
+    static const QStringList names{QStringLiteral("name"), QStringLiteral("id"), QStringLiteral("dir")};
+    const QString name = a.qualifiedName().toString(), value = a.value().toString();
+    if (!warnings || name.endsWith(FileSuffix) || names.contains(name) || value.isEmpty() || value.contains(QLatin1Char('\n')) ||
+        !QFileInfo(folder.absoluteFilePath(value)).isFile())
+        return;
+    warnings->push_back(QStringLiteral("%1:%2:%3: warning: %4=\"%5\" stores the text \"%5\", yet a file of that name lies beside "
+                                       "the manifest; %4-file=\"%5\" would store the file's bytes")
+                            .arg(source).arg(xml.lineNumber()).arg(xml.columnNumber()).arg(name, value).toStdString());
+}
+
+// <folder dir="DIR" name="PREFIX"/> stands for a <file name="PREFIX/PATH"
+// bin-file="DIR/PATH"/> for each file below DIR (PATH with "/" between its
+// folders), in the order of their names; PREFIX is DIR's own name unless
+// given ("" puts the files at the top). Links are not followed.
+std::vector<BuildNode> FolderFiles(const QXmlStreamReader& xml, const QString& source, const QDir& folder)
+{
+    const QXmlStreamAttributes attributes = xml.attributes();
+    const QString dir = attributes.value(QStringLiteral("dir")).toString();
+    const QFileInfo root(folder.absoluteFilePath(dir));
+    if (dir.isEmpty() || !root.isDir())
+        Fail(source, xml.lineNumber(), xml.columnNumber(), QStringLiteral("<folder> needs dir=\"FOLDER\", a folder beside the manifest"));
+    QString prefix = attributes.hasAttribute(QStringLiteral("name")) ? attributes.value(QStringLiteral("name")).toString() : root.fileName();
+    if (!prefix.isEmpty() && !prefix.endsWith(QLatin1Char('/'))) prefix += QLatin1Char('/');
+    QStringList paths;
+    QDirIterator it(root.absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) paths << QDir(root.absoluteFilePath()).relativeFilePath(it.next());
+    paths.sort();
+    std::vector<BuildNode> files;
+    for (const QString& path : paths) {
+        BuildNode file;
+        file.name = "file";
+        BuildNode name;
+        name.name = "name";
+        name.hasValue = true;
+        name.value = Bytes1252(xml, source, prefix + path);
+        BuildNode bytes;
+        bytes.name = "bin";
+        bytes.hasValue = true;
+        bytes.valueFile = QDir(root.absoluteFilePath()).absoluteFilePath(path);
+        file.attributes = {std::move(name), std::move(bytes)};
+        files.push_back(std::move(file));
+    }
+    return files;
+}
+
 }  // namespace
 
 std::string ScriptTo1252(const QByteArray& utf8, const QString& source)
@@ -138,10 +189,16 @@ BuildNode ReadManifest(const QString& path, std::vector<std::string>* warnings)
         case QXmlStreamReader::StartElement: {
             if (static_cast<int>(open.size()) > MaxDepth)
                 Fail(path, xml.lineNumber(), xml.columnNumber(), QStringLiteral("elements nested too deeply"));
+            if (xml.qualifiedName() == QLatin1String("folder") && open.size() > 1) {
+                for (BuildNode& file : FolderFiles(xml, path, folder)) open.back()->children.push_back(std::move(file));
+                xml.skipCurrentElement();
+                break;
+            }
             BuildNode element;
             element.name = Bytes1252(xml, path, xml.qualifiedName().toString());
             for (const QXmlStreamAttribute& a : xml.attributes()) {
                 names.Check(xml, a);
+                WarnOfPathText(xml, a, path, folder, warnings);
                 element.attributes.push_back(Attribute(xml, a, path, folder, element.name));
             }
             open.back()->children.push_back(std::move(element));

@@ -8,11 +8,14 @@
 #include "installer/package/ScriptText.h"
 #include "platform/Text1252.h"
 #include "installer/script/ScriptProgram.h"
+#include "installer/script/TokenKind.h"
 #include "installer/script/UnknownCalls.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
 #include "tools/kosp/Manifest.h"
+#include "tools/kosp/check/ErrorHints.h"
 #include "tools/kosp/check/ScriptChecker.h"
+#include "tools/kosp/check/SourceColumns.h"
 
 namespace kobold::kosp {
 
@@ -60,36 +63,76 @@ bool Load(const QString& source, LoadedScript& loaded)
     }
 }
 
-void Report(const QString& source, int line, int column, const std::string& message)
+// Prints FILE:LINE:COLUMN: lines as compilers do, the column counted as an
+// editor counts it: in the line as written, at the token's first character.
+struct Reporter {
+    const QString& source;
+    const LoadedScript& script;
+    const TokenList* tokens = nullptr;  // once the script is scanned
+
+    // The text of the token the installer placed at (line, column).
+    std::string TokenAt(int line, int column) const
+    {
+        if (!tokens) return {};
+        for (const TToken& token : tokens->tokens())
+            if (token.line == line && token.column == column)
+                return token.kind == tkStringLit ? "\"" + token.text + "\"" : token.text;
+        return {};
+    }
+
+    void Say(int line, int column, const std::string& message, std::string token = {}) const
+    {
+        if (token.empty()) token = TokenAt(line, column);
+        if (line >= 1 && static_cast<std::size_t>(line) <= script.lines.size())
+            column = EditorColumn(script.lines[static_cast<std::size_t>(line - 1)], column, token);
+        std::cerr << source.toStdString() << ":" << line << ":" << column << ": " << ConsoleText(message) << std::endl;
+    }
+
+    // An error in the installer's German, with an English hint where there is one.
+    void Error(int line, int column, const std::string& message, const std::string& token = {}) const
+    {
+        const std::string hint = EnglishHint(message);
+        std::string named = token;  // a scan error names its token in quotes: '#xyz'
+        const auto open = message.find('\''), close = message.rfind('\'');
+        if (named.empty() && open != std::string::npos && close > open) named = message.substr(open + 1, close - open - 1);
+        Say(line, column, hint.empty() ? message : message + " (" + hint + ")", named);
+    }
+};
+
+// The scan or parse error's own line: its first, without the box's caption.
+std::string ErrorLine(const std::string& message)
 {
-    std::cerr << source.toStdString() << ":" << line << ":" << column << ": " << ConsoleText(message) << std::endl;
+    std::string text = message;
+    const std::string intro = "Es ist ein Fehler aufgetreten:\r\r";
+    if (text.rfind(intro, 0) == 0) text.erase(0, intro.size());
+    return text.substr(0, text.find('\r'));
 }
 
 // Tokens and tree; false (with the reason printed) when the script does not parse.
-bool Parse(const QString& source, const LoadedScript& script, ScriptProgram& program)
+bool Parse(const Reporter& report, const LoadedScript& script, ScriptProgram& program)
 {
     const ScriptResult parsed = program.Parse(script.lines);
     if (parsed.ok()) return true;
-    Report(source, parsed.line, parsed.column, parsed.message.substr(0, parsed.message.find('\r')));
+    report.Error(parsed.line, parsed.column, ErrorLine(parsed.message));
     return false;
 }
 
 // Every call of an unknown function, with its place (the installer stops at the first).
-int ReportUnknownCalls(const QString& source, ScriptProgram& program)
+int ReportUnknownCalls(const Reporter& report, ScriptProgram& program)
 {
     const std::vector<const TNode*> unknown = program.interpreter().UnknownCalls();
-    for (const TNode* call : unknown) Report(source, call->line, call->column, UnknownCallText(call->text));
+    for (const TNode* call : unknown) report.Error(call->line, call->column, UnknownCallText(call->text), call->text);
     return static_cast<int>(unknown.size());
 }
 
 // The pitfalls the installer would run into without a word; how many.
-int ReportWarnings(const QString& source, ScriptProgram& program)
+int ReportWarnings(const Reporter& report, ScriptProgram& program)
 {
     const Findings findings = CheckScript(*program.root(), program.tokens());
     for (const Finding& finding : findings)
-        Report(source, finding.line, finding.column, "warning: " + finding.text + " (hint: " + finding.hint + ")");
+        report.Say(finding.line, finding.column, "warning: " + finding.text + " (hint: " + finding.hint + ")");
     if (program.interpreter().FindFunctionNode("main")) return static_cast<int>(findings.size());
-    std::cerr << source.toStdString() << ": warning: no function main, the installer would end at once" << std::endl;
+    std::cerr << report.source.toStdString() << ": warning: no function main, the installer would end at once" << std::endl;
     return static_cast<int>(findings.size()) + 1;
 }
 
@@ -127,11 +170,12 @@ int Check(const QString& source, bool strict)
     LoadedScript script;
     QuietSink quiet;
     ScriptProgram program(quiet);
-    if (!Load(source, script) || !Parse(source, script, program)) return CheckErrors;
+    Reporter report{source, script, &program.tokens()};
+    if (!Load(source, script) || !Parse(report, script, program)) return CheckErrors;
     program.interpreter().OnInitialize = [](TCInterpreterEx& sender) { host::DeclareHostFunctions(sender); };
     program.Prepare();  // its pre-check stops at the first unknown call; all of them are reported here
-    const int errors = ReportUnknownCalls(source, program);
-    const int warnings = ReportWarnings(source, program);
+    const int errors = ReportUnknownCalls(report, program);
+    const int warnings = ReportWarnings(report, program);
     if (errors) return CheckErrors;
     if (warnings) return strict ? CheckErrors : CheckWarnings;
     return 0;
@@ -142,7 +186,8 @@ int Run(const QString& source, const host::RunOptions& options)
     LoadedScript script;
     ConsoleHost console;
     ScriptProgram program(console);
-    if (!Load(source, script) || !Parse(source, script, program)) return 1;
+    const Reporter report{source, script, &program.tokens()};
+    if (!Load(source, script) || !Parse(report, script, program)) return 1;
     host::InstallerHost installer(script.package, console,
                                   {host::HostFamily::Values, host::HostFamily::Package, host::HostFamily::System});
     installer.Attach(program.interpreter());

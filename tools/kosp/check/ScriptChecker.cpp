@@ -1,10 +1,13 @@
 #include "tools/kosp/check/ScriptChecker.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "installer/script/TokenKind.h"
 #include "tools/kosp/check/CallShapes.h"
+#include "tools/kosp/check/FolderJoins.h"
 #include "tools/kosp/check/OperandTypes.h"
 #include "tools/kosp/check/OperatorLevels.h"
 #include "tools/kosp/check/ReturnPlaces.h"
@@ -108,6 +111,22 @@ const TNode* BodyOf(const TNode& function)
     return nullptr;
 }
 
+// A second function of a name the program has already: the installer calls
+// the first, so the second is never run.
+void FindSecondDefinitions(const TNode& programRoot, Findings& findings)
+{
+    std::map<std::string, const TNode*> first;
+    for (const TNode* item = programRoot.child; item; item = item->next) {
+        if (item->kind != tkFunction) continue;
+        const auto [earlier, isNew] = first.emplace(item->text, item);
+        if (isNew) continue;
+        findings.push_back({item->line, item->column,
+                            "a second function '" + item->text + "': the one in line " + std::to_string(earlier->second->line) +
+                                " is called, this one never runs",
+                            "rename one of them, or remove the one you do not mean"});
+    }
+}
+
 }  // namespace
 
 Findings CheckScript(const TNode& programRoot, const TokenList& tokens)
@@ -115,10 +134,12 @@ Findings CheckScript(const TNode& programRoot, const TokenList& tokens)
     const ScriptFacts facts(&programRoot);
     const OperatorLevels levels(tokens);
     Findings findings;
+    FindSecondDefinitions(programRoot, findings);
     for (const TNode* item = programRoot.child; item; item = item->next) {
         const TNode* body = item->kind == tkFunction ? BodyOf(*item) : nullptr;
         if (!body) continue;
         FindReturnsThatDoNotEnd(*body, item->child && item->child->kind != tkVoid, findings);
+        FindFolderJoins(*body, findings);
         FunctionWalk(facts, *item, levels, findings).Statement(body);
     }
     std::stable_sort(findings.begin(), findings.end(), [](const Finding& a, const Finding& b) {
