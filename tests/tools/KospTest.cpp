@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -414,6 +415,66 @@ TEST(KospRun, APreviewListsThePlanAndTouchesNothingOutsideItsRoot)
                                "askYesNo(\"Start it?\") -> true", "shellExecute(", "saveUninstallData(", "ends: exit code 0"})
         EXPECT_TRUE(lines.contains(QLatin1String(action))) << action << "\n" << lines.toStdString();
     EXPECT_FALSE(lines.contains(QLatin1String("getOption("))) << "values are no actions";
+}
+
+}  // namespace
+
+namespace {
+
+// The guide's example as an author copies it: its manifest and script,
+// a folder of files, then the guide's own commands: it builds, checks clean
+// with --strict, installs without a display, and the uninstaller it brings
+// removes it.
+TEST(PackagingGuide, TheExampleBuildsChecksCleanAndInstalls)
+{
+    QFile guide(QStringLiteral(GUIDE_PATH));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(guide.readAll());
+    QTemporaryDir dir;
+    const QRegularExpression block(QStringLiteral("<!-- file: (\\S+) -->\\n```\\w*\\n(.*?)```"),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    QStringList written;
+    for (auto it = block.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QFile file(dir.filePath(m.captured(1)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(m.captured(2).toUtf8());
+        written << m.captured(1);
+    }
+    ASSERT_EQ(written, QStringList({QStringLiteral("manifest.xml"), QStringLiteral("setup.ks")}));
+    QDir(dir.path()).mkpath(QStringLiteral("files"));
+    QDir(dir.path()).mkpath(QStringLiteral("dist"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOSP_PATH), dir.filePath(QStringLiteral("files/hopper"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KOSP_PATH), dir.filePath(QStringLiteral("files/uninstall"))));
+
+    const Result build = Kosp({QStringLiteral("build"), QStringLiteral("manifest.xml"), QStringLiteral("-o"),
+                               QStringLiteral("dist/hopper.kosp"), QStringLiteral("--setup")}, {}, dir.path());
+    ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
+    EXPECT_TRUE(build.err.isEmpty()) << build.err.toStdString();
+    const Result check = Kosp({QStringLiteral("check"), QStringLiteral("--strict"), QStringLiteral("dist/hopper.kosp")}, {}, dir.path());
+    EXPECT_EQ(check.exitCode, 0) << check.err.toStdString();
+
+    QProcess setup;
+    QProcessEnvironment none = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) none.remove(QString::fromLatin1(name));
+    setup.setProcessEnvironment(none);
+    const QString target = dir.filePath(QStringLiteral("t/Hopper"));
+    setup.start(dir.filePath(QStringLiteral("dist/hopper")), {QStringLiteral("--unattended"), QStringLiteral("--set"), QStringLiteral("language=2"),
+                                                            QStringLiteral("--set"), QStringLiteral("target=") + target});
+    ASSERT_TRUE(setup.waitForFinished(30000));
+    EXPECT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
+    for (const char* file : {"hopper", "uninstall", "uninstall.dat"})
+        EXPECT_TRUE(QFileInfo(target + QLatin1Char('/') + QLatin1String(file)).isFile()) << file;
+    const QString menu = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    EXPECT_TRUE(QFileInfo::exists(menu + QStringLiteral("/Remove Hopper.desktop"))) << "the English entry";
+
+    QProcess uninstall;
+    uninstall.setProcessEnvironment(none);
+    uninstall.start(target + QStringLiteral("/uninstall"), {QStringLiteral("--yes")});
+    ASSERT_TRUE(uninstall.waitForFinished(30000));
+    EXPECT_EQ(uninstall.exitCode(), 0) << uninstall.readAllStandardOutput().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_FALSE(QFileInfo::exists(menu + QStringLiteral("/Hopper.desktop")));
 }
 
 }  // namespace
