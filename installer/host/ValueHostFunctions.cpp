@@ -80,8 +80,10 @@ void AddValueFunctions(HostFunctionSet& set, HostContext& context)
     set.Add("substring", [](const HostArgs& a) -> Result {
         const std::string& text = a.TextRef(0);
         const std::int64_t size = static_cast<std::int64_t>(text.size());
-        const std::int64_t start = std::clamp<std::int64_t>(a.Int(1), 0, size);
-        const std::int64_t end = std::clamp<std::int64_t>(start + std::max<std::int64_t>(a.Int(2), 0), start, size);
+        // The characters from start to start + count that lie inside the text.
+        const std::int64_t from = a.Int(1), to = from + std::max<std::int64_t>(a.Int(2), 0);
+        const std::int64_t start = std::clamp<std::int64_t>(from, 0, size);
+        const std::int64_t end = std::clamp<std::int64_t>(to, start, size);
         return TextResult(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
     });
     // The name is looked up among this call's arguments, then the globals.

@@ -228,6 +228,15 @@ TEST_F(KospTool, ValueFunctions)
          "[Messagebox] waited\n"},
         {"setArraySize(\"nope\", 3);", "[setarraysize] Variable nope nicht gefunden!\n[Dump] varStack-Dump\n\nname (Wert: nope)\narraysize (Wert: 3)\n\n"
          "[Dump] varStack-Dump\n\nalTop (Wert: 1)\n"},
+        // What authors asked for: lengths and parts of texts (outside the text is left out), files, settings, room.
+        {"messageBox(inttostr(length(\"\")) + inttostr(length(\"abc\")) + \"|\" + substring(\"Klunker\", 0, 4) + \"|\" + "
+         "substring(\"Klunker\", 5, 9) + \"|\" + substring(\"Klunker\", 9, 1) + substring(\"Klunker\", 2, 0) + "
+         "substring(\"Klunker\", 0 - 3, 2) + \"|\");",
+         "[Messagebox] 03|Klun|er||\n"},
+        {"writeRegistryString(\"HKEY_CURRENT_USER\\Software\\KospTest\\v\", \"42\");\n"
+         "if (fileExists(\"/proc/self/status\") && !fileExists(\".\") && !fileExists(\"nope\") && getFreeSpace(\"./no/such/folder\") > 0)\n"
+         "  messageBox(readRegistryString(\"HKEY_CURRENT_USER\\Software\\KospTest\\v\") + readRegistryString(\"HKEY_CURRENT_USER\\x\\y\"));",
+         "[Messagebox] 42\n"},
         // A script from a text file has no package to read from.
         {"messageBox(getStringFromXML(\"xml.a\") + inttostr(getTokenNumber(\"xml.f\")) + inttostr(getFileSizeFromXML(\"xml.b\")));",
          "[Messagebox] 0-1\n"},
