@@ -9,7 +9,13 @@ int StartLanguage(const std::function<int()>& askLanguage, std::string* reason)
 {
     int language = static_cast<int>(Read(LanguageSetting));
     if (language == 0) {
-        language = askLanguage() == LanguageEnglish ? LanguageEnglish : LanguageGerman;
+        const int answer = askLanguage();
+        // No answer (Esc): this run speaks the provisional language, the next start asks again.
+        if (answer != LanguageGerman && answer != LanguageEnglish) {
+            SetCurrentLanguage(ProvisionalLanguage());
+            return CurrentLanguage();
+        }
+        language = answer;
         Store(LanguageSetting, static_cast<std::uint32_t>(language), reason);
     }
     SetCurrentLanguage(language);

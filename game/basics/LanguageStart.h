@@ -8,7 +8,8 @@ namespace klunker {
 
 // The start of the language: the stored "sprache"; when it is empty (or holds
 // anything but 1 or 2) the player is asked and the answer is stored; `reason`
-// gets why it could not be stored.
+// gets why it could not be stored. No answer (`askLanguage` gives 0) is the
+// provisional language, not stored.
 int StartLanguage(const std::function<int()>& askLanguage, std::string* reason = nullptr);
 
 // The language the first window shows until the player has answered: the

@@ -25,4 +25,16 @@ bool KeyboardCursor::Move(Key key)
     return true;
 }
 
+void KeyboardCursor::ShowOnAStone(const std::function<bool(int, int)>& hasStone)
+{
+    shown_ = true;
+    for (int row = rows_; row >= 1; --row)
+        for (int column = 1; column <= columns_; ++column)
+            if (hasStone(column, row)) {
+                column_ = column;
+                row_ = row;
+                return;
+            }
+}
+
 }  // namespace klunker

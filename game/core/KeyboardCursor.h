@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace klunker {
 
 // Play without a mouse: a cell of the board that the arrow keys move and that
@@ -15,6 +17,10 @@ public:
     bool Move(Key key);
     // A cell to play: only once the cursor is shown.
     bool CanPlay() const { return shown_; }
+    // Space or Enter before any arrow: the cursor shows on the lowest stone
+    // of the first column that has one (`hasStone(column, row)`), so that
+    // the next press plays a real group; the bottom left on an empty board.
+    void ShowOnAStone(const std::function<bool(int column, int row)>& hasStone);
 
     bool shown() const { return shown_; }
     int column() const { return column_; }

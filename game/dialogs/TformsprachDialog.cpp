@@ -1,8 +1,9 @@
 #include "game/dialogs/TformsprachDialog.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 
 #include "assets/Assets.h"
@@ -27,15 +28,36 @@ QLabel* FixedLabel(QWidget* parent, const QString& text, int y)
     return label;
 }
 
-QLabel* Flag(QWidget* parent, const QString& picture, QPoint at)
-{
-    auto* flag = new QLabel(parent);
-    flag->setPixmap(QPixmap(picture));
-    flag->setGeometry(QRect(at, QSize(60, 37)));
-    flag->setCursor(Qt::PointingHandCursor);
-    return flag;
-}
 }  // namespace
+
+FlagButton::FlagButton(const QString& picture, const QString& language, QWidget* parent)
+    : QAbstractButton(parent), pixmap_(picture)
+{
+    setText(language);
+    setAccessibleName(language);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void FlagButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), pixmap_);
+    if (!hasFocus()) return;
+    // A ring in the highlight colour, inside the flag so nothing is cut.
+    painter.setPen(QPen(palette().color(QPalette::Highlight), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(1, 1, -2, -2));
+}
+
+void FlagButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
 
 TformsprachDialog::TformsprachDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -46,32 +68,37 @@ TformsprachDialog::TformsprachDialog(QWidget* parent) : QDialog(parent, Qt::Dial
     setAutoFillBackground(true);
     FixedLabel(this, QStringLiteral("Wählen Sie Ihre Sprache"), 8);
     FixedLabel(this, QStringLiteral("Choose your language"), 24);
-    image1_ = Flag(this, QStringLiteral(":/flags/flag_de.png"), {8, 48});
+    setWindowTitle(QStringLiteral("Sprache / Language"));
+    setAccessibleName(QStringLiteral("Wählen Sie Ihre Sprache / Choose your language"));
+    image1_ = new FlagButton(QStringLiteral(":/flags/flag_de.png"), QStringLiteral("Deutsch"), this);
     image1_->setObjectName(QStringLiteral("Image1"));
-    image2_ = Flag(this, QStringLiteral(":/flags/flag_en.png"), {88, 48});
+    image1_->setGeometry(8, 48, 60, 37);
+    image2_ = new FlagButton(QStringLiteral(":/flags/flag_en.png"), QStringLiteral("English"), this);
     image2_->setObjectName(QStringLiteral("Image2"));
-    image1_->installEventFilter(this);
-    image2_->installEventFilter(this);
+    image2_->setGeometry(88, 48, 60, 37);
+    // A press chooses at once, as the click on the picture always did.
+    connect(image1_, &QAbstractButton::pressed, this, [this] { result_ = LanguageGerman; accept(); });
+    connect(image2_, &QAbstractButton::pressed, this, [this] { result_ = LanguageEnglish; accept(); });
+    image1_->setFocus();
     kobold::platform::CentreOnScreen(this);
 }
 
 int TformsprachDialog::AskLanguage()
 {
-    result_ = LanguageGerman;
+    result_ = 0;
     exec();
     return result_;
 }
 
-bool TformsprachDialog::eventFilter(QObject* watched, QEvent* event)
+void TformsprachDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (watched == image1_ || watched == image2_) {
-            result_ = watched == image1_ ? LanguageGerman : LanguageEnglish;
-            accept();
-            return true;
-        }
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: image1_->setFocus(Qt::TabFocusReason); return;
+    case Qt::Key_Right:
+    case Qt::Key_Down: image2_->setFocus(Qt::TabFocusReason); return;
+    default: QDialog::keyPressEvent(event);  // Esc closes without a choice
     }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace klunker

@@ -152,6 +152,7 @@ private:
     // Play without sight of colour or mouse (TformMainAccess.cpp).
     void SetUpAccess();
     bool KeyboardPlayKey(int key);
+    void ShowKeyboardCell();
     // One step of the game's list (TformMainSteps.cpp).
     struct StepPlayer;
 

@@ -46,20 +46,34 @@ void TformMain::SetUpAccess()
 }
 
 // A key of keyboard play: false for any other key. Space and Enter play the
-// cell exactly as a click in its middle would.
+// cell exactly as a click in its middle would; before any arrow they show
+// the cursor on a stone, and at a level's end they start the next level.
 bool TformMain::KeyboardPlayKey(int key)
 {
     const std::optional<KeyboardCursor::Key> cursorKey = CursorKey(key);
     if (!cursorKey) return false;
     if (*cursorKey == KeyboardCursor::Key::Play) {
-        if (!keyboard_.CanPlay()) return false;
+        if (game_.State() == gsWaitNextLevel) {  // "Click or press Space to enter the next level"
+            game_.Click(0, 0, 0, 0);
+            return true;
+        }
+        if (!keyboard_.CanPlay()) {
+            keyboard_.ShowOnAStone([this](int column, int row) { return game_.board().Stone(column, row) != StoneEmpty; });
+            ShowKeyboardCell();
+            return true;
+        }
         const QRect cell = CellArea(edition_, keyboard_.column(), keyboard_.row());
         PaintBox1MouseDown(cell.left() + CellWidth / 2, cell.top() + RowPitch / 2);
         return true;
     }
     keyboard_.Move(*cursorKey);
-    paintBox1_->ShowFocusCell(keyboard_.column(), keyboard_.row(), CellArea(edition_, keyboard_.column(), keyboard_.row()));
+    ShowKeyboardCell();
     return true;
+}
+
+void TformMain::ShowKeyboardCell()
+{
+    paintBox1_->ShowFocusCell(keyboard_.column(), keyboard_.row(), CellArea(edition_, keyboard_.column(), keyboard_.row()));
 }
 
 void TformMain::Symbole1Click(bool on)

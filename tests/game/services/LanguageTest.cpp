@@ -1,6 +1,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -94,6 +95,15 @@ TEST_F(LanguageStartTest, EmptyOrStrangeValuesAskAgain)
     }
 }
 
+TEST_F(LanguageStartTest, NoAnswerSpeaksTheProvisionalLanguageAndStoresNothing)
+{
+    WriteSetting("sprache", "");
+    EXPECT_EQ(StartLanguage(Answer(0)), ProvisionalLanguage());
+    EXPECT_EQ(ReadSetting("sprache"), "") << "the next start asks again";
+    EXPECT_EQ(StartLanguage(Answer(LanguageEnglish)), LanguageEnglish);
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(LanguageStartTest, BeforeTheAnswerTheStoredOrTheSystemsLanguageElseGerman)
 {
     const struct {
@@ -111,7 +121,7 @@ TEST_F(LanguageStartTest, BeforeTheAnswerTheStoredOrTheSystemsLanguageElseGerman
     }
 }
 
-TEST(LanguageDialog, FlagsChooseAndAnyOtherCloseGivesGerman)
+TEST(LanguageDialog, FlagsChooseByMouseOrKeysAndEscGivesNoAnswer)
 {
     TformsprachDialog dialog;
     EXPECT_EQ(dialog.size(), QSize(154, 93));
@@ -125,9 +135,29 @@ TEST(LanguageDialog, FlagsChooseAndAnyOtherCloseGivesGerman)
     QTimer::singleShot(0, [&] { QTest::mouseClick(dialog.Image1(), Qt::LeftButton); });
     EXPECT_EQ(dialog.AskLanguage(), LanguageGerman);
     QTimer::singleShot(0, [&] { dialog.reject(); });
-    EXPECT_EQ(dialog.AskLanguage(), LanguageGerman);
+    EXPECT_EQ(dialog.AskLanguage(), 0);
     QTimer::singleShot(0, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
-    EXPECT_EQ(dialog.AskLanguage(), LanguageGerman);
+    EXPECT_EQ(dialog.AskLanguage(), 0) << "no answer: nothing is stored";
+
+    // By keys alone: the arrows and Tab move between the flags, Return and Space choose.
+    const struct {
+        std::vector<int> keys;
+        int chosen;
+    } byKeys[] = {
+        {{Qt::Key_Right, Qt::Key_Return}, LanguageEnglish},
+        {{Qt::Key_Right, Qt::Key_Left, Qt::Key_Space}, LanguageGerman},
+        {{Qt::Key_Tab, Qt::Key_Enter}, LanguageEnglish},
+    };
+    for (const auto& c : byKeys) {
+        QTimer::singleShot(0, [&] {
+            dialog.Image1()->setFocus();
+            for (const int key : c.keys) QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, static_cast<Qt::Key>(key));
+        });
+        EXPECT_EQ(dialog.AskLanguage(), c.chosen);
+    }
+    EXPECT_EQ(dialog.Image1()->accessibleName(), QStringLiteral("Deutsch"));
+    EXPECT_EQ(dialog.Image2()->accessibleName(), QStringLiteral("English"));
+    EXPECT_EQ(dialog.Image1()->focusPolicy(), Qt::StrongFocus);
 }
 
 }  // namespace

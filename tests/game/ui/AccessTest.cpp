@@ -76,9 +76,17 @@ TEST(Access, AGroupPlayedByKeysIsPlayedAsByAClick)
     const auto [column, row] = CellOfAPair(byKeys.board());
     ASSERT_GT(column, 0) << "the seed's board has a pair";
 
+    // The first Space shows the cursor on the lowest stone of the first column that has one, and plays nothing.
+    int firstColumn = 0, firstRow = 0;
+    for (int r = BoardRows; r >= 1 && !firstColumn; --r)
+        for (int c = 1; c <= 16 && !firstColumn; ++c)
+            if (byKeys.board().Stone(c, r) != StoneEmpty) firstColumn = c, firstRow = r;
     Key(byKeys, Qt::Key_Space);
-    EXPECT_EQ(byKeys.PaintBox1()->focusColumn(), 0) << "no cell before the first arrow key";
-    Key(byKeys, Qt::Key_Left);  // shows the cell at the bottom left
+    EXPECT_EQ(byKeys.PaintBox1()->focusColumn(), firstColumn);
+    EXPECT_EQ(byKeys.PaintBox1()->focusRow(), firstRow);
+    EXPECT_TRUE(byKeys.sounds.empty()) << "the first press only shows the cursor";
+    for (int r = firstRow; r < BoardRows; ++r) Key(byKeys, Qt::Key_Down);
+    Key(byKeys, Qt::Key_Home);
     EXPECT_EQ(byKeys.PaintBox1()->focusColumn(), 1);
     EXPECT_EQ(byKeys.PaintBox1()->focusRow(), 10);
     Key(byKeys, Qt::Key_End);
