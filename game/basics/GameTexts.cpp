@@ -11,7 +11,7 @@ struct GameTextPair {
     const char* german;
     const char* english;
 };
-constexpr std::array<GameTextPair, 13> GameTexts{{
+constexpr std::array<GameTextPair, 15> GameTexts{{
     {"Spalten", "Columns"},
     {"Ziel", "Target"},
     {"Spielfeld", "Board"},
@@ -29,6 +29,9 @@ constexpr std::array<GameTextPair, 13> GameTexts{{
      "Die Datei ist aufbewahrt als %2",
      "%1 of the 10 high score entries were damaged and have been removed; the others are kept.\n"
      "The file is kept as %2"},
+    {"Spieler", "Player"},
+    {"„%1“ kann in der Bestenliste nicht gespeichert werden und wurde weggelassen.",
+     "\"%1\" cannot be stored in the hall of fame and was left out."},
 }};
 }  // namespace
 

@@ -5,10 +5,10 @@
 namespace klunker {
 
 // The game's texts beyond the numbered language table: what a screen reader
-// is told about the displays and the board, the symbols' menu item, and what
-// a failed save tells the player.
+// is told about the displays and the board, the symbols' menu item, what
+// a failed save tells the player, and the name entry's proposal and notice.
 enum class GameText { Columns, Target, Board, Empty, Gold, Red, Blue, Grey, Cell, StoneSymbols, SaveRetried, SettingNotSaved,
-                      HighscoreRepaired };
+                      HighscoreRepaired, NameProposal, CharacterLeftOut };
 
 // In the current language; a cell's text takes its stone, column and row (%1 %2 %3).
 QString GameTextOf(GameText text);

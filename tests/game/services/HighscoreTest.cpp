@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -397,12 +398,41 @@ TEST_F(HighscoreService, TheNameTakesOnlyStorableCharactersAndNoKeyHeldFromTheGa
         EXPECT_EQ(edit->text(), QStringLiteral("Spieler"));
         press(Qt::Key_A, QStringLiteral("A"), false);
         press(Qt::Key_A, QStringLiteral("a"), true);  // held now, after the dialog showed
+        EXPECT_FALSE(highscore.formName().Notice()->isVisible()) << "nothing to say yet";
         for (const QChar c : QStringLiteral("日本 ✓ü")) press(Qt::Key_unknown, QString(c), false);
         typed = edit->text();
+        // Said at once beside the field, and to a screen reader through the field's description.
+        EXPECT_TRUE(highscore.formName().Notice()->isVisible());
+        EXPECT_TRUE(highscore.formName().Notice()->text().contains(QStringLiteral("\u2713"))) << highscore.formName().Notice()->text().toStdString();
+        EXPECT_EQ(edit->accessibleDescription(), highscore.formName().Notice()->text());
         static_cast<QDialog*>(dialog)->accept();
     });
     highscore.AskPlayerName();
     EXPECT_EQ(typed, QStringLiteral("Aa ü"));
+}
+
+// An empty name is the proposal, in the game's language; the field is named by its label.
+TEST_F(HighscoreService, AnEmptyNameIsTheProposalInTheGamesLanguage)
+{
+    for (const int language : {LanguageGerman, LanguageEnglish}) {
+        SetCurrentLanguage(language);
+        Highscore highscore = Make();
+        QLineEdit* edit = highscore.formName().Edit1();
+        QString proposed;
+        WhenModal([&](QWidget* dialog) {
+            proposed = edit->text();
+            edit->clear();
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const QString name = QString::fromStdString(highscore.AskPlayerName());
+        const QString expected = language == LanguageEnglish ? QStringLiteral("Player") : QStringLiteral("Spieler");
+        EXPECT_EQ(proposed, expected);
+        EXPECT_EQ(name, expected) << "no blank row";
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(edit);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text(QAccessible::Name), language == LanguageEnglish ? QStringLiteral("Your Name") : QStringLiteral("Ihr Name"));
+    }
+    SetCurrentLanguage(LanguageGerman);
 }
 
 }  // namespace
