@@ -67,10 +67,28 @@ void THyperLink::mouseReleaseEvent(QMouseEvent* event)
     if (!opener(url_)) ReportNoBrowser(this);
 }
 
+namespace {
+QString& NoBrowserCaption()
+{
+    static QString caption = QStringLiteral("Fehler!");
+    return caption;
+}
+QString& NoBrowserText()
+{
+    static QString text = QStringLiteral("Konnte keinen Internet-Browser finden!");
+    return text;
+}
+}  // namespace
+
+void THyperLink::SetNoBrowserTexts(const QString& caption, const QString& text)
+{
+    NoBrowserCaption() = caption;
+    NoBrowserText() = text;
+}
+
 void THyperLink::ReportNoBrowser(QWidget* owner)
 {
-    platform::ShowMessage(owner, QStringLiteral("Fehler!"), QStringLiteral("Konnte keinen Internet-Browser finden!"),
-                          platform::MessageIcon::Error);
+    platform::ShowMessage(owner, NoBrowserCaption(), NoBrowserText(), platform::MessageIcon::Error);
 }
 
 }  // namespace kobold::widgets

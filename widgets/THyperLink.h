@@ -19,8 +19,11 @@ public:
     std::function<bool(const QString&)> opener;
 
     // The message of an address that no browser could open; every way to the
-    // web (links, menus, buttons) shows this one.
+    // web (links, menus, buttons) shows this one, in the texts a program set
+    // for its language ("Fehler!", "Konnte keinen Internet-Browser finden!"
+    // until then).
     static void ReportNoBrowser(QWidget* owner);
+    static void SetNoBrowserTexts(const QString& caption, const QString& text);
 
 signals:
     // Runs for a click when no URL is set.

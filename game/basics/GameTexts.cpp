@@ -11,7 +11,7 @@ struct GameTextPair {
     const char* german;
     const char* english;
 };
-constexpr std::array<GameTextPair, 15> GameTexts{{
+constexpr std::array<GameTextPair, 19> GameTexts{{
     {"Spalten", "Columns"},
     {"Ziel", "Target"},
     {"Spielfeld", "Board"},
@@ -32,6 +32,10 @@ constexpr std::array<GameTextPair, 15> GameTexts{{
     {"Spieler", "Player"},
     {"„%1“ kann in der Bestenliste nicht gespeichert werden und wurde weggelassen.",
      "\"%1\" cannot be stored in the hall of fame and was left out."},
+    {"Schummler!", "Cheater!"},
+    {"Der Highscore wurde manipuliert und wird deshalb gelöscht!", "The high scores were tampered with and are therefore deleted!"},
+    {"Fehler!", "Error!"},
+    {"Konnte keinen Internet-Browser finden!", "Could not find a web browser!"},
 }};
 }  // namespace
 

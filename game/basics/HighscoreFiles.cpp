@@ -1,5 +1,7 @@
 #include "game/basics/HighscoreFiles.h"
 
+#include "game/basics/LanguageTable.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -148,7 +150,12 @@ std::optional<QString> ReplaceHighscoreFile(const QString& path, HighscoreTable&
 
 std::string ShortDate()
 {
-    const QLocale locale = QLocale::system();
+    // The system's form when it speaks the game's language, else the language's usual one.
+    const QLocale system = QLocale::system();
+    const QLocale::Language language = CurrentLanguage() == LanguageEnglish ? QLocale::English : QLocale::German;
+    const QLocale locale = system.language() == language ? system
+                           : language == QLocale::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                          : QLocale(QLocale::German, QLocale::Germany);
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     QString date = locale.toString(QDate::currentDate(), format);

@@ -60,7 +60,8 @@ std::optional<QString> MergeIntoHighscoreFile(const QString& path, HighscoreTabl
 // `table` replaces the file, whatever it holds (the table was cleared).
 std::optional<QString> ReplaceHighscoreFile(const QString& path, HighscoreTable& table);
 
-// Today in the system's short date format with a four-digit year, at most 10 characters.
+// Today in the short date form of the game's language (the system's when it
+// speaks that language) with a four-digit year, at most 10 characters.
 std::string ShortDate();
 
 }  // namespace klunker

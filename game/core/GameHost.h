@@ -58,6 +58,9 @@ public:
     virtual void ProcessPendingMessages() = 0;
     // Text n of the language table in the language of this moment (UTF-8).
     virtual std::string LangText(int n) = 0;
+    // Between the thousands of a number shown in that language: "17.280" in
+    // German, "17,280" in English.
+    virtual char ThousandsSeparator() { return '.'; }
     virtual void ChooseBanner() = 0;
     // The main window's caption.
     virtual void SetCaption(const std::string& text) = 0;

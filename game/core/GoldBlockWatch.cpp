@@ -21,7 +21,7 @@ void GoldBlockWatch::goldblocktimerTimer(GameContext& game)
     FreeColumns = game.board.FreeColumnCount();
     GameDisplays& displays = game.ports.displays;
     displays.ShowBestPick(FillBestPick(game.ports.view.LangText(BestPickText), static_cast<unsigned>(best),
-                                       FormatPoints(GroupScore(best))));
+                                       FormatPoints(GroupScore(best), game.ports.view.ThousandsSeparator())));
     if (CautionShown && FreeColumns > 1) CautionShown = false;
     if (AlarmShown && FreeColumns != 0) AlarmShown = false;
     const GameDisplays::Alert colour = Warn(game);

@@ -20,11 +20,11 @@ int GroupScore(int b)
     return b * b * factor;
 }
 
-std::string FormatPoints(int n)
+std::string FormatPoints(int n, char separator)
 {
     std::string digits = std::to_string(n);
-    if (n >= 1000) digits.insert(digits.size() - 3, ".");
-    if (n > 999999) digits.insert(digits.size() - 7, ".");
+    if (n >= 1000) digits.insert(digits.size() - 3, 1, separator);
+    if (n > 999999) digits.insert(digits.size() - 7, 1, separator);
     return digits;
 }
 

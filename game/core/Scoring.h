@@ -10,7 +10,7 @@ int GroupScore(int b);
 
 // The decimal digits with a "." before the last three and, past 999999,
 // before the last six: 8000 gives 8.000, 4096000 gives 4.096.000.
-std::string FormatPoints(int n);
+std::string FormatPoints(int n, char separator = '.');
 
 // The time bonus of a level: SavedTime / 1000 x level x level.
 double TimeBonus(int savedTimeMs, int level);

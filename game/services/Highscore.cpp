@@ -53,8 +53,7 @@ void Highscore::LoadHighscore()
         return;
     }
     if (found == HighscoreLoad::Damaged)
-        platform::ShowMessage(owner_, QStringLiteral("Schummler!"),
-                              QStringLiteral("Der Highscore wurde manipuliert und wird deshalb gelöscht!"),
+        platform::ShowMessage(owner_, GameTextOf(GameText::CheaterCaption), GameTextOf(GameText::CheaterText),
                               platform::MessageIcon::Information);
     FillDefaults();
 }

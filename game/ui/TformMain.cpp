@@ -275,6 +275,8 @@ bool TformMain::AskQuestion(int text)
 
 std::string TformMain::LangText(int n) { return std::string(klunker::LangText(n)); }
 
+char TformMain::ThousandsSeparator() { return CurrentLanguage() == LanguageEnglish ? ',' : '.'; }
+
 // The hidden "Vorschub aus" keeps the advance off while it carries its check mark.
 void TformMain::StartTimer1()
 {

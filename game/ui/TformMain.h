@@ -84,6 +84,7 @@ public:
     void Play(const StepList& steps) override;
     void ProcessPendingMessages() override;
     std::string LangText(int n) override;
+    char ThousandsSeparator() override;
     void ChooseBanner() override;
     void SetCaption(const std::string& text) override;
     void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override;

@@ -9,6 +9,8 @@
 #include "game/services/OutsideLaunches.h"
 #include "game/basics/Settings.h"
 #include "game/ui/TformMain.h"
+#include "platform/QtLanguage.h"
+#include "widgets/THyperLink.h"
 #include "widgets/DesignFont.h"
 
 namespace klunker {
@@ -130,6 +132,10 @@ void TformMain::ber1Click(bool)
 void TformMain::ApplyLanguage()
 {
     menu_.ApplyLanguage();
+    // What is said outside the numbered table, and Qt's own dialogs (the colour chooser, Yes and No).
+    kobold::widgets::THyperLink::SetNoBrowserTexts(GameTextOf(GameText::NoBrowserCaption), GameTextOf(GameText::NoBrowserText));
+    kobold::platform::UseQtTranslations(CurrentLanguage() == LanguageEnglish ? kobold::platform::QtLanguage::English
+                                                                             : kobold::platform::QtLanguage::German);
     // The banner note ends inside the window in either language.
     bannerNote_->setText(LangQString(NoteText));
     bannerNote_->setFont(kobold::widgets::FittingFont(kobold::widgets::DesignFont(11), bannerNote_->text(),

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/QtLanguage.h"
+#include "widgets/THyperLink.h"
 
 namespace kobold::host {
 
@@ -55,6 +56,10 @@ InstallerLanguage& Current()
 void SetInstallerLanguage(InstallerLanguage language)
 {
     Current() = language;
+    const bool english = language == InstallerLanguage::English;
+    widgets::THyperLink::SetNoBrowserTexts(english ? QStringLiteral("Error!") : QStringLiteral("Fehler!"),
+                                           english ? QStringLiteral("Could not find a web browser!")
+                                                   : QStringLiteral("Konnte keinen Internet-Browser finden!"));
     platform::UseQtTranslations(language == InstallerLanguage::English ? platform::QtLanguage::English : platform::QtLanguage::German);
 }
 

@@ -27,6 +27,7 @@ TEST(Scoring, GroupScoreAndPointsAsShown)
         EXPECT_EQ(GroupScore(c.b), c.points) << c.b;
         EXPECT_EQ(FormatPoints(c.points), c.shown) << c.b;
     }
+    EXPECT_EQ(FormatPoints(4096000, ','), "4,096,000") << "an English game's form";
     EXPECT_EQ(TimeBonus(14000, 3), 126.0) << "w pressed twice in level 3";
     EXPECT_EQ(FillTimeBonus("Zeitbonus: %4.0f Punkte", 126.0), "Zeitbonus:  126 Punkte");
     EXPECT_EQ(FillBestPick("Best pick: %u (%s Points)", 10, "1.000"), "Best pick: 10 (1.000 Points)");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/QtLanguage.h"
+
 #include "game/ui/CommandLine.h"
 
 using namespace klunker;
@@ -51,6 +53,8 @@ TEST(CommandLine, SeedsAndUsageErrors)
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutput)
 {
+    // A window of an earlier test may have put Qt's texts into German; a program reads its command line first.
+    kobold::platform::UseQtTranslations(kobold::platform::QtLanguage::English);
     const CommandLine help = Parse({"--help"});
     EXPECT_NE(help.output.find("Usage: klunker-premium"), std::string::npos) << help.output;
     EXPECT_NE(help.output.find("--seed"), std::string::npos);
