@@ -2,7 +2,9 @@
 
 #include <QCursor>
 #include <QMetaMethod>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 
 #include "assets/Assets.h"
@@ -31,6 +33,7 @@ THyperLink::THyperLink(QWidget* parent) : QLabel(parent), opener([](const QStrin
     setPalette(colours);
     setAutoFillBackground(false);  // transparent
     setCursor(LinkCursor());
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void THyperLink::SetItalic(bool italic)
@@ -56,6 +59,30 @@ void THyperLink::mouseReleaseEvent(QMouseEvent* event)
 {
     QLabel::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+    Follow();
+}
+
+// A link is reached by Tab like any other control, and Return or Space follow it.
+void THyperLink::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        Follow();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void THyperLink::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void THyperLink::Follow()
+{
     if (url_.isEmpty()) {
         if (isSignalConnected(QMetaMethod::fromSignal(&THyperLink::OnClick)))
             emit OnClick();

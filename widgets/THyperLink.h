@@ -33,8 +33,12 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Opens the address, or runs OnClick when there is none.
+    void Follow();
     void SetItalic(bool italic);
 
     QString url_;

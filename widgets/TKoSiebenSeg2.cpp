@@ -38,6 +38,8 @@ void TKoSiebenSeg2::setWert(std::int32_t value)
     if (changed && QAccessible::isActive()) {
         QAccessibleValueChangeEvent event(this, value);
         QAccessible::updateAccessibility(&event);
+        QAccessibleEvent named(this, QAccessible::NameChanged);  // the name carries the number too
+        QAccessible::updateAccessibility(&named);
     }
 }
 

@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <limits>
 
 #include "widgets/TKoButton.h"
 #include "widgets/TKoSiebenSeg2.h"
+#include "widgets/THyperLink.h"
 #include "widgets/TLabel90.h"
 
 namespace kobold::widgets {
@@ -60,7 +63,8 @@ private:
 };
 
 // A label whose value is the number shown; its name, set by the window, says
-// what it counts.
+// what it counts, and reads with the number ("Score: 250"), as a reader
+// that does not ask for values should hear it.
 class DisplayAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit DisplayAccessible(TKoSiebenSeg2* display) : QAccessibleWidget(display, QAccessible::StaticText) {}
@@ -73,6 +77,8 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value) return QString::number(display()->Wert());
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName() + QStringLiteral(": ") + QString::number(display()->Wert());
         return QAccessibleWidget::text(t);
     }
     QVariant currentValue() const override { return display()->Wert(); }
@@ -96,8 +102,28 @@ public:
     }
 };
 
+// A link label: a link a reader can follow through its press action.
+class LinkAccessible : public QAccessibleWidget {
+public:
+    explicit LinkAccessible(THyperLink* link) : QAccessibleWidget(link, QAccessible::Link) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) return QAccessibleWidget::doAction(action);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget(), &press);
+    }
+};
+
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
+    if (className == QLatin1String(THyperLink::staticMetaObject.className()))
+        return new LinkAccessible(static_cast<THyperLink*>(object));
     if (className == QLatin1String(TKoButton::staticMetaObject.className()))
         return new ButtonAccessible(static_cast<TKoButton*>(object));
     if (className == QLatin1String(TKoSiebenSeg2::staticMetaObject.className()))

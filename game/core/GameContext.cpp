@@ -5,6 +5,10 @@
 namespace klunker {
 
 namespace {
+constexpr int LevelCompleteText = 33;  // drawn by the window for the level-complete effect
+}  // namespace
+
+namespace {
 constexpr int PromptOffset = 20;
 constexpr int PromptFirstLine = 37;
 constexpr int PromptSecondLine = 38;
@@ -19,6 +23,8 @@ GameContext::GameContext(const Edition& edition, GamePorts ports, std::uint64_t 
 
 void GameContext::AddEffect(Effect effect)
 {
+    if (effect.kind == ekFadingMessage) ports.view.Announce(effect.text);
+    if (effect.kind == ekLevelComplete) ports.view.Announce(ports.view.LangText(LevelCompleteText));
     effects.Add(std::move(effect));
     steps.push_back(step::Frame{});
 }
@@ -62,6 +68,7 @@ void GameContext::ShowClickPrompt()
 {
     AddMessage(ekStaticMessage, PromptFirstLine, -PromptOffset);
     AddMessage(ekStaticMessage, PromptSecondLine, PromptOffset);
+    ports.view.Announce(ports.view.LangText(PromptFirstLine) + " " + ports.view.LangText(PromptSecondLine));
 }
 
 }  // namespace klunker

@@ -61,6 +61,9 @@ public:
     // Between the thousands of a number shown in that language: "17.280" in
     // German, "17,280" in English.
     virtual char ThousandsSeparator() { return '.'; }
+    // A message on the board as it appears ("Caution!", "Level complete!"),
+    // for those who do not see it: told to a screen reader.
+    virtual void Announce(const std::string& text) { (void)text; }
     virtual void ChooseBanner() = 0;
     // The main window's caption.
     virtual void SetCaption(const std::string& text) = 0;

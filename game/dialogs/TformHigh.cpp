@@ -34,6 +34,7 @@ TformHigh::TformHigh(QWidget* parent) : KoboldDialog(parent, QSize(450, 298), QS
     listView1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listView1_->setShowGrid(true);
     listView1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listView1_->setTabKeyNavigation(false);  // Tab goes on to the buttons; the arrows move in the table
     listView1_->setSelectionBehavior(QAbstractItemView::SelectRows);
     listView1_->setMouseTracking(true);  // hot tracking
     listView1_->horizontalHeader()->setHighlightSections(false);
@@ -53,6 +54,7 @@ void TformHigh::Fill(const HighscoreTable& table, int lastEntryPoints)
     shown_ = &table;
     lastEntryPoints_ = lastEntryPoints;
     SetCaption(LangQString(48));
+    listView1_->setAccessibleName(LangQString(48));  // the table is the hall of fame
     koButton1_->setCaption(LangQString(54));
     koButton2_->setCaption(LangQString(55));
     QStringList headers;

@@ -21,6 +21,7 @@ QLabel* Picture(QWidget* parent, const QString& name)
     picture->setObjectName(name);
     picture->setPixmap(QPixmap(QStringLiteral(":/dialogs/%1.png").arg(name)));
     picture->setGeometry(8, 8, 600, 372);
+    picture->setAccessibleName(QStringLiteral("Klunker Premium Edition"));  // the picture advertises it
     return picture;
 }
 

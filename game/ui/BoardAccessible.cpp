@@ -170,14 +170,27 @@ void InstallBoardAccessibility()
     (void)installed;
 }
 
-void ReportFocusCell(PaintBox* box)
+namespace {
+void TellFocusCell(PaintBox* box, QAccessible::Event what)
 {
     if (!QAccessible::isActive()) return;
     auto* table = dynamic_cast<BoardTable*>(QAccessible::queryAccessibleInterface(box));
     if (QAccessibleInterface* cell = table ? table->Cell(box->focusColumn(), box->focusRow()) : nullptr) {
-        QAccessibleEvent event(cell, QAccessible::Focus);
+        QAccessibleEvent event(cell, what);
         QAccessible::updateAccessibility(&event);
     }
+}
+}  // namespace
+
+void ReportFocusCell(PaintBox* box) { TellFocusCell(box, QAccessible::Focus); }
+
+void ReportFocusCellChanged(PaintBox* box) { TellFocusCell(box, QAccessible::NameChanged); }
+
+void ReportBoardMessage(PaintBox* box)
+{
+    if (!QAccessible::isActive()) return;
+    QAccessibleEvent event(box, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace klunker

@@ -12,5 +12,9 @@ class PaintBox;
 void InstallBoardAccessibility();
 // The keyboard's cell moved: the reader is told which cell has the focus.
 void ReportFocusCell(PaintBox* box);
+// The stone of the keyboard's cell changed: its name is told again.
+void ReportFocusCellChanged(PaintBox* box);
+// The board's description (the message on it) changed.
+void ReportBoardMessage(PaintBox* box);
 
 }  // namespace klunker

@@ -35,7 +35,8 @@ void MainMenu::Add(QWidget* window, const MenuRow& row)
         menu->addSeparator();
         return;
     }
-    QAction* item = menu->addAction(caption);
+    // A hidden item (the developers') is in no menu, so no screen reader meets it.
+    QAction* item = row.hidden ? new QAction(caption, window) : menu->addAction(caption);
     item->setObjectName(name);
     if (row.key != QKeyCombination()) item->setShortcut(row.key);
     item->setCheckable(row.kind != MenuRow::Item);

@@ -263,7 +263,11 @@ void TformMain::keyPressEvent(QKeyEvent* event)
 
 void TformMain::Wait(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
 
-void TformMain::RebuildBoardImage() { renderer_.RebuildBoardImage(boardImage_, game_.board()); }
+void TformMain::RebuildBoardImage()
+{
+    renderer_.RebuildBoardImage(boardImage_, game_.board());
+    ReportFocusStone();
+}
 
 void TformMain::ProcessPendingMessages() { QCoreApplication::processEvents(); }
 

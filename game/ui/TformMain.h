@@ -85,6 +85,7 @@ public:
     void ProcessPendingMessages() override;
     std::string LangText(int n) override;
     char ThousandsSeparator() override;
+    void Announce(const std::string& text) override;
     void ChooseBanner() override;
     void SetCaption(const std::string& text) override;
     void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override;
@@ -154,6 +155,7 @@ private:
     void SetUpAccess();
     bool KeyboardPlayKey(int key);
     void ShowKeyboardCell();
+    void ReportFocusStone();
     // One step of the game's list (TformMainSteps.cpp).
     struct StepPlayer;
 
@@ -170,6 +172,7 @@ private:
     GameSound gameSound_;
     Highscore highscore_;
     std::function<int(QWidget*)> askLanguage_;
+    int focusStone_ = -1;  // the stone under the keyboard's cell when it was last told
     std::function<void(QWidget*)> startDialog_;
     Banners banners_;
     DisplayBar displayBar_;

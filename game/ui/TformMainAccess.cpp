@@ -2,6 +2,7 @@
 // the board told to a screen reader, keyboard play, symbols on the stones.
 #include <optional>
 
+#include "game/ui/BoardAccessible.h"
 #include "game/ui/BoardGeometry.h"
 #include "game/basics/GameTexts.h"
 #include "game/basics/Settings.h"
@@ -74,6 +75,23 @@ bool TformMain::KeyboardPlayKey(int key)
 void TformMain::ShowKeyboardCell()
 {
     paintBox1_->ShowFocusCell(keyboard_.column(), keyboard_.row(), CellArea(edition_, keyboard_.column(), keyboard_.row()));
+}
+
+// The board's description is the message on it now; a reader hears each new one.
+void TformMain::Announce(const std::string& text)
+{
+    paintBox1_->setAccessibleDescription(QString::fromStdString(text));
+    ReportBoardMessage(paintBox1_);
+}
+
+// A stone under the keyboard's cell that changed is told again.
+void TformMain::ReportFocusStone()
+{
+    if (!keyboard_.shown()) return;
+    const int stone = game_.board().Stone(keyboard_.column(), keyboard_.row());
+    if (stone == focusStone_) return;
+    focusStone_ = stone;
+    ReportFocusCellChanged(paintBox1_);
 }
 
 void TformMain::Symbole1Click(bool on)

@@ -119,11 +119,17 @@ def main():
         notice = wait_for(lambda: nodes(app, "push button", "Nein danke"), "the notice's buttons")
         names = [b.name for b in nodes(app, "push button")]
         check("Homepage besuchen" in names, "the notice's buttons are named: %s" % names)
+        pictures = [n for n in walk(app) if n.getRoleName() in ("image", "label") and n.name == "Klunker Premium Edition"]
+        check(bool(pictures), "the notice's advertising picture has a name")
         press(notice[0])
         wait_for(lambda: not nodes(app, "push button", "Nein danke"), "the notice closed by its press action")
         check(True, "a button pressed through its action")
 
         main_window = wait_for(lambda: window_id(game.pid, "^Klunker 1.22$"), "the main window")
+
+        # The developers' hidden items are in no menu a reader walks.
+        hidden = [n.name for n in walk(app) if n.getRoleName() == "menu item" and n.name in ("Replay", "Feld laden", "Feld speichern", "Vorschub aus")]
+        check(not hidden, "no hidden item in the accessibility tree: %s" % hidden)
 
         # The about dialog, from the menu "?" as a reader's user clicks it.
         click(wait_for(lambda: nodes(app, "menu item", "?"), "the help menu")[0])
@@ -139,12 +145,21 @@ def main():
         close = wait_for(lambda: nodes(app, "push button", "Schließen"), "the hall of fame's buttons")
         names = sorted(b.name for b in nodes(app, "push button"))
         check(names == ["Highscore löschen...", "Schließen"], "the hall of fame's buttons: %s" % names)
+        check(bool(nodes(app, "table", "Bestenliste")), "the hall of fame's table is named")
+        table = nodes(app, "table", "Bestenliste")
+        if table:
+            table[0].queryComponent().grabFocus()
+            time.sleep(0.3)
+            keys(window_id(game.pid, "^Bestenliste$"), "Tab")
+            time.sleep(0.3)
+            focused = [n for n in walk(app) if n.getRoleName() == "push button" and n.getState().contains(pyatspi.STATE_FOCUSED)]
+            check(bool(focused), "Tab leaves the table for a button: %s" % [n.name for n in focused])
         press(close[0])
         wait_for(lambda: not nodes(app, "push button", "Schließen"), "the hall of fame closed")
 
         # A game: the score before and after a gold group is clicked.
         keys(main_window, "F2")
-        score = wait_for(lambda: nodes(app, "label", "Punktestand"), "the score display")[0]
+        score = wait_for(lambda: [n for n in nodes(app, "label") if n.name.startswith("Punktestand: ")], "the score display")[0]
         board = wait_for(lambda: nodes(app, "table", "Spielfeld"), "the board")[0]
         first = cells(board)[(1, 10)].name
         check(first.endswith(", Spalte 1, Zeile 10") and first.split(",")[0] in ("Gold", "Rot", "Blau", "Grau", "leer"),
@@ -165,6 +180,7 @@ def main():
                 scored = True
                 break
         check(scored, "the score display's value rose from %d to %d after a gold group was clicked" % (before, value(score)))
+        check(score.name == "Punktestand: %d" % value(score), "the score is named with its number: %r" % score.name)
 
         # A group by keyboard alone: arrows to it, Space plays it.
         played = False

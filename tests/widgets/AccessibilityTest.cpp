@@ -52,13 +52,14 @@ TEST(WidgetAccessibility, ADisplaySaysWhatItCountsAndTellsEveryNewNumber)
     QAccessibleInterface* display = QAccessible::queryAccessibleInterface(&score);
     ASSERT_NE(display, nullptr);
     EXPECT_EQ(display->role(), QAccessible::StaticText);
-    EXPECT_EQ(display->text(QAccessible::Name), QStringLiteral("Score"));
+    EXPECT_EQ(display->text(QAccessible::Name), QStringLiteral("Score: 120")) << "named with its number, as readers read names";
     EXPECT_EQ(display->text(QAccessible::Value), QStringLiteral("120"));
     ASSERT_NE(display->valueInterface(), nullptr);
     EXPECT_EQ(display->valueInterface()->currentValue().toInt(), 120);
 
     score.setWert(125);
     EXPECT_EQ(display->valueInterface()->currentValue().toInt(), 125) << "read anew, never cached";
+    EXPECT_EQ(display->text(QAccessible::Name), QStringLiteral("Score: 125"));
 }
 
 TEST(WidgetAccessibility, TheCaptionBarIsALabelNamedByItsText)

@@ -105,7 +105,7 @@ std::string FakeHost::LangText(int n)
         {34, "Aufpassen!"},
         {35, "AUFPASSEN!"},
         {36, "Spiel beendet!"},
-        {37, "Klicken Sie mit der Maus,"},
+        {37, "Mausklick oder Leertaste,"},
         {38, "um zur n\xC3\xA4" "chsten Stufe zu gelangen..."},
         {39, "Auf Leben und Tod"},
         {40, "Zeitbonus: %4.0f Punkte"},

@@ -35,6 +35,8 @@ struct FakeHost : GameView, GameDisplays, GameTimers, GameQuestions {
         else done(search());
     }
     void ShowReplayPanel() override { calls.push_back("ShowReplayPanel"); }
+    void Announce(const std::string& text) override { announced.push_back(text); }
+    std::vector<std::string> announced;  // the board's messages as a screen reader is told them
     void HideForBoss() override { calls.push_back("HideForBoss"); }
     void RestoreFromBoss() override { calls.push_back("RestoreFromBoss"); }
     // GameDisplays

@@ -87,10 +87,13 @@ TEST(Game, ALevelEndsOnTheTickAfterTheTargetAndCashesInColumnByColumn)
     f.PushEmptied(1);
     EXPECT_TRUE(f.Called("Sound 11"));
     EXPECT_THAT(f.Messages(), Contains("Aufr\xC3\xA4umen!")) << "the push that reaches the target";
+    EXPECT_THAT(f.host.announced, Contains("Aufr\xC3\xA4umen!")) << "told to a screen reader as it appears";
 
     f.Clear();
     f.game.Timer1Timer();
     EXPECT_EQ(f.game.State(), gsLevelComplete);
+    ASSERT_FALSE(f.host.announced.empty());
+    EXPECT_EQ(f.host.announced.back(), f.host.LangText(33)) << "the level-complete message too";
     EXPECT_TRUE(f.Called("ChooseBanner"));
     EXPECT_TRUE(f.Called("Sound 5"));
     EXPECT_FALSE(f.Called("Sound 1")) << "no push";
@@ -112,7 +115,7 @@ TEST(Game, ALevelEndsOnTheTickAfterTheTargetAndCashesInColumnByColumn)
     f.game.abkassiertimerTimer();
     EXPECT_EQ(f.game.vars().Score, before + 300);
     EXPECT_EQ(f.game.State(), gsWaitNextLevel) << "no w pressed: no time bonus, the prompt at once";
-    EXPECT_THAT(f.Messages(), Contains("Klicken Sie mit der Maus,"));
+    EXPECT_THAT(f.Messages(), Contains("Mausklick oder Leertaste,"));
 
     f.Clear();
     f.game.Click(0, 0, 5, 5);  // anywhere on the play area
@@ -121,7 +124,7 @@ TEST(Game, ALevelEndsOnTheTickAfterTheTargetAndCashesInColumnByColumn)
     EXPECT_EQ(f.game.vars().TargetColumns, 22);
     EXPECT_EQ(f.game.vars().ColumnCount, 2);
     EXPECT_EQ(f.game.vars().Score, before + 300) << "the score carries over";
-    EXPECT_THAT(f.Messages(), Not(Contains("Klicken Sie mit der Maus,")));
+    EXPECT_THAT(f.Messages(), Not(Contains("Mausklick oder Leertaste,")));
     const auto level = std::find(f.host.calls.begin(), f.host.calls.end(), "Level Stufe 2");
     ASSERT_NE(level, f.host.calls.end());
     EXPECT_NE(std::find(level, f.host.calls.end(), "StartTimer1"), f.host.calls.end()) << "the timer starts last";
