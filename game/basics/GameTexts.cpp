@@ -11,7 +11,7 @@ struct GameTextPair {
     const char* german;
     const char* english;
 };
-constexpr std::array<GameTextPair, 19> GameTexts{{
+constexpr std::array<GameTextPair, 21> GameTexts{{
     {"Spalten", "Columns"},
     {"Ziel", "Target"},
     {"Spielfeld", "Board"},
@@ -36,6 +36,8 @@ constexpr std::array<GameTextPair, 19> GameTexts{{
     {"Der Highscore wurde manipuliert und wird deshalb gelöscht!", "The high scores were tampered with and are therefore deleted!"},
     {"Fehler!", "Error!"},
     {"Konnte keinen Internet-Browser finden!", "Could not find a web browser!"},
+    {"Zurück", "Back"},
+    {"Vorwärts", "Forward"},
 }};
 }  // namespace
 

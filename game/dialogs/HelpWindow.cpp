@@ -1,5 +1,7 @@
 #include "game/dialogs/HelpWindow.h"
 
+#include "game/basics/GameTexts.h"
+
 #include <QDesktopServices>
 #include <QShortcut>
 #include <QStyle>
@@ -33,10 +35,10 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
     browser_->setOpenExternalLinks(true);  // addresses on the web go to the browser
     back_ = new QToolButton(this);
     back_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back_->setAccessibleName(QStringLiteral("Back"));
+    back_->setAccessibleName(GameTextOf(GameText::HelpBack));
     forward_ = new QToolButton(this);
     forward_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    forward_->setAccessibleName(QStringLiteral("Forward"));
+    forward_->setAccessibleName(GameTextOf(GameText::HelpForward));
     back_->setEnabled(false);
     forward_->setEnabled(false);
     connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
@@ -61,6 +63,8 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
 
 void HelpWindow::ShowPage(const QString& file)
 {
+    back_->setAccessibleName(GameTextOf(GameText::HelpBack));  // the language may have changed since
+    forward_->setAccessibleName(GameTextOf(GameText::HelpForward));
     browser_->setSource(QUrl::fromLocalFile(file));
     show();
     raise();
