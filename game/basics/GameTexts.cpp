@@ -11,7 +11,7 @@ struct GameTextPair {
     const char* german;
     const char* english;
 };
-constexpr std::array<GameTextPair, 21> GameTexts{{
+constexpr std::array<GameTextPair, 24> GameTexts{{
     {"Spalten", "Columns"},
     {"Ziel", "Target"},
     {"Spielfeld", "Board"},
@@ -38,6 +38,10 @@ constexpr std::array<GameTextPair, 21> GameTexts{{
     {"Konnte keinen Internet-Browser finden!", "Could not find a web browser!"},
     {"Zurück", "Back"},
     {"Vorwärts", "Forward"},
+    {"&Tipp", "&Hint"},
+    {"Tipp: %1 Steine, Spalte %2, Zeile %3, %4 Punkte (der Tipp kostet %5 Punkte)",
+     "Hint: %1 stones, column %2, row %3, %4 points (the hint costs %5 points)"},
+    {"Kein Tipp: keine Gruppe lässt sich spielen", "No hint: no group can be played"},
 }};
 }  // namespace
 

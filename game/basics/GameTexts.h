@@ -9,7 +9,8 @@ namespace klunker {
 // a failed save tells the player, and the name entry's proposal and notice.
 enum class GameText { Columns, Target, Board, Empty, Gold, Red, Blue, Grey, Cell, StoneSymbols, SaveRetried, SettingNotSaved,
                       HighscoreRepaired, NameProposal, CharacterLeftOut, CheaterCaption,
-                      CheaterText, NoBrowserCaption, NoBrowserText, HelpBack, HelpForward };
+                      CheaterText, NoBrowserCaption, NoBrowserText, HelpBack, HelpForward, HintItem,
+                      HintSaid, NoHint };
 
 // In the current language; a cell's text takes its stone, column and row (%1 %2 %3).
 QString GameTextOf(GameText text);

@@ -20,6 +20,7 @@ int EffectLifetime(int kind)
     case ekLandingFrame: return 19;
     case ekLevelComplete: return 79;
     case ekFadingMessage: return 54;
+    case ekHintFrame: return 100;  // three seconds
     default: return INT_MAX;  // static messages stay until removed
     }
 }

@@ -11,6 +11,7 @@ enum EffectKind : int {
     ekLevelComplete = 3,  // "level complete"; when it ends the cash-in begins
     ekStaticMessage = 4,  // a centred message that stays until removed
     ekFadingMessage = 5,  // a centred message that grows, holds and shrinks
+    ekHintFrame = 6,      // an outline around a cell of the hinted group (x column, y row)
 };
 
 struct Effect {

@@ -1,5 +1,6 @@
 #include "game/core/Game.h"
 
+#include "game/core/HintGroup.h"
 #include "game/core/MoveSearch.h"
 #include "game/core/Scoring.h"
 
@@ -60,6 +61,7 @@ void Game::StartGame(bool deathMatch)
     v.CurrentLevel = 1;
     v.State = gsPlaying;
     v.DeathMatch = deathMatch;
+    hintsTaken_ = 0;
     g_.ports.questions.ClearLastEntry();
     // A new recording only once the new game is sure to start (the last
     // push of the old one above still belongs to the old one).
@@ -317,6 +319,30 @@ void Game::PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice)
     g_.ports.view.SetCaption(ComputerMoveCaption(choice));
     if (choice.playable) Click(choice.column, choice.row, ComputerClickX(choice), ComputerClickY(choice));
     if (ComputerMoveSetting) g_.ports.timers.StartCompiTimer();
+}
+
+bool Game::RequestHint()
+{
+    if (g_.vars.State != gsPlaying || g_.Paused || g_.PushBusy || searching_ || g_.board.ReplayMode) return false;
+    searching_ = true;
+    const BoardGrid searched = g_.board.grid();
+    g_.ports.view.RunSearch([searched] { return SearchComputerMove(searched).choice; },
+                            [this, searched](const MoveChoice& choice) { ShowHint(searched, choice); });
+    return true;
+}
+
+// The board went on while the search ran: the hint is stale and costs nothing.
+void Game::ShowHint(const BoardGrid& searched, const MoveChoice& choice)
+{
+    searching_ = false;
+    if (g_.vars.State != gsPlaying || g_.Paused || !g_.board.SameStones(searched)) return;
+    const HintGroup hint = HintGroupOf(searched, choice);
+    g_.ports.view.TellHint(hint.found, hint.column, hint.row, hint.size, hint.points);
+    if (!hint.found) return;
+    ++hintsTaken_;
+    for (const auto& [column, row] : hint.cells) g_.AddEffect({ekHintFrame, column, row, 0, {}, 1});
+    g_.ChangeScore(-HintCost);
+    g_.Flush();
 }
 
 void Game::StartReplay()

@@ -68,6 +68,11 @@ public:
     void goldblocktimerTimer();
     // The computer player: searches the board and plays the best first move.
     void compitimerTimer();
+    // The group the computer would play, outlined for a few seconds, for
+    // HintCost points; false (and nothing searched) during a pause, a push,
+    // a search, or anything but play.
+    bool RequestHint();
+    int hintsTaken() const { return hintsTaken_; }
 
     // Replay of the recorded game, step by step.
     const ReplayRecording& recording() const { return g_.recording; }
@@ -96,6 +101,7 @@ private:
     void ShowDisplays();
     void ShowFirstLevel();
     void PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice);
+    void ShowHint(const BoardGrid& searched, const MoveChoice& choice);
     void ReplayColumn(int column, const ReplayEvent& event);
 
     GameContext g_;
@@ -104,6 +110,7 @@ private:
     std::uint64_t seed_;
     std::array<int, 2> bossKeys_{};  // the two scan codes before the last
     bool searching_ = false;         // a computer move search is under way
+    int hintsTaken_ = 0;             // in the game under way
 };
 
 }  // namespace klunker

@@ -64,6 +64,12 @@ public:
     // A message on the board as it appears ("Caution!", "Level complete!"),
     // for those who do not see it: told to a screen reader.
     virtual void Announce(const std::string& text) { (void)text; }
+    // A hint was given (`found`) or there is no group to hint at: told in
+    // the window's language, to a screen reader too.
+    virtual void TellHint(bool found, int column, int row, int size, int points)
+    {
+        (void)found, (void)column, (void)row, (void)size, (void)points;
+    }
     virtual void ChooseBanner() = 0;
     // The main window's caption.
     virtual void SetCaption(const std::string& text) = 0;

@@ -38,6 +38,7 @@ QRegion EffectPainter::DrawEffects(QPainter& p, const std::vector<Effect>& effec
         switch (e.kind) {
         case ekScorePopup: painted += DrawScorePopup(p, e); break;
         case ekLandingFrame: painted += DrawLandingFrame(p, e); break;
+        case ekHintFrame: painted += DrawHintFrame(p, e); break;
         case ekLevelComplete: painted += DrawMessage(p, levelComplete, EffectFontSize(e), 0); break;
         case ekStaticMessage:
         case ekFadingMessage: painted += DrawMessage(p, QString::fromStdString(e.text), EffectFontSize(e), e.y); break;
@@ -82,6 +83,18 @@ QRect EffectPainter::DrawLandingFrame(QPainter& p, const Effect& e) const
     };
     p.drawLines(corners, 4);
     return outer;
+}
+
+// A hinted cell: a yellow ring inside a black one, seen on every stone.
+QRect EffectPainter::DrawHintFrame(QPainter& p, const Effect& e) const
+{
+    const QRect cell(CellLeft(edition_, e.x), CellTop(e.y), 30, 29);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 4));
+    p.drawRect(cell.adjusted(2, 2, -3, -3));
+    p.setPen(QPen(QColor(255, 230, 0), 2));
+    p.drawRect(cell.adjusted(2, 2, -3, -3));
+    return cell;
 }
 
 // Centred, shadowed: red one pixel right and down, then white.

@@ -29,6 +29,7 @@ public:
 private:
     QRect DrawScorePopup(QPainter& p, const Effect& e) const;
     QRect DrawLandingFrame(QPainter& p, const Effect& e) const;
+    QRect DrawHintFrame(QPainter& p, const Effect& e) const;
     QRect DrawMessage(QPainter& p, const QString& text, int pointSize, int offset) const;
 
     const Edition& edition_;

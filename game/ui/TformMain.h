@@ -86,6 +86,7 @@ public:
     std::string LangText(int n) override;
     char ThousandsSeparator() override;
     void Announce(const std::string& text) override;
+    void TellHint(bool found, int column, int row, int size, int points) override;
     void ChooseBanner() override;
     void SetCaption(const std::string& text) override;
     void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override;
@@ -136,6 +137,7 @@ private:
     void Farbentauschen1Click(bool);
     void Soundsabspielen1Click(bool on);
     void Symbole1Click(bool on);
+    void Tipp1Click(bool);
     void Hilfe2Click(bool);
     void ProduktkataloganzeigenPDF1Click(bool);
     void Webseiteaufrufen1Click(bool);

@@ -2,6 +2,7 @@
 // the board told to a screen reader, keyboard play, symbols on the stones.
 #include <optional>
 
+#include "game/core/HintGroup.h"
 #include "game/ui/BoardAccessible.h"
 #include "game/ui/BoardGeometry.h"
 #include "game/basics/GameTexts.h"
@@ -92,6 +93,19 @@ void TformMain::ReportFocusStone()
     if (stone == focusStone_) return;
     focusStone_ = stone;
     ReportFocusCellChanged(paintBox1_);
+}
+
+void TformMain::Tipp1Click(bool) { game_.RequestHint(); }
+
+// The outline shows the group; the words go to a screen reader, and "no
+// hint" shows on the board too, where there is nothing to outline.
+void TformMain::TellHint(bool found, int column, int row, int size, int points)
+{
+    if (!found) {
+        game_.AddEffect({ekFadingMessage, 0, 0, 0, GameTextOf(GameText::NoHint).toStdString(), 1});
+        return;
+    }
+    Announce(GameTextOf(GameText::HintSaid).arg(size).arg(column).arg(row).arg(points).arg(HintCost).toStdString());
 }
 
 void TformMain::Symbole1Click(bool on)

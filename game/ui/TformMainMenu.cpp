@@ -58,6 +58,7 @@ std::span<const MenuRow> TformMain::MenuRows()
          &SoundOnSetting},
         {R::Check, "Extras1", "Symbole1", "S&ymbole auf Steinen", GameText::StoneSymbols, {}, false, &T::Symbole1Click,
          &SymbolsSetting},
+        {R::Item, "Extras1", "Tipp1", "&Tipp", GameText::HintItem, Qt::Key_H, false, &T::Tipp1Click},
         {R::Menu, nullptr, "Hilfe1", "&Hilfe", 21},
         {R::Item, "Hilfe1", "Hilfe2", "Hilfe", 22, Qt::Key_F1, false, &T::Hilfe2Click},
         {R::Item, "Hilfe1", "ProduktkataloganzeigenPDF1", "&Produktkatalog anzeigen (PDF)", 23, {}, false,

@@ -36,6 +36,12 @@ struct FakeHost : GameView, GameDisplays, GameTimers, GameQuestions {
     }
     void ShowReplayPanel() override { calls.push_back("ShowReplayPanel"); }
     void Announce(const std::string& text) override { announced.push_back(text); }
+    void TellHint(bool found, int column, int row, int size, int points) override
+    {
+        calls.push_back(found ? "Hint " + std::to_string(size) + " at " + std::to_string(column) + "," + std::to_string(row) +
+                                    " for " + std::to_string(points)
+                              : std::string("No hint"));
+    }
     std::vector<std::string> announced;  // the board's messages as a screen reader is told them
     void HideForBoss() override { calls.push_back("HideForBoss"); }
     void RestoreFromBoss() override { calls.push_back("RestoreFromBoss"); }

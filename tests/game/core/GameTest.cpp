@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "game/core/Game.h"
+#include "game/core/HintGroup.h"
+#include "game/core/MoveSearch.h"
 #include "game/core/Scoring.h"
 #include "tests/game/core/GameFixture.h"
 
@@ -32,6 +34,44 @@ TEST(Scoring, GroupScoreAndPointsAsShown)
     EXPECT_EQ(FillTimeBonus("Zeitbonus: %4.0f Punkte", 126.0), "Zeitbonus:  126 Punkte");
     EXPECT_EQ(FillBestPick("Best pick: %u (%s Points)", 10, "1.000"), "Best pick: 10 (1.000 Points)");
     EXPECT_EQ(FillUnsigned("%u%%", 3), "3%%") << "only the place holder is replaced";
+}
+
+// The hint outlines exactly the group the computer move search would play,
+// costs its points (never below zero), and is refused outside play.
+TEST(Game, AHintOutlinesTheSearchsGroupAndCostsItsPoints)
+{
+    GameFixture f;
+    f.Start();
+    f.Load({"r...", "rb..", "gggg"});
+    f.game.Click(1, 10, 100, 200);  // four gold: 160 points
+    ASSERT_EQ(f.game.vars().Score, 160);
+    const MoveChoice choice = SearchComputerMove(f.game.board().grid()).choice;
+    ASSERT_TRUE(choice.playable);
+    BoardGrid grid = f.game.board().grid();
+    const int size = grid.CountGroup(choice.column, choice.row);
+    f.Clear();
+
+    EXPECT_TRUE(f.game.RequestHint());
+    EXPECT_TRUE(f.Called("Hint " + std::to_string(size) + " at " + std::to_string(choice.column) + "," +
+                         std::to_string(choice.row) + " for -1"))
+        << "the search's group, a red pair: it would cost a point";
+    const auto& effects = f.game.effects().effects();
+    EXPECT_EQ(std::count_if(effects.begin(), effects.end(), [](const Effect& e) { return e.kind == ekHintFrame; }), size);
+    for (const Effect& e : effects)
+        if (e.kind == ekHintFrame) EXPECT_EQ(f.game.board().Stone(e.x, e.y), f.game.board().Stone(choice.column, choice.row));
+    EXPECT_EQ(f.game.vars().Score, 160 - HintCost);
+    EXPECT_EQ(f.game.hintsTaken(), 1);
+    f.game.RequestHint();
+    EXPECT_EQ(f.game.vars().Score, 0) << "never below zero";
+
+    f.game.SetPaused(true);
+    EXPECT_FALSE(f.game.RequestHint()) << "none in a pause";
+    f.game.SetPaused(false);
+    f.Load({"....", "....", "rbgr"});
+    f.Clear();
+    EXPECT_TRUE(f.game.RequestHint());
+    EXPECT_TRUE(f.Called("No hint")) << "no group to play: nothing outlined, nothing paid";
+    EXPECT_EQ(f.game.hintsTaken(), 2);
 }
 
 TEST(Game, MovesScoreGoldPayOthersCostOneNeverBelowZero)
