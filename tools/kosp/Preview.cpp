@@ -75,6 +75,11 @@ bool IsOwnFolder(const QString& path) { return path.contains(QStringLiteral("/ko
 
 bool EnterPreview(const QString& dir, QString& why)
 {
+    // Under "/" every path is itself: nothing would be held back.
+    if (QDir::cleanPath(QDir(dir).absolutePath()) == QStringLiteral("/")) {
+        why = dir + QStringLiteral(": the preview needs a folder of its own, not the root of the system");
+        return false;
+    }
     if (!QDir().mkpath(dir)) {
         why = dir + QStringLiteral(": the folder cannot be made");
         return false;

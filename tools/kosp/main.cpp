@@ -1,6 +1,5 @@
 // kosp: builds, lists, checks and runs installer packages for package authors.
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 #include <iostream>
@@ -119,17 +118,13 @@ int RunCommand(const QStringList& args)
     if (!line.error.isEmpty()) return Usage("run: " + line.error.toStdString());
     if (line.rest.size() != 1) return Usage("run needs one file (and may have --unattended, --set KEY=VALUE, --log FILE, --root DIR)");
     if (line.previewRoot.isEmpty()) return kobold::kosp::Run(line.rest[0], line.options);
-    // The script and the log are found where they were named, before the paths move.
-    const QString script = QFileInfo(line.rest[0]).absoluteFilePath();
-    kobold::host::RunOptions options = line.options;
-    if (!options.logFile.empty())
-        options.logFile = QFileInfo(QFile::decodeName(QByteArray::fromStdString(options.logFile))).absoluteFilePath().toStdString();
+    // The script is read and the log written where they were named; only the run's own writes move.
     QString why;
     if (!kobold::kosp::EnterPreview(line.previewRoot, why)) {
         std::cerr << "kosp: " << why.toStdString() << std::endl;
         return 1;
     }
-    const int code = kobold::kosp::Run(script, options);
+    const int code = kobold::kosp::Run(line.rest[0], line.options);
     std::cout << "\nWhat the run made (under " << line.previewRoot.toStdString() << "):\n";
     kobold::kosp::PrintPlan(std::cout);
     return code;
