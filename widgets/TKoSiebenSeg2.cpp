@@ -20,7 +20,7 @@ constexpr char BlankMark = ' ';
 TKoSiebenSeg2::TKoSiebenSeg2(QWidget* parent) : QWidget(parent)
 {
     InstallWidgetAccessibility();
-    resize(120, 22);
+    resize(designSize_);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -66,13 +66,20 @@ void TKoSiebenSeg2::Recompute()
     const double glyph = strip_.width() / static_cast<double>(Glyphs);
     const int width = RoundEven(glyph * stellen_) - (stellen_ - 1) * overlap_;
     const int height = strip_.height() + 1;
-    resize(std::max(20, width), std::max(20, height));
+    designSize_ = QSize(std::max(20, width), std::max(20, height));
+    resize((QSizeF(designSize_) * zoom_).toSize());
     repaint();
+}
+
+void TKoSiebenSeg2::setZoom(qreal zoom)
+{
+    zoom_ = zoom;
+    Recompute();
 }
 
 QImage TKoSiebenSeg2::Render(qreal scale) const
 {
-    QImage work(size() * scale, QImage::Format_RGB32);
+    QImage work(designSize_ * scale, QImage::Format_RGB32);
     work.setDevicePixelRatio(scale);
     work.fill(Background);
     QPainter p(&work);
@@ -103,7 +110,19 @@ QImage TKoSiebenSeg2::Render(qreal scale) const
 
 void TKoSiebenSeg2::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawImage(0, 0, Render(devicePixelRatioF()));
+    // Cut from the strip at the size shown, so the digits stay sharp when
+    // the window is larger; smaller than its design, the display is drawn
+    // at its design size and shrunk smoothly.
+    const qreal scale = devicePixelRatioF() * zoom_;
+    QPainter p(this);
+    if (scale >= 1.0) {
+        QImage picture = Render(scale);
+        picture.setDevicePixelRatio(devicePixelRatioF());
+        p.drawImage(0, 0, picture);
+        return;
+    }
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(rect()), Render(1.0));
 }
 
 void TKoSiebenSeg2::mouseReleaseEvent(QMouseEvent* event)

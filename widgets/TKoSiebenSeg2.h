@@ -26,8 +26,12 @@ public:
     bool Transparent() const { return transparent_; }
     void setTransparent(bool transparent);
 
-    // The display's picture at `scale` device pixels per pixel.
+    // The display's picture at `scale` device pixels per pixel of its designed size.
     QImage Render(qreal scale = 1.0) const;
+    // Shown `zoom` times its designed size (the window's zoom), drawn at that size.
+    void setZoom(qreal zoom);
+    // The size the strip and the number of digits make, before any zoom.
+    QSize DesignSize() const { return designSize_; }
 
 signals:
     void OnClick();
@@ -45,6 +49,8 @@ private:
     int stellen_ = 4;
     int overlap_ = 0;
     bool transparent_ = false;
+    QSize designSize_{120, 22};
+    qreal zoom_ = 1.0;
 };
 
 }  // namespace kobold::widgets

@@ -41,6 +41,8 @@ inline constexpr std::array AllSettings{
     // 1 German, 2 English; 0 until the player has chosen.
     Setting{"sprache", Setting::Number, 0, 1, 2},
     Setting{"symbole", Setting::Switch, 0},
+    // The main window's zoom in percent, as the player left it; 100 is the designed size.
+    Setting{"vergroesserung", Setting::Number, 100, 40, 400},
 };
 
 constexpr const Setting& SettingNamed(std::string_view name)
@@ -56,6 +58,7 @@ inline constexpr const Setting& CoverColour1Setting = SettingNamed("higrufarbe1"
 inline constexpr const Setting& CoverColour2Setting = SettingNamed("higrufarbe2");
 inline constexpr const Setting& LanguageSetting = SettingNamed("sprache");
 inline constexpr const Setting& SymbolsSetting = SettingNamed("symbole");
+inline constexpr const Setting& ZoomSetting = SettingNamed("vergroesserung");
 
 // How a stored text reads, by the row's type.
 std::uint32_t Interpret(const Setting& setting, const std::string& stored);

@@ -94,7 +94,8 @@ public:
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        const QPoint at = box()->mapFromGlobal(QPoint(x, y));
+        const QPoint local = box()->mapFromGlobal(QPoint(x, y));
+        const QPoint at(static_cast<int>(local.x() / box()->zoom()), static_cast<int>(local.y() / box()->zoom()));
         for (int row = 1; row <= cells().rows; ++row)
             for (int column = 1; column <= cells().columns; ++column)
                 if (cells().area && cells().area(column, row).contains(at)) return Cell(column, row);
@@ -142,7 +143,8 @@ QRect BoardCell::rect() const
     const PaintBox::Cells& cells = table_->cells();
     if (!cells.area) return {};
     const QRect area = cells.area(column_, row_);
-    return QRect(table_->box()->mapToGlobal(area.topLeft()), area.size());
+    const QRect onScreen = table_->box()->OnScreen(area);
+    return QRect(table_->box()->mapToGlobal(onScreen.topLeft()), onScreen.size());
 }
 
 QAccessible::State BoardCell::state() const

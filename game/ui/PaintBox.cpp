@@ -58,7 +58,7 @@ void PaintBox::ShowOver(const QImage& board, const std::function<QRegion(QPainte
     }
     changed += overDrawn_;
     composedFrom_ = board.cacheKey();
-    if (isVisible() && !changed.isEmpty()) repaint(changed);
+    if (isVisible() && !changed.isEmpty()) repaint(zoom_ == 1.0 ? changed : QRegion(rect()));
 }
 
 void PaintBox::Present()
@@ -69,10 +69,30 @@ void PaintBox::Present()
     repaint();
 }
 
+void PaintBox::setZoom(qreal zoom)
+{
+    zoom_ = zoom;
+    setFixedSize((QSizeF(surface_.size()) * zoom).toSize());
+    update();
+}
+
+QRect PaintBox::OnScreen(const QRect& designed) const
+{
+    if (zoom_ == 1.0) return designed;
+    return QRectF(designed.x() * zoom_, designed.y() * zoom_, designed.width() * zoom_, designed.height() * zoom_).toAlignedRect();
+}
+
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.drawImage(event->rect(), surface_, event->rect());
+    if (zoom_ != 1.0) {
+        // Drawn smoothly at the window's zoom; the frame over it in the picture's pixels.
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(zoom_, zoom_);
+        p.drawImage(0, 0, surface_);
+    } else {
+        p.drawImage(event->rect(), surface_, event->rect());
+    }
     if (focusFrame_.isEmpty()) return;
     // White inside black: seen on every stone and on the black ground.
     p.setPen(QPen(Qt::black, 3));
@@ -87,13 +107,13 @@ void PaintBox::ShowFocusCell(int column, int row, const QRect& area)
     focusColumn_ = column;
     focusRow_ = row;
     focusFrame_ = column > 0 ? area : QRect();
-    if (isVisible()) repaint(QRegion(before) + QRegion(focusFrame_));
+    if (isVisible()) repaint(QRegion(OnScreen(before)) + QRegion(OnScreen(focusFrame_)));
     if (column > 0) ReportFocusCell(this);
 }
 
 void PaintBox::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = (event->position() / zoom_).toPoint();
     emit MouseDown(at.x(), at.y());
 }
 

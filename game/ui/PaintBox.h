@@ -43,6 +43,14 @@ public:
     int focusColumn() const { return focusColumn_; }
     int focusRow() const { return focusRow_; }
 
+    // The window's zoom: the picture keeps its designed size and is shown
+    // `zoom` times as large; clicks come back in the picture's pixels.
+    void setZoom(qreal zoom);
+    qreal zoom() const { return zoom_; }
+    QSize designSize() const { return surface_.size(); }
+    // A rectangle of the picture where it is on the screen.
+    QRect OnScreen(const QRect& designed) const;
+
 signals:
     void MouseDown(int x, int y);
 
@@ -59,6 +67,7 @@ private:
     Cells cells_;
     int focusColumn_ = 0, focusRow_ = 0;
     QRect focusFrame_;
+    qreal zoom_ = 1.0;
 };
 
 }  // namespace klunker

@@ -110,15 +110,19 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
 {
     const EditionLook& look = edition.Look;
     setWindowTitle(QString::fromUtf8(look.Caption));
-    const int menuHeight = menu_.MainMenu1->sizeHint().height();
-    menu_.MainMenu1->setGeometry(0, 0, look.ClientWidth, menuHeight);
+    menu_.MainMenu1->setGeometry(0, 0, look.ClientWidth, menuHeight());
     client_->setObjectName(QStringLiteral("ClientArea"));
-    client_->setGeometry(0, menuHeight, look.ClientWidth, look.ClientHeight);
-    setFixedSize(look.ClientWidth, look.ClientHeight + menuHeight);
+    client_->setGeometry(0, menuHeight(), look.ClientWidth, look.ClientHeight);
+    // The window takes any size; the client area keeps its proportions in
+    // it, on the window's own colour where it leaves room.
+    setMinimumSize(ClientZoom::WindowSize(designClientSize(), menuHeight(), 0.4));
+    resize(ClientZoom::WindowSize(designClientSize(), menuHeight(), 1.0));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, WindowColour);
     client_->setPalette(palette);
     client_->setAutoFillBackground(true);
+    setPalette(palette);
+    setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
 
     label901_ = MakeCaptionBar(client_, look.ClientHeight);
@@ -140,6 +144,46 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     menu_.notStored = [this](const std::string& reason) { TellNotStored(reason); };
     SetUpAids();
     connect(&bossWatch_, &kobold::platform::RawKeyWatch::KeyDown, this, [this](int code) { game_.BossKeyDown(code); });
+    zoom_.Record(client_);
+}
+
+QSize TformMain::designClientSize() const { return QSize(edition_.Look.ClientWidth, edition_.Look.ClientHeight); }
+
+int TformMain::menuHeight() const { return menu_.MainMenu1->sizeHint().height(); }
+
+void TformMain::ShowAtZoom(qreal factor)
+{
+    askedZoom_ = factor;
+    resize(ClientZoom::WindowSize(designClientSize(), menuHeight(), factor));
+}
+
+// The zoom the player left, as far as the screen's free area takes the
+// window with its frame; then in the middle of the screen.
+void TformMain::FitFirstWindow()
+{
+    constexpr QSize FrameAllowance(16, 48);  // the window manager's borders and caption
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QSize available = screen->availableGeometry().size() - FrameAllowance;
+    ShowAtZoom(ClientZoom::InitialFactor(designClientSize(), menuHeight(), available, Read(ZoomSetting) / 100.0));
+    kobold::platform::CentreOnScreen(this);
+}
+
+// The menu spans the window; the client area is as large as fits, in the middle.
+void TformMain::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    menu_.MainMenu1->setGeometry(0, 0, width(), menuHeight());
+    // The size asked for by its zoom keeps that zoom exactly (its pixels were rounded).
+    const bool asked = size() == ClientZoom::WindowSize(designClientSize(), menuHeight(), askedZoom_);
+    const qreal factor = asked ? askedZoom_ : ClientZoom::FittingFactor(designClientSize(), menuHeight(), size());
+    const QSize shown = ClientZoom::WindowSize(designClientSize(), 0, factor);
+    const int room = height() - menuHeight();
+    client_->setGeometry((width() - shown.width()) / 2, menuHeight() + std::max(0, room - shown.height()) / 2, shown.width(),
+                         shown.height());
+    if (factor == zoom_.factor()) return;
+    zoom_.Apply(factor);
+    if (shown_) ApplyLanguage();  // the texts fit themselves to their zoomed fonts
 }
 
 void TformMain::SetUpTimers()
@@ -187,8 +231,8 @@ void TformMain::FirstShow()
     gameSound_.soundOn = menu_.Checked(SoundOnSetting);
     pictures_.setSymbols(menu_.Checked(SymbolsSetting));
     highscore_.LoadHighscore();
-    boardImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
-    pauseImage_ = QImage(paintBox1_->size(), QImage::Format_RGB32);
+    boardImage_ = QImage(paintBox1_->designSize(), QImage::Format_RGB32);
+    pauseImage_ = QImage(paintBox1_->designSize(), QImage::Format_RGB32);
     pauseImage_.fill(Qt::black);
     game_.ShowStartScreen();
     game_.ShowLevel();
@@ -298,6 +342,7 @@ void TformMain::ClearLastEntry() { highscore_.LastEntryPoints = 0; }
 void TformMain::closeEvent(QCloseEvent* event)
 {
     highscore_.SaveHighscore();
+    Store(ZoomSetting, static_cast<std::uint32_t>(qRound(zoom_.factor() * 100)));  // the next start's size
     StoreCover();
     delete cover_;
     cover_ = nullptr;

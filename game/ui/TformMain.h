@@ -15,6 +15,7 @@
 #include "game/basics/Settings.h"
 #include "game/basics/TKoDirectSound.h"
 #include "game/ui/BoardAnimator.h"
+#include "game/ui/ClientZoom.h"
 #include "game/ui/BoardRenderer.h"
 #include "game/ui/CoverForm.h"
 #include "game/ui/DisplayBar.h"
@@ -62,6 +63,14 @@ public:
     MainMenu& menu() { return menu_; }
     DisplayBar& displayBar() { return displayBar_; }
     QWidget* client() const { return client_; }
+    // The designed client area is shown at the window's size by one factor
+    // (letterboxed); the window's size for a factor, and the factor now.
+    void ShowAtZoom(qreal factor);
+    // The program's first window: the remembered zoom, as far as the screen takes it.
+    void FitFirstWindow();
+    qreal zoom() const { return zoom_.factor(); }
+    QSize designClientSize() const;
+    int menuHeight() const;
     CoverForm* cover() const { return cover_; }
     QColor CoverColour1, CoverColour2;
 
@@ -106,6 +115,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -175,6 +185,8 @@ private:
     Highscore highscore_;
     std::function<int(QWidget*)> askLanguage_;
     int focusStone_ = -1;  // the stone under the keyboard's cell when it was last told
+    ClientZoom zoom_;
+    qreal askedZoom_ = 1.0;  // the zoom the window's size was last set for
     std::function<void(QWidget*)> startDialog_;
     Banners banners_;
     DisplayBar displayBar_;

@@ -139,7 +139,7 @@ void TformMain::ApplyLanguage()
                                                                              : kobold::platform::QtLanguage::German);
     // The banner note ends inside the window in either language.
     bannerNote_->setText(LangQString(NoteText));
-    bannerNote_->setFont(kobold::widgets::FittingFont(kobold::widgets::DesignFont(11), bannerNote_->text(),
+    bannerNote_->setFont(kobold::widgets::FittingFont(ZoomedFont(kobold::widgets::DesignFont(11), zoom_.factor()), bannerNote_->text(),
                                                       client_->width() - bannerNote_->x() - 4));
     bannerNote_->adjustSize();
     game_.ShowLevel();

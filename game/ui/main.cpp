@@ -44,6 +44,7 @@ int main(int argc, char** argv)
     klunker::InitAssets();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/dialogs/icon.png")));
     klunker::TformMain window(ThisEdition, options.seed.value_or(klunker::GameRandom::SeedFromClock()));
+    window.FitFirstWindow();
     window.show();
     return QApplication::exec();
 }
