@@ -2,7 +2,8 @@
 """Every dialog of the game as a screen reader and a keyboard user meet it, in
 both languages: the first-start language question answered by keys alone,
 then the notice, the about dialog, the hall of fame and the help: no control
-without a name, every button reached by Tab, no text of the other language.
+without a name, every button reached by Tab, no text of the other language;
+then a game played to the hall of fame by keys alone.
 
 Run by CTest inside its own X server, sound server and accessibility bus:
     DialogWalkTest.py BIN_DIR
@@ -103,6 +104,29 @@ def play(language, say):
         names = sorted(n.name for n in walk(app) if n.getRoleName() == "push button" and reader.showing(n))
         check(say["back"] in names, "the help's buttons speak the language: %s" % names)
         keys(helper, "Escape")
+
+        # A game played to the hall of fame by keys alone: Space shows the
+        # cursor and plays, w pushes until the game is over, the name is typed.
+        keys(main_window, "F2")
+        time.sleep(1)
+        keys(main_window, "space", "space")
+        named = None
+        for _ in range(60):
+            keys(main_window, "w")
+            time.sleep(0.3)
+            named = window_id(game.pid, "^" + say["name"] + "$")
+            if named:
+                break
+        check(named is not None, "the game ended by keys and asked for a name")
+        if named:
+            time.sleep(0.5)
+            keys(named, "ctrl+a")
+            subprocess.run(["xdotool", "type", "Tastatur"], check=False)
+            keys(named, "Return")
+            wait_for(lambda: window_id(game.pid, "^" + say["hall"] + "$"), "the hall of fame after the name")
+            rows = [n.name for n in walk(app) if n.getRoleName() in ("table cell", "cell")]
+            check("Tastatur" in rows, "the name typed is in the hall of fame")
+            keys(window_id(game.pid, "^" + say["hall"] + "$"), "Escape")
     finally:
         game.kill()
         game.wait()
@@ -111,9 +135,9 @@ def play(language, say):
 def main():
     for language, say in (
         ("2", {"notice": "Notice", "hall": "Hall of Fame", "about": "About\\.\\.\\.", "about_item": "About...",
-               "help": "Klunker – Help", "back": "Back", "other": GERMAN_ONLY}),
+               "help": "Klunker – Help", "back": "Back", "name": "Player's name", "other": GERMAN_ONLY}),
         ("1", {"notice": "Hinweis", "hall": "Bestenliste", "about": "Über\\.\\.\\.", "about_item": "Über...",
-               "help": "Klunker – Hilfe", "back": "Zurück", "other": ENGLISH_ONLY}),
+               "help": "Klunker – Hilfe", "back": "Zurück", "name": "Spielername", "other": ENGLISH_ONLY}),
     ):
         for store in glob.glob(os.path.join(os.environ["HOME"], "**", "HKEY_CURRENT_USER.ini"), recursive=True):
             os.remove(store)  # a first start each time
