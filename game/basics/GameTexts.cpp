@@ -11,7 +11,7 @@ struct GameTextPair {
     const char* german;
     const char* english;
 };
-constexpr std::array<GameTextPair, 24> GameTexts{{
+constexpr std::array<GameTextPair, 29> GameTexts{{
     {"Spalten", "Columns"},
     {"Ziel", "Target"},
     {"Spielfeld", "Board"},
@@ -42,6 +42,12 @@ constexpr std::array<GameTextPair, 24> GameTexts{{
     {"Tipp: %1 Steine, Spalte %2, Zeile %3, %4 Punkte (der Tipp kostet %5 Punkte)",
      "Hint: %1 stones, column %2, row %3, %4 points (the hint costs %5 points)"},
     {"Kein Tipp: keine Gruppe lässt sich spielen", "No hint: no group can be played"},
+    {"Neues n&ummeriertes Spiel...", "New n&umbered game..."},
+    {"Nummer des Spiels (0 bis 18446744073709551615):", "Number of the game (0 to 18446744073709551615):"},
+    {"Bitte eine ganze Zahl von 0 bis 18446744073709551615 eingeben.", "Please enter a whole number from 0 to 18446744073709551615."},
+    {"Spiel&nummer kopieren", "Copy game &number"},
+    {"Spiel Nr. %1 – in die Zwischenablage kopiert. Dieselbe Nummer gibt dasselbe Spiel.",
+     "Game no. %1 – copied to the clipboard. The same number gives the same game."},
 }};
 }  // namespace
 

@@ -10,7 +10,8 @@ namespace klunker {
 enum class GameText { Columns, Target, Board, Empty, Gold, Red, Blue, Grey, Cell, StoneSymbols, SaveRetried, SettingNotSaved,
                       HighscoreRepaired, NameProposal, CharacterLeftOut, CheaterCaption,
                       CheaterText, NoBrowserCaption, NoBrowserText, HelpBack, HelpForward, HintItem,
-                      HintSaid, NoHint };
+                      HintSaid, NoHint, NumberedGameItem, NumberPrompt, NumberInvalid,
+                      CopyNumberItem, NumberCopied };
 
 // In the current language; a cell's text takes its stone, column and row (%1 %2 %3).
 QString GameTextOf(GameText text);

@@ -47,7 +47,7 @@ void Game::SetPaused(bool paused)
     g_.Flush();
 }
 
-void Game::StartGame(bool deathMatch)
+void Game::StartGame(bool deathMatch, std::optional<std::uint64_t> number)
 {
     g_.board.ReplayMode = false;
     if (g_.vars.State != gsIdle && !Ask(NewGameQuestion)) return;
@@ -66,6 +66,8 @@ void Game::StartGame(bool deathMatch)
     // A new recording only once the new game is sure to start (the last
     // push of the old one above still belongs to the old one).
     g_.recording.Clear();
+    gameNumber_ = number ? *number : g_.random.Next64();
+    g_.random.Seed(gameNumber_);
     NewBoard();
     g_.recording.AddStart(edition().StartColumns);
     for (int c = 1; c <= edition().StartColumns; ++c) g_.recording.AddColumn(g_.board.ColumnStones(c));

@@ -43,7 +43,11 @@ public:
     void ShowLevel();
 
     // Menu commands.
-    void StartGame(bool deathMatch);
+    // A new game. Each game has a number: the same number gives the same
+    // board and the same columns pushed in (in the edition's own size);
+    // without one the game draws its number from the generator.
+    void StartGame(bool deathMatch, std::optional<std::uint64_t> number = std::nullopt);
+    std::uint64_t gameNumber() const { return gameNumber_; }
     void Abort();
     void SetPaused(bool paused);
     void TogglePause() { SetPaused(!g_.Paused); }
@@ -111,6 +115,7 @@ private:
     std::array<int, 2> bossKeys_{};  // the two scan codes before the last
     bool searching_ = false;         // a computer move search is under way
     int hintsTaken_ = 0;             // in the game under way
+    std::uint64_t gameNumber_ = 0;   // of the game under way (or the last one)
 };
 
 }  // namespace klunker

@@ -23,6 +23,12 @@ std::uint32_t GameRandom::Next32()
     return static_cast<std::uint32_t>(z >> 32);
 }
 
+std::uint64_t GameRandom::Next64()
+{
+    const std::uint64_t high = Next32();
+    return high << 32 | Next32();
+}
+
 int GameRandom::R(int n)
 {
     if (n < 1) return 0;

@@ -15,6 +15,8 @@ public:
 
     // Uniform integer in 0 .. n-1; 0 when n < 1.
     int R(int n);
+    // 64 random bits: the number of a new game.
+    std::uint64_t Next64();
 
 private:
     std::uint32_t Next32();

@@ -129,6 +129,8 @@ private:
     void ConnectMenu();
     void NeuesSpiel1Click(bool);
     void NeuesSpielDeathMatch1Click(bool);
+    void NummeriertesSpiel1Click(bool);
+    void Spielnummer1Click(bool);
     void Pause1Click(bool);
     void Spielabbrechen1Click(bool);
     void Replay1Click(bool);

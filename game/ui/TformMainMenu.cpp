@@ -1,5 +1,9 @@
 // The main window's menu handlers, its language and its background cover.
 #include <QColorDialog>
+#include <QLineEdit>
+#include <QGuiApplication>
+#include <QClipboard>
+#include <QInputDialog>
 
 #include "game/dialogs/TformUeber.h"
 #include "game/basics/GameTexts.h"
@@ -9,6 +13,7 @@
 #include "game/services/OutsideLaunches.h"
 #include "game/basics/Settings.h"
 #include "game/ui/TformMain.h"
+#include "platform/MessageBox.h"
 #include "platform/QtLanguage.h"
 #include "widgets/THyperLink.h"
 #include "widgets/DesignFont.h"
@@ -30,6 +35,10 @@ std::span<const MenuRow> TformMain::MenuRows()
         {R::Item, "Datei1", "NeuesSpiel1", "&Neues Spiel", 6, Qt::Key_F2, false, &T::NeuesSpiel1Click},
         {R::Item, "Datei1", "NeuesSpielDeathMatch1", "Neues Spiel [DeathMatch]", 7, {}, false,
          &T::NeuesSpielDeathMatch1Click},
+        {R::Item, "Datei1", "NummeriertesSpiel1", "Neues n&ummeriertes Spiel...", GameText::NumberedGameItem, {}, false,
+         &T::NummeriertesSpiel1Click},
+        {R::Item, "Datei1", "Spielnummer1", "Spiel&nummer kopieren", GameText::CopyNumberItem, {}, false,
+         &T::Spielnummer1Click},
         {R::Item, "Datei1", "Pause1", "&Pause", 8, Qt::Key_F10, false, &T::Pause1Click},
         {R::Item, "Datei1", "Spielabbrechen1", "Spiel &abbrechen", 9, {}, false, &T::Spielabbrechen1Click},
         {R::Separator, "Datei1", "", ""},
@@ -81,6 +90,33 @@ void TformMain::ConnectMenu()
 
 void TformMain::NeuesSpiel1Click(bool) { game_.StartGame(false); }
 void TformMain::NeuesSpielDeathMatch1Click(bool) { game_.StartGame(true); }
+
+// The caption of the number's question and notices: "Frage" / "Question".
+constexpr int NumberCaption = 42;
+
+// A game by its number: the same number is the same board and the same columns.
+void TformMain::NummeriertesSpiel1Click(bool)
+{
+    bool given = false;
+    const QString text = QInputDialog::getText(this, LangQString(NumberCaption), GameTextOf(GameText::NumberPrompt),
+                                               QLineEdit::Normal, QString::number(game_.gameNumber()), &given);
+    if (!given) return;
+    bool number = false;
+    const std::uint64_t value = text.trimmed().toULongLong(&number);
+    if (!number) {
+        platform::ShowMessage(this, LangQString(NumberCaption), GameTextOf(GameText::NumberInvalid), platform::MessageIcon::Warning);
+        return;
+    }
+    game_.StartGame(false, value);
+}
+
+// The number of the game under way, shown and put on the clipboard to share.
+void TformMain::Spielnummer1Click(bool)
+{
+    const QString number = QString::number(game_.gameNumber());
+    QGuiApplication::clipboard()->setText(number);
+    platform::ShowMessage(this, LangQString(NumberCaption), GameTextOf(GameText::NumberCopied).arg(number), platform::MessageIcon::Information);
+}
 void TformMain::Pause1Click(bool) { game_.TogglePause(); }
 void TformMain::Spielabbrechen1Click(bool) { game_.Abort(); }
 void TformMain::Replay1Click(bool) { game_.StartReplay(); }

@@ -94,12 +94,12 @@ def cells(table):
 
 
 def a_pair(board, colour=None):
-    """A cell whose right neighbour holds the same stone: (column, row, colour)."""
+    """A cell whose right or upper neighbour holds the same stone: (column, row, colour)."""
     names = {place: cell.name for place, cell in cells(board).items()}
     for (column, row), name in sorted(names.items(), key=lambda item: (-item[0][1], item[0][0])):
         stone = name.split(",")[0]
-        right = names.get((column + 1, row), "")
-        if stone != "leer" and right.split(",")[0] == stone and (colour is None or stone == colour):
+        beside = [names.get((column + 1, row), ""), names.get((column, row - 1), "")]
+        if stone != "leer" and stone in [b.split(",")[0] for b in beside] and (colour is None or stone == colour):
             return column, row, stone
     return None
 

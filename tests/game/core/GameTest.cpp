@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "game/core/Game.h"
 #include "game/core/HintGroup.h"
@@ -34,6 +35,35 @@ TEST(Scoring, GroupScoreAndPointsAsShown)
     EXPECT_EQ(FillTimeBonus("Zeitbonus: %4.0f Punkte", 126.0), "Zeitbonus:  126 Punkte");
     EXPECT_EQ(FillBestPick("Best pick: %u (%s Points)", 10, "1.000"), "Best pick: 10 (1.000 Points)");
     EXPECT_EQ(FillUnsigned("%u%%", 3), "3%%") << "only the place holder is replaced";
+}
+
+// A game's number gives its board and the columns pushed in, in each
+// edition's own size, whatever came before; a game without one draws a
+// number that reproduces it.
+TEST(Game, TheSameNumberGivesTheSameGame)
+{
+    const auto game = [](std::uint64_t seed, const Edition& edition, std::optional<std::uint64_t> number) {
+        GameFixture f(seed, edition);
+        f.game.ShowStartScreen();
+        f.game.StartGame(false, number);
+        std::vector<int> stones;
+        const auto take = [&] {
+            for (int c = 1; c <= edition.BoardColumns; ++c)
+                for (int r = 1; r <= BoardRows; ++r) stones.push_back(f.game.board().Stone(c, r));
+        };
+        take();
+        f.game.Timer1Timer();  // a column pushed in
+        take();
+        return std::make_pair(stones, f.game.gameNumber());
+    };
+    for (const Edition* edition : {&StandardEdition, &PremiumEdition}) {
+        const auto [first, number] = game(1, *edition, 18446744073709551615ULL);
+        EXPECT_EQ(number, 18446744073709551615ULL);
+        EXPECT_EQ(game(99, *edition, 18446744073709551615ULL).first, first) << "another program's start, the same game";
+        EXPECT_NE(game(1, *edition, 0).first, first) << "another number, another game";
+        const auto [drawn, itsNumber] = game(5, *edition, std::nullopt);
+        EXPECT_EQ(game(77, *edition, itsNumber).first, drawn) << "a game started without a number has one that repeats it";
+    }
 }
 
 // The hint outlines exactly the group the computer move search would play,
