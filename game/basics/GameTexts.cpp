@@ -51,11 +51,13 @@ constexpr std::array<GameTextPair, 29> GameTexts{{
 }};
 }  // namespace
 
-QString GameTextOf(GameText text)
+QString GameTextIn(GameText text, int language)
 {
     const GameTextPair& pair = GameTexts[static_cast<std::size_t>(text)];
-    return QString::fromUtf8(CurrentLanguage() == LanguageEnglish ? pair.english : pair.german);
+    return QString::fromUtf8(language == LanguageEnglish ? pair.english : pair.german);
 }
+
+QString GameTextOf(GameText text) { return GameTextIn(text, CurrentLanguage()); }
 
 QString StoneName(int code)
 {

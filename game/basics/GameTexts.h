@@ -15,6 +15,8 @@ enum class GameText { Columns, Target, Board, Empty, Gold, Red, Blue, Grey, Cell
 
 // In the current language; a cell's text takes its stone, column and row (%1 %2 %3).
 QString GameTextOf(GameText text);
+// In the language given (1 German, 2 English).
+QString GameTextIn(GameText text, int language);
 
 // The name of a stone code (0 empty, 1 gold, 2 red, 3 blue, 4 grey; codes of a
 // group being removed name their colour).

@@ -95,7 +95,8 @@ void TformName::LeftOut(const QString& characters)
 QString TformName::AskName()
 {
     // The proposal speaks the game's language, unless the player typed a name before.
-    const QString other = CurrentLanguage() == LanguageEnglish ? QStringLiteral("Spieler") : QStringLiteral("Player");
+    const QString other =
+        GameTextIn(GameText::NameProposal, CurrentLanguage() == LanguageEnglish ? LanguageGerman : LanguageEnglish);
     if (edit1_->text().isEmpty() || edit1_->text() == other) edit1_->setText(Proposal());
     notice_->hide();
     edit1_->setAccessibleDescription(QString());

@@ -2,7 +2,6 @@
 
 #include <QLabel>
 #include <algorithm>
-#include <cmath>
 
 #include "game/ui/PaintBox.h"
 #include "widgets/TKoSiebenSeg2.h"
