@@ -22,7 +22,7 @@ struct NoSound : SoundOutput {
 TformMain& Form()
 {
     static TformMain* form = [] {
-        auto* f = new TformMain(PremiumEdition, 77, {std::make_unique<NoSound>(), [](QWidget*) { return 1; }, [](QWidget*) {}});
+        auto* f = new TformMain(PremiumEdition, 77, {std::make_unique<NoSound>(), [](QWidget*) { return 1; }, [](QWidget*) {}, std::nullopt});
         f->show();
         f->StopAllTimers();
         // Frames only reach an exposed window; wait until it is.
@@ -75,7 +75,7 @@ void BM_ComposeFrameTenEffects(benchmark::State& state)
         {ekLandingFrame, 28, 8, 0, {}, 1},       {ekLevelComplete, 0, 0, 0, {}, 1},
         {ekStaticMessage, 0, 0, 0, "Spiel beendet!", 1}, {ekFadingMessage, 0, -20, 0, "Aufpassen!", 1},
     };
-    static const bool added = [&] {
+    [[maybe_unused]] static const bool added = [&] {
         for (const Effect& e : effects) game.AddEffect(e);
         for (int i = 0; i < 10; ++i) game.AgeEffects();  // grown, none expired yet
         return true;

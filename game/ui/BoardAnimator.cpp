@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "game/ui/BoardGeometry.h"
+#include "game/ui/DevicePixels.h"
 
 namespace klunker {
 
@@ -29,7 +30,7 @@ BoardAnimator::BoardAnimator(PaintBox& paintBox, const BoardRenderer& renderer, 
 void BoardAnimator::PushSlide(const QImage& boardImage, int firstEmpty)
 {
     const int stripLeft = CellLeft(renderer_.edition(), 1) - 1;
-    const QRect strip(stripLeft, 0, (firstEmpty - 1) * CellWidth, boardImage.height());
+    const QRect strip(stripLeft, 0, (firstEmpty - 1) * CellWidth, paintBox_.designSize().height());
     for (int j = 1; j <= SlideSteps; ++j) {
         paintBox_.Draw(boardImage, QPoint(stripLeft + j, 0), strip);
         wait_(SlideWaitMs);
@@ -38,7 +39,7 @@ void BoardAnimator::PushSlide(const QImage& boardImage, int firstEmpty)
 
 void BoardAnimator::PushDropIn(const QImage& newBoard)
 {
-    const QRect strip(0, 0, CellLeft(renderer_.edition(), 1) + CellWidth, newBoard.height());
+    const QRect strip(0, 0, CellLeft(renderer_.edition(), 1) + CellWidth, paintBox_.designSize().height());
     for (int j = 1; j <= DropInSteps; ++j) {
         paintBox_.Draw(newBoard, QPoint(0, j * DropInStepHeight - DropInSteps * DropInStepHeight), strip);
         wait_(DropInWaitMs);
@@ -59,10 +60,10 @@ void BoardAnimator::Fall(const QImage& boardImage, int column, int row, int colo
 
 void BoardAnimator::Bounce(const BoardGrid& board, int column, int row)
 {
-    QImage a(paintBox_.Surface().size(), QImage::Format_RGB32);
+    QImage a = paintBox_.NewSurface();
     renderer_.RebuildBoardImage(a, board);
     const QRect part(CellLeft(renderer_.edition(), column), CellTop(row), CellWidth, ColumnPartHeight(row));
-    const QImage s = a.copy(part);
+    const QImage s = PartOf(a, part);
     QPainter(&a).fillRect(part, Qt::black);
     paintBox_.Show(a);
     auto frame = [&](int y) {

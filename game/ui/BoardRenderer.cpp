@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "game/ui/BoardGeometry.h"
+#include "game/ui/DevicePixels.h"
 
 namespace klunker {
 
@@ -11,13 +12,18 @@ BoardRenderer::BoardRenderer(const Edition& edition, const StonePictures& pictur
 {
 }
 
+// The part of a stone picture a cell shows, in the picture's pixels.
+QRectF BoardRenderer::ShownPart(const QImage& picture)
+{
+    return PixelsOf(picture, QRect(StonePictureX, StonePictureY, StoneDrawWidth, StoneDrawHeight));
+}
+
 void BoardRenderer::DrawStone(QImage& target, int code, int column, int row) const
 {
     const QImage& picture = pictures_.Picture(code);
     if (picture.isNull()) return;
     QPainter p(&target);
-    p.drawImage(CellLeft(edition_, column), CellTop(row), picture, StonePictureX, StonePictureY, StoneDrawWidth,
-                StoneDrawHeight);
+    p.drawImage(QPointF(CellLeft(edition_, column), CellTop(row)), picture, ShownPart(picture));
 }
 
 void BoardRenderer::RebuildBoardImage(QImage& target, const BoardGrid& board) const
@@ -28,8 +34,7 @@ void BoardRenderer::RebuildBoardImage(QImage& target, const BoardGrid& board) co
         for (int r = BoardRows; r >= 1; --r) {
             const QImage& picture = pictures_.Picture(board.Stone(c, r));
             if (picture.isNull()) continue;
-            p.drawImage(CellLeft(edition_, c), CellTop(r), picture, StonePictureX, StonePictureY, StoneDrawWidth,
-                        StoneDrawHeight);
+            p.drawImage(QPointF(CellLeft(edition_, c), CellTop(r)), picture, ShownPart(picture));
         }
     }
 }

@@ -22,6 +22,8 @@ public:
     const StonePictures& pictures() const { return pictures_; }
 
 private:
+    static QRectF ShownPart(const QImage& picture);
+
     const Edition& edition_;
     const StonePictures& pictures_;
 };

@@ -53,10 +53,10 @@ QRect EffectPainter::DrawScorePopup(QPainter& p, const Effect& e) const
     const QFont& font = EffectFont(EffectFontSize(e));
     const QString text = QString::number(e.points);
     const QFontMetrics metrics(font);
-    const QImage& sprite = sprites_.Sprite(text, font, false);
+    const QImage& sprite = sprites_.Sprite(text, font, false, p.device()->devicePixelRatio());
     const QPoint at(e.x - metrics.horizontalAdvance(text) / 2, e.y - metrics.height() / 2);
     p.drawImage(at, sprite);
-    return QRect(at, sprite.size());
+    return QRectF(at, sprite.deviceIndependentSize()).toAlignedRect();
 }
 
 // An inner and an outer outline around the cell, growing with the age, and
@@ -102,11 +102,12 @@ QRect EffectPainter::DrawMessage(QPainter& p, const QString& text, int pointSize
 {
     const QFont& font = EffectFont(pointSize);
     const QFontMetrics metrics(font);
-    const int w = p.device()->width(), h = p.device()->height();
-    const QImage& sprite = sprites_.Sprite(text, font, true);
+    const qreal ratio = p.device()->devicePixelRatio();
+    const int w = qRound(p.device()->width() / ratio), h = qRound(p.device()->height() / ratio);
+    const QImage& sprite = sprites_.Sprite(text, font, true, ratio);
     const QPoint at((w - metrics.horizontalAdvance(text)) / 2, (h - metrics.height()) / 2 + offset);
     p.drawImage(at, sprite);
-    return QRect(at, sprite.size());
+    return QRectF(at, sprite.deviceIndependentSize()).toAlignedRect();
 }
 
 void EffectPainter::LabelGroup(QImage& boardImage, const std::vector<std::pair<int, int>>& cells, int size, bool besideSymbols) const

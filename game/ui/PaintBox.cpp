@@ -4,12 +4,12 @@
 #include <QPainter>
 
 #include "game/ui/BoardAccessible.h"
+#include "game/ui/DevicePixels.h"
 
 namespace klunker {
 
-PaintBox::PaintBox(QWidget* parent, QSize size) : QWidget(parent), surface_(size, QImage::Format_RGB32)
+PaintBox::PaintBox(QWidget* parent, QSize size) : QWidget(parent), designSize_(size), surface_(NewPicture(size, 1.0))
 {
-    surface_.fill(Qt::black);
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallBoardAccessibility();
@@ -17,7 +17,7 @@ PaintBox::PaintBox(QWidget* parent, QSize size) : QWidget(parent), surface_(size
 
 void PaintBox::Draw(const QImage& source, QPoint to)
 {
-    Draw(source, to, source.rect());
+    Draw(source, to, QRect(QPoint(), source.deviceIndependentSize().toSize()));
 }
 
 void PaintBox::Draw(const QImage& source, QPoint to, const QRect& from)
@@ -26,7 +26,7 @@ void PaintBox::Draw(const QImage& source, QPoint to, const QRect& from)
     composedFrom_ = 0;
     {
         QPainter p(&surface_);
-        p.drawImage(to, source, from);
+        p.drawImage(QPointF(to), source, PixelsOf(source, from));
     }
     Present();
 }
@@ -34,7 +34,8 @@ void PaintBox::Draw(const QImage& source, QPoint to, const QRect& from)
 void PaintBox::Show(const QImage& frame)
 {
     composedFrom_ = 0;
-    if (frame.size() == surface_.size() && frame.format() == surface_.format())
+    if (frame.size() == surface_.size() && frame.format() == surface_.format() &&
+        frame.devicePixelRatio() == surface_.devicePixelRatio())
         surface_ = frame;  // shared, no copy
     else
         QPainter(&surface_).drawImage(0, 0, frame);
@@ -44,21 +45,25 @@ void PaintBox::Show(const QImage& frame)
 void PaintBox::ShowOver(const QImage& board, const std::function<QRegion(QPainter&)>& drawOver)
 {
     QRegion changed;
+    const QRect whole(QPoint(), designSize_);
     if (composedFrom_ != board.cacheKey() || surface_.size() != board.size() || surface_.isDetached() == false) {
         surface_ = board.copy();
-        changed = rect();
+        changed = whole;
     } else {
         changed = overDrawn_;
         QPainter p(&surface_);
-        for (const QRect& r : overDrawn_) p.drawImage(r.topLeft(), board, r);
+        for (const QRect& r : overDrawn_) p.drawImage(QPointF(r.topLeft()), board, PixelsOf(board, r));
     }
     {
         QPainter p(&surface_);
-        overDrawn_ = drawOver(p) & rect();
+        overDrawn_ = drawOver(p) & whole;
     }
     changed += overDrawn_;
     composedFrom_ = board.cacheKey();
-    if (isVisible() && !changed.isEmpty()) repaint(zoom_ == 1.0 ? changed : QRegion(rect()));
+    if (!isVisible() || changed.isEmpty()) return;
+    QRegion shown;
+    for (const QRect& r : changed) shown += OnScreen(r);
+    repaint(shown);
 }
 
 void PaintBox::Present()
@@ -71,10 +76,15 @@ void PaintBox::Present()
 
 void PaintBox::setZoom(qreal zoom)
 {
+    if (zoom == zoom_) return;
     zoom_ = zoom;
-    setFixedSize((QSizeF(surface_.size()) * zoom).toSize());
+    composedFrom_ = 0;
+    surface_ = NewPicture(designSize_, zoom);
+    setFixedSize(surface_.size());  // one pixel of the picture is one of the screen
     update();
 }
+
+QImage PaintBox::NewSurface() const { return NewPicture(designSize_, zoom_); }
 
 QRect PaintBox::OnScreen(const QRect& designed) const
 {
@@ -85,15 +95,10 @@ QRect PaintBox::OnScreen(const QRect& designed) const
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (zoom_ != 1.0) {
-        // Drawn smoothly at the window's zoom; the frame over it in the picture's pixels.
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.scale(zoom_, zoom_);
-        p.drawImage(0, 0, surface_);
-    } else {
-        p.drawImage(event->rect(), surface_, event->rect());
-    }
+    // The picture has the widget's pixels: copied one to one.
+    p.drawImage(event->rect(), surface_, event->rect());
     if (focusFrame_.isEmpty()) return;
+    p.scale(zoom_, zoom_);  // the frame is placed in the designed coordinates
     // White inside black: seen on every stone and on the black ground.
     p.setPen(QPen(Qt::black, 3));
     p.drawRect(focusFrame_.adjusted(1, 1, -2, -2));

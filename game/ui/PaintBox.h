@@ -43,11 +43,15 @@ public:
     int focusColumn() const { return focusColumn_; }
     int focusRow() const { return focusRow_; }
 
-    // The window's zoom: the picture keeps its designed size and is shown
-    // `zoom` times as large; clicks come back in the picture's pixels.
+    // The window's zoom: the picture is drawn in its designed coordinates
+    // with `zoom` times the pixels (its device pixel ratio), so what is drawn
+    // at the zoom stays sharp; clicks come back in the designed coordinates.
+    // A new zoom starts with a black picture: the owner draws it again.
     void setZoom(qreal zoom);
     qreal zoom() const { return zoom_; }
-    QSize designSize() const { return surface_.size(); }
+    QSize designSize() const { return designSize_; }
+    // A black picture the size of the play area at the zoom.
+    QImage NewSurface() const;
     // A rectangle of the picture where it is on the screen.
     QRect OnScreen(const QRect& designed) const;
 
@@ -61,6 +65,7 @@ protected:
 private:
     void Present();
 
+    QSize designSize_;
     QImage surface_;
     qint64 composedFrom_ = 0;  // the board picture under the surface, while it is unchanged
     QRegion overDrawn_;        // what was painted over it

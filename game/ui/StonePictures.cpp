@@ -1,6 +1,7 @@
 #include "game/ui/StonePictures.h"
 
 #include "assets/Assets.h"
+#include "assets/stones/StoneArt.h"
 #include "game/ui/StoneSymbols.h"
 
 namespace klunker {
@@ -26,9 +27,25 @@ StonePictures::StonePictures()
             complete_ = false;
             continue;
         }
-        plain_[code] = picture.convertToFormat(QImage::Format_RGB32);
+        designed_[code] = picture.convertToFormat(QImage::Format_RGB32);
     }
+    plain_ = designed_;
     pictures_ = plain_;
+}
+
+void StonePictures::setScale(double scale)
+{
+    if (scale == scale_) return;
+    scale_ = scale;
+    for (int code = 1; code <= 12; ++code) {
+        if (scale == 1.0 || designed_[code].isNull()) {
+            plain_[code] = designed_[code];
+            continue;
+        }
+        plain_[code] = assets::DrawStonePicture((code - 1) % 4, (code - 1) / 4, scale);
+        plain_[code].setDevicePixelRatio(scale);
+    }
+    setSymbols(symbols_);
 }
 
 void StonePictures::setSymbols(bool on)

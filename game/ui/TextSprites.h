@@ -13,8 +13,9 @@ namespace klunker {
 class TextSprites {
 public:
     // The text in white, when `shadowed` over a red copy one pixel right and
-    // down; the picture's top-left is the text's top-left.
-    const QImage& Sprite(const QString& text, const QFont& font, bool shadowed);
+    // down; the picture's top-left is the text's top-left. Drawn with `ratio`
+    // times the pixels, for a picture shown that much larger.
+    const QImage& Sprite(const QString& text, const QFont& font, bool shadowed, qreal ratio = 1.0);
 
 private:
     static constexpr int MaxKept = 128;

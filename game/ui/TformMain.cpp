@@ -183,7 +183,22 @@ void TformMain::resizeEvent(QResizeEvent* event)
                          shown.height());
     if (factor == zoom_.factor()) return;
     zoom_.Apply(factor);
-    if (shown_) ApplyLanguage();  // the texts fit themselves to their zoomed fonts
+    if (!shown_) return;
+    ApplyLanguage();  // the texts fit themselves to their zoomed fonts
+    RedrawPlayArea();
+}
+
+// The play area at a new zoom: its pictures are drawn again with the new
+// number of pixels, the stones among them, so nothing is a stretched copy.
+void TformMain::RedrawPlayArea()
+{
+    if (boardImage_.isNull()) return;
+    pictures_.setScale(zoom_.factor());
+    boardImage_ = paintBox1_->NewSurface();
+    RebuildBoardImage();
+    pauseImage_ = paintBox1_->NewSurface();
+    if (!pauseText_.isEmpty()) PaintPauseText();
+    PaintBox1Paint();
 }
 
 void TformMain::SetUpTimers()
@@ -230,10 +245,10 @@ void TformMain::FirstShow()
     menu_.RestoreChecks();
     gameSound_.soundOn = menu_.Checked(SoundOnSetting);
     pictures_.setSymbols(menu_.Checked(SymbolsSetting));
+    pictures_.setScale(zoom_.factor());
     highscore_.LoadHighscore();
-    boardImage_ = QImage(paintBox1_->designSize(), QImage::Format_RGB32);
-    pauseImage_ = QImage(paintBox1_->designSize(), QImage::Format_RGB32);
-    pauseImage_.fill(Qt::black);
+    boardImage_ = paintBox1_->NewSurface();
+    pauseImage_ = paintBox1_->NewSurface();
     game_.ShowStartScreen();
     game_.ShowLevel();
     displayBar_.ShowTargetColumns(game_.vars().TargetColumns);
@@ -262,13 +277,14 @@ void TformMain::AfterFirstShow()
 // Once, in the language of the start: it is not painted again on a switch.
 void TformMain::PaintPauseText()
 {
+    if (pauseText_.isEmpty()) pauseText_ = LangQString(PauseText);
     QPainter p(&pauseImage_);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(14);
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(100, 100 + p.fontMetrics().ascent(), LangQString(PauseText));
+    p.drawText(100, 100 + p.fontMetrics().ascent(), pauseText_);
 }
 
 void TformMain::ComposeFrame()

@@ -123,6 +123,7 @@ private:
     void AfterFirstShow();
     void RestoreCover();
     void PaintPauseText();
+    void RedrawPlayArea();
     void SetUpTimers();
     // The menu, a row per entry, and its handlers (TformMainMenu.cpp).
     static std::span<const MenuRow> MenuRows();
@@ -201,6 +202,7 @@ private:
     KeyboardCursor keyboard_;
     QImage boardImage_;
     QImage pauseImage_;
+    QString pauseText_;  // the pause picture's text, in the language of the start
     bool shown_ = false;
     bool advanceOff_ = false;  // the hidden "Vorschub aus" carries its check
 };

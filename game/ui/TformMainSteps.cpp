@@ -28,7 +28,7 @@ struct TformMain::StepPlayer {
     void operator()(const step::PushSlide& slide) const { form.animator_->PushSlide(form.boardImage_, slide.firstEmpty); }
     void operator()(const step::PushDropIn& dropIn) const
     {
-        QImage newBoard(form.boardImage_.size(), QImage::Format_RGB32);
+        QImage newBoard = form.paintBox1_->NewSurface();
         form.renderer_.RebuildBoardImage(newBoard, dropIn.board);
         form.animator_->PushDropIn(newBoard);
         form.boardImage_ = newBoard;

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "assets/stones/StoneArt.h"
 #include "game/basics/LanguageTable.h"
 #include "game/basics/Settings.h"
 #include "game/ui/BoardGeometry.h"
@@ -63,6 +64,37 @@ TEST(ClientZoom, AClickAtOneAndAHalfHitsTheSameCell)
     EXPECT_EQ(zoomed.game().vars().Score, design.game().vars().Score);
     for (int c = 1; c <= StandardEdition.BoardColumns; ++c)
         for (int r = 1; r <= BoardRows; ++r) ASSERT_EQ(zoomed.board().Stone(c, r), design.board().Stone(c, r));
+}
+
+// At twice the size the board has twice the pixels, and a stone's middle is
+// the stone drawn anew at that size, not a stretched copy of the small one;
+// a window zoomed after it was shown draws its board again the same way.
+TEST(ClientZoom, AZoomedBoardIsDrawnAtItsOwnPixels)
+{
+    WriteSetting("sprache", "1");
+    RecordingForm early(StandardEdition, 5), late(StandardEdition, 5);
+    early.ShowAtZoom(2.0);
+    for (RecordingForm* form : {&early, &late}) {
+        form->show();
+        QCoreApplication::processEvents();
+    }
+    late.ShowAtZoom(2.0);
+    QCoreApplication::processEvents();
+    for (RecordingForm* form : {&early, &late}) {
+        const QImage& board = form->BoardImage();
+        ASSERT_EQ(board.size(), form->PaintBox1()->designSize() * 2);
+        EXPECT_DOUBLE_EQ(board.devicePixelRatio(), 2.0);
+        const int column = 3, row = BoardRows;  // drawn last of its column: nothing lies over its middle
+        const int code = form->board().Stone(column, row);
+        ASSERT_TRUE(code >= 1 && code <= 4);
+        const QImage stone = assets::DrawStonePicture(code - 1, 0, 2.0);
+        const QRect middle(8, 8, 14, 16);  // of the drawn part, in design pixels
+        for (int y = middle.top() * 2; y <= middle.bottom() * 2; ++y)
+            for (int x = middle.left() * 2; x <= middle.right() * 2; ++x)
+                ASSERT_EQ(board.pixel(CellLeft(StandardEdition, column) * 2 + x, CellTop(row) * 2 + y),
+                          stone.pixel(StonePictureX * 2 + x, StonePictureY * 2 + y))
+                    << x << "," << y << (form == &late ? " zoomed late" : " zoomed early");
+    }
 }
 
 // The first window of the program fits the screen's free area with its frame.
