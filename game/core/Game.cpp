@@ -49,11 +49,18 @@ void Game::SetPaused(bool paused)
 
 void Game::StartGame(bool deathMatch, std::optional<std::uint64_t> number)
 {
+    StartGame(GameOptions{deathMatch, number, false, {}});
+}
+
+void Game::StartGame(const GameOptions& options)
+{
+    const bool deathMatch = options.deathMatch;
     g_.board.ReplayMode = false;
     if (g_.vars.State != gsIdle && !Ask(NewGameQuestion)) return;
     g_.ports.view.ChooseBanner();
     g_.ports.timers.StopTimer1();
     Advance(true);  // a running game gets one last push, and may end with it
+    CountGame();    // and ends here if it did not
     GameVariables& v = g_.vars;
     v.Score = 0;
     v.ColumnCount = edition().StartColumns;
@@ -61,12 +68,17 @@ void Game::StartGame(bool deathMatch, std::optional<std::uint64_t> number)
     v.CurrentLevel = 1;
     v.State = gsPlaying;
     v.DeathMatch = deathMatch;
+    v.Relaxed = options.relaxed;
     hintsTaken_ = 0;
+    levelsFinished_ = 0;
+    bestPick_ = 0;
+    dailyDate_ = options.dailyDate;
+    counted_ = false;
     g_.ports.questions.ClearLastEntry();
     // A new recording only once the new game is sure to start (the last
     // push of the old one above still belongs to the old one).
     g_.recording.Clear();
-    gameNumber_ = number ? *number : g_.random.Next64();
+    gameNumber_ = options.number ? *options.number : g_.random.Next64();
     g_.random.Seed(gameNumber_);
     NewBoard();
     g_.recording.AddStart(edition().StartColumns);
@@ -149,7 +161,30 @@ void Game::GameOver(const std::string& text)
     g_.AddEffect({ekStaticMessage, 0, 0, 0, text, 1});
     g_.PlaySound(SoundGameOver);
     g_.Flush();
+    CountGame();
     g_.ports.questions.OfferHighscore(g_.vars.Score, g_.vars.CurrentLevel);
+}
+
+// Once per game, and never for a replay.
+void Game::CountGame()
+{
+    if (counted_ || g_.board.ReplayMode) return;
+    counted_ = true;
+    const GameVariables& v = g_.vars;
+    GameResult result;
+    result.mode = v.Relaxed ? PlayMode::Relaxed : v.DeathMatch ? PlayMode::DeathMatch : PlayMode::Levels;
+    result.score = v.Score;
+    result.levelsFinished = levelsFinished_;
+    result.highestLevel = v.CurrentLevel;
+    result.bestPick = bestPick_;
+    result.daily = !dailyDate_.empty();
+    result.date = dailyDate_;
+    g_.ports.view.RecordGame(result);
+}
+
+void Game::Leave()
+{
+    if (g_.vars.State != gsIdle) CountGame();
 }
 
 bool Game::ConfirmExit() { return g_.vars.State == gsIdle || Ask(ExitQuestion); }
@@ -186,11 +221,13 @@ void Game::Advance(bool manual)
     GameVariables& v = g_.vars;
     if (v.State == gsPlaying && v.ColumnCount >= v.TargetColumns) {
         v.State = gsLevelComplete;
+        ++levelsFinished_;
         g_.ports.view.ChooseBanner();
         g_.AddEffect({ekLevelComplete, 0, 0, 0, {}, 1});
         g_.PlaySound(SoundLevelComplete);
     }
-    if (v.State == gsPlaying && !g_.Paused) Push(manual);
+    // Relaxed: the clock's tick still ends a level, but pushes only the player.
+    if (v.State == gsPlaying && !g_.Paused && (manual || !v.Relaxed)) Push(manual);
 }
 
 void Game::Push(bool manual)
@@ -248,6 +285,7 @@ void Game::Move(int column, int row, int x, int y)
         g_.AddEffect({ekScorePopup, x, y, points, {}, 1});
         g_.PlaySound(SoundPoints);
         g_.ChangeScore(points);
+        bestPick_ = std::max(bestPick_, points);
     } else {
         g_.ChangeScore(-1);
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,16 @@
 #include "game/core/GoldBlockWatch.h"
 
 namespace klunker {
+
+// What a new game is: levels or the death match, against the clock or
+// relaxed, with a given number (the same board again) or a drawn one; the
+// game of the day names its day.
+struct GameOptions {
+    bool deathMatch = false;
+    std::optional<std::uint64_t> number;
+    bool relaxed = false;
+    std::string dailyDate;  // "YYYY-MM-DD" for the game of the day, else empty
+};
 
 // The game's rules and state: the flow from level to level, the moves and
 // the timers' handlers. The main window forwards its clicks, keys and timer
@@ -47,7 +58,12 @@ public:
     // board and the same columns pushed in (in the edition's own size);
     // without one the game draws its number from the generator.
     void StartGame(bool deathMatch, std::optional<std::uint64_t> number = std::nullopt);
+    void StartGame(const GameOptions& options);
     std::uint64_t gameNumber() const { return gameNumber_; }
+    bool relaxed() const { return g_.vars.Relaxed; }
+    bool daily() const { return !dailyDate_.empty(); }
+    // The window closes while a game runs: it counts as ended.
+    void Leave();
     void Abort();
     void SetPaused(bool paused);
     void TogglePause() { SetPaused(!g_.Paused); }
@@ -107,6 +123,7 @@ private:
     void PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice);
     void ShowHint(const BoardGrid& searched, const MoveChoice& choice);
     void ReplayColumn(int column, const ReplayEvent& event);
+    void CountGame();
 
     GameContext g_;
     CashIn cashIn_;
@@ -116,6 +133,10 @@ private:
     bool searching_ = false;         // a computer move search is under way
     int hintsTaken_ = 0;             // in the game under way
     std::uint64_t gameNumber_ = 0;   // of the game under way (or the last one)
+    std::string dailyDate_;          // the day of a game of the day, else empty
+    int levelsFinished_ = 0;         // in the game under way
+    int bestPick_ = 0;               // its most points for one group
+    bool counted_ = true;            // the game under way was told as ended
 };
 
 }  // namespace klunker

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/core/BoardStep.h"
+#include "game/core/GameStatistics.h"
 #include "game/core/MoveChoice.h"
 
 namespace klunker {
@@ -70,6 +71,8 @@ public:
     {
         (void)found, (void)column, (void)row, (void)size, (void)points;
     }
+    // A game ended and counts for the statistics: told once per game.
+    virtual void RecordGame(const GameResult& result) { (void)result; }
     virtual void ChooseBanner() = 0;
     // The main window's caption.
     virtual void SetCaption(const std::string& text) = 0;

@@ -26,6 +26,7 @@ struct GameVariables {
     int CurrentLevel = 1;
     int SavedTime = 0;  // advance interval skipped by hand in this level, in ms
     bool DeathMatch = false;
+    bool Relaxed = false;  // columns come only when the player pushes
 };
 
 }  // namespace klunker

@@ -56,6 +56,8 @@ GameDisplays::Alert GoldBlockWatch::Warn(GameContext& game)
     if (FreeColumns >= 4) return GameDisplays::Alert::None;
     if (FreeColumns >= 2) return GameDisplays::Alert::Orange;
     const GameVariables& v = game.vars;
+    // The warnings are of the clock's next push; a relaxed game has none.
+    if (v.Relaxed) return GameDisplays::Alert::Red;
     if (FreeColumns == 0 && !AlarmShown && v.ColumnCount < v.TargetColumns) {
         game.AddMessage(ekFadingMessage, AlarmText, AlarmMessageOffset);
         game.PlaySound(SoundAlarm);

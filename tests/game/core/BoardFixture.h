@@ -35,6 +35,8 @@ struct FakeHost : GameView, GameDisplays, GameTimers, GameQuestions {
         else done(search());
     }
     void ShowReplayPanel() override { calls.push_back("ShowReplayPanel"); }
+    void RecordGame(const GameResult& result) override { recorded.push_back(result); }
+    std::vector<GameResult> recorded;
     void Announce(const std::string& text) override { announced.push_back(text); }
     void TellHint(bool found, int column, int row, int size, int points) override
     {
