@@ -13,63 +13,25 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/FileLock.h"
+#include "game/basics/LockedFile.h"
 #include "platform/SaveWhole.h"
 
 namespace klunker {
 
 namespace {
-const QString FileName = QStringLiteral("highscore.dat");
-// Another copy of the game holds the lock only while it reads and writes 996 bytes.
-constexpr int LockWaitMs = 10000;
-
-QString InFolder(const QString& folder) { return QDir(folder).filePath(FileName); }
-
-QString Named(const QString& path, const QString& why) { return QDir::toNativeSeparators(path) + QStringLiteral(": ") + why; }
-
-bool CanWriteBeside(const QString& folder)
+// Whether the file can be kept in `folder`.
+bool CanWriteBeside(const QString& folder, const QString& file)
 {
     if (folder.isEmpty()) return false;
-    const QFileInfo dir(folder), file(InFolder(folder));
-    return dir.isDir() && dir.isWritable() && (!file.exists() || (file.isFile() && file.isWritable()));
-}
-
-// The folder of `path`, made when missing; the system's reason when it cannot be.
-std::optional<QString> MakeFolderOf(const QString& path)
-{
-    std::error_code error;
-    std::filesystem::create_directories(QFileInfo(path).absolutePath().toStdString(), error);
-    if (error) return QString::fromStdString(error.message());
-    return std::nullopt;
-}
-
-// A copy of its own beside the file, never in place of an older one: a
-// second damage must not cost the entries the first copy still holds.
-QString KeepRejected(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    QString copy = path + QStringLiteral(".rejected");
-    for (int n = 2; QFileInfo::exists(copy); ++n) copy = path + QStringLiteral(".rejected.%1").arg(n);
-    return kobold::platform::SaveWhole(copy, file.readAll()) ? QString() : copy;
-}
-
-// Runs `save` while this program holds the file's lock.
-template <typename Save>
-std::optional<QString> UnderLock(const QString& path, Save save)
-{
-    if (auto failed = MakeFolderOf(path)) return Named(path, *failed);
-    const QString lockPath = path + QStringLiteral(".lock");
-    QLockFile lock(lockPath);
-    if (auto failed = kobold::platform::TakeLock(lock, lockPath, LockWaitMs)) return failed;
-    return save();
+    const QFileInfo dir(folder), info(QDir(folder).filePath(file));
+    return dir.isDir() && dir.isWritable() && (!info.exists() || (info.isFile() && info.isWritable()));
 }
 
 std::optional<QString> Write(const QString& path, HighscoreTable& table)
 {
     QString reason;
     if (WriteHighscoreFile(path, table, &reason)) return std::nullopt;
-    return Named(path, reason);
+    return FailureAt(path, reason);
 }
 }  // namespace
 
@@ -85,6 +47,15 @@ HighscoreFiles HighscoreFiles::ForThisProgram(const QString& edition)
                QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), edition);
 }
 
+QString HighscoreFiles::InFolder(const QString& folder) const { return QDir(folder).filePath(fileName); }
+
+HighscoreFiles HighscoreFiles::WithFile(const QString& name) const
+{
+    HighscoreFiles other = *this;
+    other.fileName = name;
+    return other;
+}
+
 QString HighscoreFiles::ReadPath() const
 {
     const QString user = InFolder(userFolder);
@@ -93,7 +64,7 @@ QString HighscoreFiles::ReadPath() const
 
 QString HighscoreFiles::WritePath() const
 {
-    if (!QFileInfo::exists(InFolder(userFolder)) && CanWriteBeside(programFolder)) return InFolder(programFolder);
+    if (!QFileInfo::exists(InFolder(userFolder)) && CanWriteBeside(programFolder, fileName)) return InFolder(programFolder);
     return InFolder(userFolder);
 }
 
@@ -108,7 +79,7 @@ HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table, int*
         table = *read;
         return HighscoreLoad::Loaded;
     }
-    const QString copy = keepCopy ? KeepRejected(path) : QString();
+    const QString copy = keepCopy ? KeepRejectedCopy(path) : QString();
     if (keptAt) *keptAt = copy;
     const int gone = read ? read->KeepVerified(ShortDate()) : HighscoreTable::Ranked;
     if (dropped) *dropped = gone;
@@ -124,7 +95,7 @@ bool WriteHighscoreFile(const QString& path, HighscoreTable& table, QString* rea
         if (reason) *reason = why;
         return false;
     };
-    if (auto failed = MakeFolderOf(path)) return fail(*failed);
+    if (auto failed = MakeFolderFor(path)) return fail(*failed);
     if (auto failed = kobold::platform::SaveWhole(path, QByteArray::fromStdString(table.Serialise()))) return fail(*failed);
     return true;
 }
@@ -132,7 +103,7 @@ bool WriteHighscoreFile(const QString& path, HighscoreTable& table, QString* rea
 std::optional<QString> MergeIntoHighscoreFile(const QString& path, HighscoreTable& table,
                                               const std::vector<HighscoreEntry>& added)
 {
-    return UnderLock(path, [&]() -> std::optional<QString> {
+    return UnderFileLock(path, [&]() -> std::optional<QString> {
         HighscoreTable now;
         const HighscoreLoad found = ReadHighscoreFile(path, now, nullptr, nullptr, false);  // its copy was kept at load
         if (found == HighscoreLoad::Loaded || found == HighscoreLoad::PartlyDamaged) {
@@ -145,7 +116,7 @@ std::optional<QString> MergeIntoHighscoreFile(const QString& path, HighscoreTabl
 
 std::optional<QString> ReplaceHighscoreFile(const QString& path, HighscoreTable& table)
 {
-    return UnderLock(path, [&] { return Write(path, table); });
+    return UnderFileLock(path, [&] { return Write(path, table); });
 }
 
 std::string ShortDate()

@@ -21,6 +21,10 @@ inline constexpr char BuildTreeMarker[] = ".klunker-build-tree";
 struct HighscoreFiles {
     QString programFolder;  // empty: not beside the program
     QString userFolder;
+    QString fileName = QStringLiteral("highscore.dat");
+
+    // Another of the player's files, kept where this one is decided.
+    HighscoreFiles WithFile(const QString& name) const;
 
     // `edition` names the player's folder: the program's name.
     static HighscoreFiles ForThisProgram(const QString& edition);
@@ -28,6 +32,9 @@ struct HighscoreFiles {
     static HighscoreFiles For(const QString& programFolder, const QString& dataHome, const QString& edition);
     QString ReadPath() const;
     QString WritePath() const;
+
+private:
+    QString InFolder(const QString& folder) const;
 };
 
 // What a load found.

@@ -5,10 +5,13 @@
 //   highscore_driver FOLDER offer POINTS LEVEL
 //   highscore_driver FOLDER show
 //   highscore_driver FOLDER insert NAME POINTS COUNT
+//   highscore_driver FOLDER count COUNT
 //
 // "insert" loads the table, waits for a line on its input, then enters COUNT
 // entries NAME1, NAME2, ... with POINTS, POINTS + 1, ... points and no dialog:
-// copies of the game saving at the same time.
+// copies of the game saving at the same time. "count" waits the same way,
+// then counts COUNT games of 10 points each into the statistics file, one
+// update each, as the game does at every game's end.
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -16,6 +19,7 @@
 #include <iostream>
 #include <string>
 
+#include "game/basics/StatisticsFile.h"
 #include "game/services/Highscore.h"
 #include "game/basics/LanguageTable.h"
 #include "platform/Text1252.h"
@@ -28,6 +32,15 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     if (args.size() < 3) return 2;
     SetCurrentLanguage(LanguageGerman);
+    if (args[2] == QStringLiteral("count") && args.size() == 4) {
+        std::string go;
+        std::getline(std::cin, go);
+        const QString path = args[1] + QStringLiteral("/") + QString::fromLatin1(StatisticsFileName);
+        for (int i = 0; i < args[3].toInt(); ++i)
+            if (UpdateStatisticsFile(path, [](GameStatistics& s) { s.Add("klunker", {PlayMode::Levels, 10, 0, 1, 10, false, {}}); }))
+                return 1;
+        return 0;
+    }
     Highscore highscore(nullptr, {args[1], args[1] + QStringLiteral("/user")},
                         {[](int ms) {
                              QEventLoop wait;

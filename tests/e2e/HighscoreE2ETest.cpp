@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "game/basics/HighscoreFiles.h"
+#include "game/basics/StatisticsFile.h"
 #include "tests/support/ScreenGrab.h"
 
 using klunker::test::GrabScreen;
@@ -130,6 +131,57 @@ TEST(HallOfFame, CopiesSavingAtTheSameTimeKeepEveryEntry)
     std::vector<std::string> names = NamesOnDisk(folder.path());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"A1", "A2", "A3", "A4", "B1", "B2", "B3", "B4", "Noname", "Noname"}));
+}
+
+// Statistics: two copies counting at once both count, and a copy killed
+// while it counts leaves a file that reads whole.
+QProcess* StartCounting(std::vector<std::unique_ptr<QProcess>>& copies, const QString& folder, int games)
+{
+    copies.push_back(std::make_unique<QProcess>());
+    copies.back()->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    copies.back()->start(QStringLiteral(DRIVER), {folder, QStringLiteral("count"), QString::number(games)});
+    return copies.back()->waitForStarted() ? copies.back().get() : nullptr;
+}
+
+klunker::StatisticsRead StatisticsOnDisk(const QString& folder)
+{
+    return klunker::ReadStatisticsFile(folder + QStringLiteral("/") + QString::fromLatin1(klunker::StatisticsFileName));
+}
+
+TEST(Statistics, TwoCopiesCountingAtOnceBothCount)
+{
+    QTemporaryDir folder;
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(StartCounting(copies, folder.path(), 150));
+    for (auto& copy : copies) copy->write("go\n");
+    for (auto& copy : copies) {
+        copy->closeWriteChannel();
+        ASSERT_TRUE(copy->waitForFinished(60000));
+        EXPECT_EQ(copy->exitCode(), 0);
+    }
+    const klunker::StatisticsRead read = StatisticsOnDisk(folder.path());
+    EXPECT_EQ(read.dropped, 0);
+    EXPECT_EQ(read.statistics.Of("klunker", klunker::PlayMode::Levels).games, 300);
+    EXPECT_EQ(read.statistics.Of("klunker", klunker::PlayMode::Levels).totalScore, 3000);
+}
+
+TEST(Statistics, AKillWhileCountingLeavesAWholeFile)
+{
+    for (const int afterMs : {5, 40, 150}) {
+        QTemporaryDir folder;
+        std::vector<std::unique_ptr<QProcess>> copies;
+        QProcess* copy = StartCounting(copies, folder.path(), 1000000);
+        ASSERT_TRUE(copy);
+        copy->write("go\n");
+        copy->closeWriteChannel();
+        QTest::qWait(afterMs);
+        copy->kill();
+        ASSERT_TRUE(copy->waitForFinished(10000));
+        const klunker::StatisticsRead read = StatisticsOnDisk(folder.path());
+        EXPECT_EQ(read.dropped, 0) << afterMs << " ms";
+        const klunker::ModeStatistics& s = read.statistics.Of("klunker", klunker::PlayMode::Levels);
+        EXPECT_EQ(s.totalScore, s.games * 10) << afterMs << " ms: every game counted whole or not at all";
+    }
 }
 
 }  // namespace

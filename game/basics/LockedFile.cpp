@@ -1,0 +1,49 @@
+#include "game/basics/LockedFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/FileLock.h"
+#include "platform/SaveWhole.h"
+
+namespace klunker {
+
+namespace {
+// Another copy of the game holds the lock only while it reads and writes a few hundred bytes.
+constexpr int LockWaitMs = 10000;
+}  // namespace
+
+std::optional<QString> MakeFolderFor(const QString& path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(QFileInfo(path).absolutePath().toStdString(), error);
+    if (error) return QString::fromStdString(error.message());
+    return std::nullopt;
+}
+
+QString FailureAt(const QString& path, const QString& reason) { return QDir::toNativeSeparators(path) + QStringLiteral(": ") + reason; }
+
+std::optional<QString> UnderFileLock(const QString& path, const std::function<std::optional<QString>()>& update)
+{
+    if (auto failed = MakeFolderFor(path)) return FailureAt(path, *failed);
+    const QString lockPath = path + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
+    if (auto failed = kobold::platform::TakeLock(lock, lockPath, LockWaitMs)) return failed;
+    return update();
+}
+
+// A second damage must not cost what the first copy still holds.
+QString KeepRejectedCopy(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QString copy = path + QStringLiteral(".rejected");
+    for (int n = 2; QFileInfo::exists(copy); ++n) copy = path + QStringLiteral(".rejected.%1").arg(n);
+    return kobold::platform::SaveWhole(copy, file.readAll()) ? QString() : copy;
+}
+
+}  // namespace klunker

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "game/core/GameStatistics.h"
+
+namespace klunker {
+
+// "statistik.dat": the player's statistics and daily table, kept where the
+// hall of fame is (no uninstaller touches it).
+inline constexpr char StatisticsFileName[] = "statistik.dat";
+
+// What a read found: the statistics, and how many damaged lines were
+// dropped (a copy of the file is kept beside it then, named in `keptAt`).
+struct StatisticsRead {
+    GameStatistics statistics;
+    int dropped = 0;
+    QString keptAt;
+};
+
+// The file as it is; a missing or unreadable file is empty statistics.
+StatisticsRead ReadStatisticsFile(const QString& path);
+
+// Reads the file as it is now (another copy of the game may have written
+// since), applies `change` and writes it whole, under the file's lock: two
+// copies counting at once both count, and a kill leaves the old file or the
+// new one. `after` gets what was written. The file and the system's reason
+// when it could not be written (the file then stays as it was).
+std::optional<QString> UpdateStatisticsFile(const QString& path, const std::function<void(GameStatistics&)>& change,
+                                            StatisticsRead* after = nullptr);
+
+}  // namespace klunker
