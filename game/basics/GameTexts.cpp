@@ -11,7 +11,7 @@ struct GameTextPair {
     const char* german;
     const char* english;
 };
-constexpr std::array<GameTextPair, 29> GameTexts{{
+constexpr std::array<GameTextPair, static_cast<std::size_t>(GameText::Count)> GameTexts{{
     {"Spalten", "Columns"},
     {"Ziel", "Target"},
     {"Spielfeld", "Board"},
@@ -48,7 +48,37 @@ constexpr std::array<GameTextPair, 29> GameTexts{{
     {"Spiel&nummer kopieren", "Copy game &number"},
     {"Spiel Nr. %1 – in die Zwischenablage kopiert. Dieselbe Nummer gibt dasselbe Spiel.",
      "Game no. %1 – copied to the clipboard. The same number gives the same game."},
+    {"Spiel des &Tages", "Game of the &day"},
+    {"&Entspanntes Spiel", "&Relaxed game"},
+    {"Highscore (&entspannt)", "High scores (&relaxed)"},
+    {"Highscore (entspannt)", "High scores (relaxed)"},
+    {"&Statistik...", "&Statistics..."},
+    {"Spiel des Tages", "Game of the day"},
+    {"Spiel des Tages vom %1 (Nr. %2)\n\nHeute: %3\nGestern: %4",
+     "Game of the day, %1 (no. %2)\n\nToday: %3\nYesterday: %4"},
+    {"noch nicht gespielt – das erste Spiel, das heute zu Ende geht, zählt", "not played yet – the first game to end today counts"},
+    {"%1 Punkte", "%1 points"},
+    {"%1 Punkte – heute schon gezählt, dieses Spiel ist Übung", "%1 points – counted already, this game is practice"},
+    {"Statistik", "Statistics"},
+    {"Level", "Levels"},
+    {"DeathMatch", "Death match"},
+    {"Entspannt", "Relaxed"},
+    {"Spiele", "Games"},
+    {"Beendete Level", "Levels finished"},
+    {"Bester Punktestand", "Best score"},
+    {"Durchschnitt", "Average score"},
+    {"Höchster Level", "Highest level"},
+    {"Bester Zug", "Best pick"},
+    {"Spiel des Tages – heute: %1, gestern: %2", "Game of the day – today: %1, yesterday: %2"},
+    {"Zurücksetzen...", "Reset..."},
+    {"Schließen", "Close"},
+    {"Die Statistik dieser Ausgabe löschen? Das lässt sich nicht rückgängig machen. (Die Tabelle der Tagesspiele bleibt.)",
+     "Delete this edition's statistics? This cannot be undone. (The table of daily games stays.)"},
+    {"Die Statistik konnte nicht gespeichert werden:\n%1", "The statistics could not be saved:\n%1"},
+    {"%1 beschädigte Zeilen der Statistik wurden entfernt, die anderen bleiben.\nDie Datei ist aufbewahrt als %2",
+     "%1 damaged lines of the statistics were removed; the others are kept.\nThe file is kept as %2"},
 }};
+static_assert(GameTexts.back().german != nullptr, "a text for every GameText");
 }  // namespace
 
 QString GameTextIn(GameText text, int language)

@@ -6,12 +6,17 @@ namespace klunker {
 
 // The game's texts beyond the numbered language table: what a screen reader
 // is told about the displays and the board, the symbols' menu item, what
-// a failed save tells the player, and the name entry's proposal and notice.
+// a failed save tells the player, the name entry's proposal and notice, the
+// hint, numbered and daily games, relaxed games and the statistics.
 enum class GameText { Columns, Target, Board, Empty, Gold, Red, Blue, Grey, Cell, StoneSymbols, SaveRetried, SettingNotSaved,
                       HighscoreRepaired, NameProposal, CharacterLeftOut, CheaterCaption,
                       CheaterText, NoBrowserCaption, NoBrowserText, HelpBack, HelpForward, HintItem,
                       HintSaid, NoHint, NumberedGameItem, NumberPrompt, NumberInvalid,
-                      CopyNumberItem, NumberCopied };
+                      CopyNumberItem, NumberCopied, DailyGameItem, RelaxedGameItem, RelaxedHighscoreItem,
+                      RelaxedHighscoreCaption, StatisticsItem, DailyCaption, DailyIntro, DailyNotPlayed, DailyPoints,
+                      DailyPractice, StatisticsCaption, ModeLevels, ModeDeathMatch, ModeRelaxed, StatGames,
+                      StatLevelsFinished, StatBestScore, StatAverageScore, StatHighestLevel, StatBestPick, StatDaily,
+                      StatReset, StatClose, StatResetQuestion, StatNotSaved, StatDamaged, Count };
 
 // In the current language; a cell's text takes its stone, column and row (%1 %2 %3).
 QString GameTextOf(GameText text);

@@ -12,6 +12,8 @@ namespace klunker {
 // The file the build leaves beside the programs it makes. Only a program with
 // this file beside it runs from the build tree; nothing installs it.
 inline constexpr char BuildTreeMarker[] = ".klunker-build-tree";
+// The relaxed games' own table, beside "highscore.dat" and in its format.
+inline constexpr char RelaxedHighscoreFileName[] = "highscore-entspannt.dat";
 
 // Where "highscore.dat" lives. A program run from the build tree keeps it
 // beside itself while that folder can be written; an installed program (our

@@ -12,7 +12,7 @@ namespace {
 constexpr qint64 LargestStatisticsFile = 4 * 1024 * 1024;
 }  // namespace
 
-StatisticsRead ReadStatisticsFile(const QString& path)
+StatisticsRead ReadStatisticsFile(const QString& path, bool keepCopy)
 {
     StatisticsRead read;
     QFile file(path);
@@ -21,7 +21,7 @@ StatisticsRead ReadStatisticsFile(const QString& path)
     file.close();
     read.statistics = GameStatistics::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                                             &read.dropped);
-    if (read.dropped > 0) read.keptAt = KeepRejectedCopy(path);
+    if (read.dropped > 0 && keepCopy) read.keptAt = KeepRejectedCopy(path);
     return read;
 }
 

@@ -20,8 +20,10 @@ struct StatisticsRead {
     QString keptAt;
 };
 
-// The file as it is; a missing or unreadable file is empty statistics.
-StatisticsRead ReadStatisticsFile(const QString& path);
+// The file as it is; a missing or unreadable file is empty statistics. A
+// copy of a damaged file is kept only when `keepCopy` (the next write
+// replaces the damaged lines).
+StatisticsRead ReadStatisticsFile(const QString& path, bool keepCopy = true);
 
 // Reads the file as it is now (another copy of the game may have written
 // since), applies `change` and writes it whole, under the file's lock: two

@@ -19,9 +19,9 @@ namespace klunker {
 // game of the day names its day.
 struct GameOptions {
     bool deathMatch = false;
-    std::optional<std::uint64_t> number;
+    std::optional<std::uint64_t> number = std::nullopt;
     bool relaxed = false;
-    std::string dailyDate;  // "YYYY-MM-DD" for the game of the day, else empty
+    std::string dailyDate = {};  // "YYYY-MM-DD" for the game of the day, else empty
 };
 
 // The game's rules and state: the flow from level to level, the moves and

@@ -53,8 +53,9 @@ void TformHigh::Fill(const HighscoreTable& table, int lastEntryPoints)
 {
     shown_ = &table;
     lastEntryPoints_ = lastEntryPoints;
-    SetCaption(LangQString(48));
-    listView1_->setAccessibleName(LangQString(48));  // the table is the hall of fame
+    const QString caption = title ? title() : LangQString(48);
+    SetCaption(caption);
+    listView1_->setAccessibleName(caption);  // the table is the hall of fame
     koButton1_->setCaption(LangQString(54));
     koButton2_->setCaption(LangQString(55));
     QStringList headers;

@@ -17,6 +17,8 @@ public:
 
     // Asked when the player confirmed clearing: empties the table.
     std::function<void()> onClear;
+    // The caption of another table than the hall of fame's own.
+    std::function<QString()> title;
 
     // Texts of the current language and the rows of `table`; rows with
     // `lastEntryPoints` are green.

@@ -36,12 +36,19 @@ TformHigh& Highscore::formHigh()
     if (!formHigh_) {
         formHigh_ = std::make_unique<TformHigh>(owner_);
         formHigh_->onClear = [this] { ClearHighscore(); };
+        formHigh_->title = hooks_.title;
     }
     return *formHigh_;
 }
 
+void Highscore::LoadOnce()
+{
+    if (!loaded_) LoadHighscore();
+}
+
 void Highscore::LoadHighscore()
 {
+    loaded_ = true;
     int dropped = 0;
     QString copy;
     const HighscoreLoad found = ReadHighscoreFile(files_.ReadPath(), table_, &dropped, &copy);

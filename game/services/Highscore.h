@@ -21,6 +21,8 @@ public:
         std::function<void(int ms)> waitWithEvents;
         std::function<void(int number)> playSound;
         std::function<std::string()> today = ShortDate;
+        // The table's caption; the hall of fame's own when empty.
+        std::function<QString()> title = {};
     };
 
     Highscore(QWidget* owner, HighscoreFiles files, Hooks hooks);
@@ -44,6 +46,9 @@ public:
     void ClearHighscore();
 
     const HighscoreTable& table() const { return table_; }
+    const HighscoreFiles& files() const { return files_; }
+    // The table is read on first use (LoadHighscore once, when it was not yet).
+    void LoadOnce();
     int LastEntryPoints = 0;
     TformName& formName();
     TformHigh& formHigh();
@@ -57,6 +62,7 @@ private:
     HighscoreTable table_;
     std::vector<HighscoreEntry> unsaved_;  // entries of this run not yet in the file
     bool replacePending_ = false;          // cleared, but the file not yet written
+    bool loaded_ = false;
     std::unique_ptr<TformName> formName_;
     std::unique_ptr<TformHigh> formHigh_;
 };

@@ -17,6 +17,7 @@
 #include "game/dialogs/TformSplash.h"
 #include "game/dialogs/Tformpremium.h"
 #include "game/dialogs/TformsprachDialog.h"
+#include "game/basics/GameTexts.h"
 #include "game/basics/LangQString.h"
 #include "game/basics/LanguageStart.h"
 #include "game/basics/LanguageTable.h"
@@ -101,6 +102,10 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
       gameSound_(soundPlayer_, ProgramFolder().toStdString()),
       highscore_(this, services.highscoreFiles.value_or(HighscoreFiles::ForThisProgram(QString::fromLatin1(edition.ProgramName))),
                  {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate}),
+      relaxedHighscore_(this, highscore_.files().WithFile(QString::fromLatin1(RelaxedHighscoreFileName)),
+                        {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate,
+                         [] { return GameTextOf(GameText::RelaxedHighscoreCaption); }}),
+      statistics_(this, highscore_.files().WithFile(QString::fromLatin1(StatisticsFileName)).WritePath(), edition.ProgramName),
       askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog),
       startDialog_(services.startDialog ? std::move(services.startDialog) : StartDialogOf(edition)),
       banners_(client_, {edition.Look.BannerLeft, BannerTop}, DesignedBannerPlace),
@@ -350,14 +355,24 @@ void TformMain::StopTimer1() { Timer1.stop(); }
 
 void TformMain::ChooseBanner() { banners_.ChooseBanner(); }
 
-void TformMain::OfferHighscore(int points, int level) { highscore_.OfferHighscore(points, level); }
+// A relaxed game goes into its own table, never into the hall of fame's.
+void TformMain::OfferHighscore(int points, int level)
+{
+    if (!game_.relaxed()) return highscore_.OfferHighscore(points, level);
+    relaxedHighscore_.LoadOnce();
+    relaxedHighscore_.OfferHighscore(points, level);
+}
 
-void TformMain::ClearLastEntry() { highscore_.LastEntryPoints = 0; }
+void TformMain::ClearLastEntry() { highscore_.LastEntryPoints = relaxedHighscore_.LastEntryPoints = 0; }
+
+void TformMain::RecordGame(const GameResult& result) { statistics_.RecordGame(result); }
 
 // Every close, however it came: the hall of fame and the cover settings are kept.
 void TformMain::closeEvent(QCloseEvent* event)
 {
+    game_.Leave();  // a game under way counts as played
     highscore_.SaveHighscore();
+    relaxedHighscore_.SaveHighscore();
     Store(ZoomSetting, static_cast<std::uint32_t>(qRound(zoom_.factor() * 100)));  // the next start's size
     StoreCover();
     delete cover_;

@@ -12,6 +12,7 @@
 #include "game/core/KeyboardCursor.h"
 #include "game/services/Banners.h"
 #include "game/services/Highscore.h"
+#include "game/services/Statistics.h"
 #include "game/basics/Settings.h"
 #include "game/basics/TKoDirectSound.h"
 #include "game/ui/BoardAnimator.h"
@@ -48,6 +49,8 @@ public:
     const BoardRenderer& renderer() const { return renderer_; }
     GameSound& gameSound() { return gameSound_; }
     Highscore& highscore() { return highscore_; }
+    Highscore& relaxedHighscore() { return relaxedHighscore_; }
+    Statistics& statistics() { return statistics_; }
     Banners& banners() { return banners_; }
     bool Paused() const { return game_.Paused(); }
     void SetPaused(bool paused) { game_.SetPaused(paused); }
@@ -111,6 +114,7 @@ public:
     bool AskQuestion(int text) override;
     void OfferHighscore(int points, int level) override;
     void ClearLastEntry() override;
+    void RecordGame(const GameResult& result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -142,6 +146,10 @@ private:
     void BossTaste1Click(bool);
     void Beenden1Click(bool);
     void Highscore1Click(bool);
+    void HighscoreEntspannt1Click(bool);
+    void Statistik1Click(bool);
+    void SpielDesTages1Click(bool);
+    void EntspanntesSpiel1Click(bool);
     void Deutsch1Click(bool);
     void English1Click(bool);
     void Abdecken1Click(bool on);
@@ -186,6 +194,8 @@ private:
     TKoDirectSound soundPlayer_;
     GameSound gameSound_;
     Highscore highscore_;
+    Highscore relaxedHighscore_;  // the relaxed games' own table, in a file of its own
+    Statistics statistics_;
     std::function<int(QWidget*)> askLanguage_;
     int focusStone_ = -1;  // the stone under the keyboard's cell when it was last told
     ClientZoom zoom_;

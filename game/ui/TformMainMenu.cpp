@@ -39,6 +39,10 @@ std::span<const MenuRow> TformMain::MenuRows()
          &T::NummeriertesSpiel1Click},
         {R::Item, "Datei1", "Spielnummer1", "Spiel&nummer kopieren", GameText::CopyNumberItem, {}, false,
          &T::Spielnummer1Click},
+        {R::Item, "Datei1", "SpielDesTages1", "Spiel des &Tages", GameText::DailyGameItem, {}, false,
+         &T::SpielDesTages1Click},
+        {R::Item, "Datei1", "EntspanntesSpiel1", "&Entspanntes Spiel", GameText::RelaxedGameItem, {}, false,
+         &T::EntspanntesSpiel1Click},
         {R::Item, "Datei1", "Pause1", "&Pause", 8, Qt::Key_F10, false, &T::Pause1Click},
         {R::Item, "Datei1", "Spielabbrechen1", "Spiel &abbrechen", 9, {}, false, &T::Spielabbrechen1Click},
         {R::Separator, "Datei1", "", ""},
@@ -54,6 +58,9 @@ std::span<const MenuRow> TformMain::MenuRows()
         {R::Item, "Datei1", "Beenden1", "&Beenden", 11, Qt::ALT | Qt::Key_F4, false, &T::Beenden1Click},
         {R::Menu, nullptr, "Ansicht1", "&Ansicht", 12},
         {R::Item, "Ansicht1", "Highscore1", "&Highscore", 13, Qt::Key_F5, false, &T::Highscore1Click},
+        {R::Item, "Ansicht1", "HighscoreEntspannt1", "Highscore (&entspannt)", GameText::RelaxedHighscoreItem, {}, false,
+         &T::HighscoreEntspannt1Click},
+        {R::Item, "Ansicht1", "Statistik1", "&Statistik...", GameText::StatisticsItem, {}, false, &T::Statistik1Click},
         {R::Menu, "Ansicht1", "Sprache1", "Sprache", 70},
         {R::Choice, "Sprache1", "Deutsch1", "Deutsch", 0, {}, false, &T::Deutsch1Click, &LanguageSetting, LanguageGerman},
         {R::Choice, "Sprache1", "English1", "English", 0, {}, false, &T::English1Click, &LanguageSetting, LanguageEnglish},
@@ -117,6 +124,17 @@ void TformMain::Spielnummer1Click(bool)
     QGuiApplication::clipboard()->setText(number);
     platform::ShowMessage(this, LangQString(NumberCaption), GameTextOf(GameText::NumberCopied).arg(number), platform::MessageIcon::Information);
 }
+// The day's game: the same number for everybody on this date. The player
+// learns first whether it still counts today, and yesterday's score.
+void TformMain::SpielDesTages1Click(bool)
+{
+    platform::ShowMessage(this, GameTextOf(GameText::DailyCaption), statistics_.DailyIntro(), platform::MessageIcon::Information);
+    game_.StartGame(GameOptions{.number = statistics_.TodayNumber(), .dailyDate = statistics_.TodayKey()});
+}
+
+// Levels at the player's own pace: a column comes only with w.
+void TformMain::EntspanntesSpiel1Click(bool) { game_.StartGame(GameOptions{.relaxed = true}); }
+
 void TformMain::Pause1Click(bool) { game_.TogglePause(); }
 void TformMain::Spielabbrechen1Click(bool) { game_.Abort(); }
 void TformMain::Replay1Click(bool) { game_.StartReplay(); }
@@ -135,6 +153,12 @@ void TformMain::Beenden1Click(bool)
     if (game_.ConfirmExit()) close();
 }
 void TformMain::Highscore1Click(bool) { highscore_.ShowHighscore(); }
+void TformMain::HighscoreEntspannt1Click(bool)
+{
+    relaxedHighscore_.LoadOnce();
+    relaxedHighscore_.ShowHighscore();
+}
+void TformMain::Statistik1Click(bool) { statistics_.ShowStatistics(); }
 void TformMain::Deutsch1Click(bool) { SwitchLanguageTo(LanguageGerman); }
 void TformMain::English1Click(bool) { SwitchLanguageTo(LanguageEnglish); }
 void TformMain::Abdecken1Click(bool on)

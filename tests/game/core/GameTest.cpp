@@ -87,8 +87,11 @@ TEST(Game, AHintOutlinesTheSearchsGroupAndCostsItsPoints)
         << "the search's group, a red pair: it would cost a point";
     const auto& effects = f.game.effects().effects();
     EXPECT_EQ(std::count_if(effects.begin(), effects.end(), [](const Effect& e) { return e.kind == ekHintFrame; }), size);
-    for (const Effect& e : effects)
-        if (e.kind == ekHintFrame) EXPECT_EQ(f.game.board().Stone(e.x, e.y), f.game.board().Stone(choice.column, choice.row));
+    for (const Effect& e : effects) {
+        if (e.kind == ekHintFrame) {
+            EXPECT_EQ(f.game.board().Stone(e.x, e.y), f.game.board().Stone(choice.column, choice.row));
+        }
+    }
     EXPECT_EQ(f.game.vars().Score, 160 - HintCost);
     EXPECT_EQ(f.game.hintsTaken(), 1);
     f.game.RequestHint();

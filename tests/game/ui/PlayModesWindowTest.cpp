@@ -1,0 +1,151 @@
+// Relaxed games, the game of the day and the statistics in the window: what
+// each writes, and that a game counts once.
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "game/basics/HighscoreFiles.h"
+#include "game/basics/Settings.h"
+#include "game/basics/StatisticsFile.h"
+#include "game/core/DailyGame.h"
+#include "game/services/Statistics.h"
+#include "tests/game/ui/RecordingForm.h"
+
+using namespace klunker;
+using namespace klunker::test;
+
+namespace {
+
+// Answers every modal window as it comes: Yes to a question, OK to a notice,
+// and closes a dialog; `seen` looks at each one first and may keep it open
+// (true) for another look. A timer's own slot is never run again while it
+// runs, so what opens a window of its own is queued.
+struct Answerer {
+    explicit Answerer(std::function<bool(QWidget*)> seen = {})
+    {
+        QObject::connect(&timer, &QTimer::timeout, [seen] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            if (seen && seen(modal)) return;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                QAbstractButton* yes = box->button(QMessageBox::Yes);
+                (yes ? yes : box->button(QMessageBox::Ok))->click();
+            } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                dialog->accept();
+            }
+        });
+        timer.start(20);
+    }
+    QTimer timer;
+};
+
+StatisticsRead OnDisk(RecordingForm& form)
+{
+    return ReadStatisticsFile(form.folder.filePath(QString::fromLatin1(StatisticsFileName)), false);
+}
+
+// A relaxed game's score goes into its own table and never into the hall
+// of fame's; the game counts as relaxed.
+TEST(PlayModes, ARelaxedGameWritesOnlyItsOwnTable)
+{
+    WriteSetting("sprache", "1");
+    Answerer answerer;
+    RecordingForm form(StandardEdition, 4);
+    form.show();
+    form.menu().Item("EntspanntesSpiel1")->trigger();
+    ASSERT_TRUE(form.game().relaxed());
+    form.OfferHighscore(999999, 3);  // as the end of that game does
+    form.menu().Item("Spielabbrechen1")->trigger();
+    const QString own = form.folder.filePath(QString::fromLatin1(RelaxedHighscoreFileName));
+    HighscoreTable table;
+    ASSERT_EQ(ReadHighscoreFile(own, table, nullptr, nullptr, false), HighscoreLoad::Loaded);
+    EXPECT_EQ(table.Entry(1).Points, 999999);
+    EXPECT_FALSE(QFile::exists(form.folder.filePath(QStringLiteral("highscore.dat")))) << "the hall of fame untouched";
+    EXPECT_EQ(OnDisk(form).statistics.Of("klunker", PlayMode::Relaxed).games, 1);
+    EXPECT_EQ(OnDisk(form).statistics.Of("klunker", PlayMode::Levels).games, 0);
+}
+
+// Each game counts once: ended by abort, or still running when the window
+// closes; the dialog shows the figures, and its reset asks, then empties.
+TEST(PlayModes, StatisticsCountEachGameOnceAndResetAfterAsking)
+{
+    WriteSetting("sprache", "2");
+    QStringList said, gamesShown;
+    Answerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) said << box->text();
+        auto* stats = qobject_cast<TformStatistik*>(modal);
+        if (!stats) return false;
+        gamesShown << stats->Table()->item(0, 1)->text();
+        if (gamesShown.size() > 1) return false;
+        QTimer::singleShot(0, stats, [stats] { emit stats->ResetButton()->OnClick(); });
+        return true;
+    });
+    {
+        RecordingForm form(StandardEdition, 4);
+        form.show();
+        form.menu().Item("NeuesSpiel1")->trigger();
+        form.menu().Item("Spielabbrechen1")->trigger();
+        form.menu().Item("Spielabbrechen1")->trigger();  // nothing runs: no second count
+        form.menu().Item("NeuesSpielDeathMatch1")->trigger();
+        form.close();
+        const StatisticsRead read = OnDisk(form);
+        EXPECT_EQ(read.statistics.Of("klunker", PlayMode::Levels).games, 1);
+        EXPECT_EQ(read.statistics.Of("klunker", PlayMode::DeathMatch).games, 1) << "counted at the close";
+
+        form.statistics().ShowStatistics();
+        EXPECT_EQ(gamesShown, (QStringList{QStringLiteral("1"), QStringLiteral("0")})) << "the reset empties what is shown";
+        EXPECT_TRUE(said.filter(QStringLiteral("Delete this edition's statistics")).size() == 1) << said.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(OnDisk(form).statistics.Of("klunker", PlayMode::Levels).games, 0);
+    }
+}
+
+// The game of the day: one number per date for everybody, another the next
+// day; the first game of the day to end counts, the player is told so, and
+// the next day shows it as yesterday's.
+TEST(PlayModes, TheGameOfTheDayCountsOncePerDay)
+{
+    WriteSetting("sprache", "2");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QString::fromLatin1(StatisticsFileName));
+    QDate day(2026, 12, 17);
+    Statistics first(nullptr, path, "klunker", [&] { return day; }), second(nullptr, path, "klunker", [&] { return day; });
+    EXPECT_EQ(first.TodayNumber(), DailyNumber(2026, 12, 17));
+    EXPECT_EQ(first.TodayNumber(), second.TodayNumber());
+    EXPECT_EQ(first.TodayKey(), "2026-12-17");
+    EXPECT_TRUE(first.DailyIntro().contains(QStringLiteral("not played yet"))) << first.DailyIntro().toStdString();
+    EXPECT_TRUE(first.DailyIntro().contains(QString::number(DailyNumber(2026, 12, 17))));
+
+    first.RecordGame({PlayMode::Levels, 12340, 1, 2, 300, true, first.TodayKey()});
+    second.RecordGame({PlayMode::Levels, 99999, 1, 2, 300, true, second.TodayKey()});  // practice
+    EXPECT_TRUE(second.DailyIntro().contains(QStringLiteral("12,340 points – counted already"))) << second.DailyIntro().toStdString();
+
+    day = day.addDays(1);
+    EXPECT_NE(first.TodayNumber(), DailyNumber(2026, 12, 17));
+    EXPECT_TRUE(first.DailyIntro().contains(QStringLiteral("Yesterday: 12,340 points"))) << first.DailyIntro().toStdString();
+    EXPECT_EQ(ReadStatisticsFile(path).statistics.Of("klunker", PlayMode::Levels).games, 2) << "both games count for the statistics";
+}
+
+// The game of the day from the menu: told first, then that day's board.
+TEST(PlayModes, TheMenusGameOfTheDayIsTheDaysNumber)
+{
+    WriteSetting("sprache", "1");
+    QStringList said;
+    Answerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) said << box->windowTitle();
+        return false;
+    });
+    RecordingForm form(PremiumEdition, 4);
+    form.show();
+    form.menu().Item("SpielDesTages1")->trigger();
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(form.game().gameNumber(), DailyNumber(today.year(), today.month(), today.day()));
+    EXPECT_TRUE(form.game().daily());
+    EXPECT_TRUE(said.contains(QStringLiteral("Spiel des Tages")));
+}
+
+}  // namespace
