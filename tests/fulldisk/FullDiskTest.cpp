@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/services/Highscore.h"
+#include "game/services/Statistics.h"
 #include "game/basics/LanguageTable.h"
 #include "game/basics/Settings.h"
 #include "platform/Registry.h"
@@ -99,6 +100,29 @@ TEST_P(FullDisk, TheHallOfFameKeepsItsFileAndTheNewEntryUntilTheNextSave)
     later.LoadHighscore();
     EXPECT_EQ(later.table().Entry(1).Name, "Ann");
     EXPECT_EQ(later.table().Entry(2).Name, "Max");
+}
+
+TEST_P(FullDisk, TheStatisticsKeepTheirFileAndCountTheGameWithTheNextOne)
+{
+    klunker::SetCurrentLanguage(klunker::LanguageEnglish);
+    const QString file = QDir(folder).filePath(QStringLiteral("klunker/statistik.dat"));
+    klunker::Statistics statistics(nullptr, file, "klunker");
+    const klunker::GameResult game{klunker::PlayMode::Levels, 500, 1, 2, 90, false, {}};
+    statistics.RecordGame(game);
+    const QByteArray before = Read(file);
+    ASSERT_TRUE(before.contains("mode klunker levels 1 "));
+
+    Fill();
+    QString told;
+    AnswerBox(told);
+    statistics.RecordGame(game);
+    EXPECT_EQ(Read(file), before) << "the old file stays whole";
+    EXPECT_TRUE(told.startsWith(QStringLiteral("The statistics could not be saved:\n") + file)) << told.toStdString();
+
+    QFile::remove(filler);
+    statistics.RecordGame(game);
+    EXPECT_EQ(klunker::ReadStatisticsFile(file).statistics.Of("klunker", klunker::PlayMode::Levels).games, 3)
+        << "the game the full disk held back is counted with the next";
 }
 
 TEST_P(FullDisk, TheRegistryStoreKeepsEveryValueAndTheWriterIsTold)
