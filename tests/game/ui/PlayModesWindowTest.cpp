@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "game/basics/GameTexts.h"
 #include "game/basics/HighscoreFiles.h"
 #include "game/basics/Settings.h"
 #include "game/basics/StatisticsFile.h"
@@ -146,6 +147,26 @@ TEST(PlayModes, TheMenusGameOfTheDayIsTheDaysNumber)
     EXPECT_EQ(form.game().gameNumber(), DailyNumber(today.year(), today.month(), today.day()));
     EXPECT_TRUE(form.game().daily());
     EXPECT_TRUE(said.contains(QStringLiteral("Spiel des Tages")));
+}
+
+// The help of each language names every new menu item as the menu shows it.
+TEST(PlayModes, TheHelpPagesDescribeEveryWayToPlay)
+{
+    const struct {
+        const char* folder;
+        int language;
+    } helps[] = {{"klunker", 1}, {"klunker_en", 2}};
+    for (const auto& help : helps) {
+        QFile page(QStringLiteral(HELP_DIR "/%1/spielarten.html").arg(QString::fromLatin1(help.folder)));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly)) << help.folder;
+        const QString text = QString::fromUtf8(page.readAll());
+        for (GameText item : {GameText::DailyGameItem, GameText::RelaxedGameItem, GameText::RelaxedHighscoreItem,
+                              GameText::StatisticsItem, GameText::NumberedGameItem, GameText::CopyNumberItem,
+                              GameText::HintItem}) {
+            const QString shown = GameTextIn(item, help.language).remove(QLatin1Char('&'));
+            EXPECT_TRUE(text.contains(shown)) << help.folder << ": " << shown.toStdString();
+        }
+    }
 }
 
 }  // namespace
