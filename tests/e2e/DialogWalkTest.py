@@ -11,6 +11,7 @@ Run by CTest inside its own X server, sound server and accessibility bus:
 import configparser
 import glob
 import os
+import re
 import subprocess
 import sys
 import time
@@ -26,10 +27,12 @@ BIN = sys.argv[1]
 # Names that belong to one language only: met in the other, they are a fault.
 GERMAN_ONLY = {"Schließen", "Hilfe", "Nein danke", "Homepage besuchen", "Bestenliste", "Highscore löschen...",
                "Spielername", "Punkte", "Datum", "Stufe", "Über...", "Zurück", "Vorwärts", "Produktkatalog (PDF)",
-               "Hinweis", "Ja", "Nein", "Abbrechen"}
+               "Hinweis", "Ja", "Nein", "Abbrechen", "Statistik", "Spiele", "Zurücksetzen...", "Bester Punktestand",
+               "Highscore (entspannt)"}
 ENGLISH_ONLY = {"Close", "Help", "No thanks", "Take me to the homepage", "Hall of Fame", "Delete highscore...",
                 "Player's name", "Points", "Date", "Level", "About...", "Back", "Forward",
-                "Product catalogue (PDF, German)", "Notice", "Yes", "No", "Cancel"}
+                "Product catalogue (PDF, German)", "Notice", "Yes", "No", "Cancel", "Statistics", "Games", "Reset...",
+                "Best score", "High scores (relaxed)"}
 NAMED_ROLES = ("push button", "check box", "radio button", "link", "text", "table", "page tab", "combo box")
 
 
@@ -53,7 +56,7 @@ def walk_dialog(app, pid, title, other_language):
     foreign = sorted({n.name for n in shown if n.name in other_language})
     check(not foreign, "%s: no text of the other language (found %s)" % (title, foreign))
     buttons = {n.name for n in shown if n.getRoleName() == "push button" and n.getState().contains(pyatspi.STATE_ENABLED)}
-    window = window_id(pid, "^" + title.replace(".", "\\.") + "$")
+    window = window_id(pid, "^" + re.escape(title) + "$")
     reached = set()
     for _ in range(len(buttons) + 6):
         keys(window, "Tab")
@@ -98,6 +101,15 @@ def play(language, say):
         keys(about, "Escape")
         wait_for(lambda: not window_id(game.pid, "^" + say["about"] + "$"), "the about dialog closed")
 
+        # The statistics and the relaxed games' hall of fame, from the View menu.
+        for item, title in ((say["stats_item"], say["stats"]), (say["relaxed"], say["relaxed"])):
+            click(wait_for(lambda: nodes(app, "menu item", say["view"]), "the view menu")[0])
+            click(wait_for(lambda: nodes(app, "menu item", item), item)[0])
+            wait_for(lambda: window_id(game.pid, "^" + re.escape(title) + "$"), title)
+            dialog = walk_dialog(app, game.pid, title, say["other"])
+            keys(dialog, "Escape")
+            wait_for(lambda: not window_id(game.pid, "^" + re.escape(title) + "$"), title + " closed")
+
         keys(main_window, "F1")
         wait_for(lambda: window_id(game.pid, "^" + say["help"] + "$"), "the help window")
         helper = walk_dialog(app, game.pid, say["help"], say["other"])
@@ -135,12 +147,19 @@ def play(language, say):
 def main():
     for language, say in (
         ("2", {"notice": "Notice", "hall": "Hall of Fame", "about": "About\\.\\.\\.", "about_item": "About...",
-               "help": "Klunker – Help", "back": "Back", "name": "Player's name", "other": GERMAN_ONLY}),
+               "help": "Klunker – Help", "back": "Back", "name": "Player's name", "other": GERMAN_ONLY,
+               "view": "View", "stats_item": "Statistics...", "stats": "Statistics", "relaxed": "High scores (relaxed)"}),
         ("1", {"notice": "Hinweis", "hall": "Bestenliste", "about": "Über\\.\\.\\.", "about_item": "Über...",
-               "help": "Klunker – Hilfe", "back": "Zurück", "name": "Spielername", "other": ENGLISH_ONLY}),
+               "help": "Klunker – Hilfe", "back": "Zurück", "name": "Spielername", "other": ENGLISH_ONLY,
+               "view": "Ansicht", "stats_item": "Statistik...", "stats": "Statistik", "relaxed": "Highscore (entspannt)"}),
     ):
         for store in glob.glob(os.path.join(os.environ["HOME"], "**", "HKEY_CURRENT_USER.ini"), recursive=True):
             os.remove(store)  # a first start each time
+        # The build tree keeps the player's files beside the programs: the
+        # default hall of fame each time, so that the game's score enters it.
+        for kept in ("highscore.dat", "highscore-entspannt.dat", "statistik.dat"):
+            if os.path.exists(os.path.join(BIN, kept)):
+                os.remove(os.path.join(BIN, kept))
         play(language, say)
     if reader.failures:
         print("%d failed" % len(reader.failures))
