@@ -80,7 +80,7 @@ QString Statistics::DailyIntro() const
                                       : GameTextOf(GameText::DailyNotPlayed);
     const QLocale locale(CurrentLanguage() == LanguageEnglish ? QLocale::English : QLocale::German);
     return GameTextOf(GameText::DailyIntro)
-        .arg(locale.toString(today, QLocale::ShortFormat), QString::number(TodayNumber()), todayText,
+        .arg(locale.toString(today, QLocale::LongFormat), QString::number(TodayNumber()), todayText,
              DailyScoreText(s.DailyScore(edition_, DayKeyOf(today.addDays(-1))), DailyNoneText()));
 }
 

@@ -28,11 +28,11 @@ BIN = sys.argv[1]
 GERMAN_ONLY = {"Schließen", "Hilfe", "Nein danke", "Homepage besuchen", "Bestenliste", "Highscore löschen...",
                "Spielername", "Punkte", "Datum", "Stufe", "Über...", "Zurück", "Vorwärts", "Produktkatalog (PDF)",
                "Hinweis", "Ja", "Nein", "Abbrechen", "Statistik", "Spiele", "Zurücksetzen...", "Bester Punktestand",
-               "Highscore (entspannt)"}
+               "Bestenliste (entspannt)"}
 ENGLISH_ONLY = {"Close", "Help", "No thanks", "Take me to the homepage", "Hall of Fame", "Delete highscore...",
                 "Player's name", "Points", "Date", "Level", "About...", "Back", "Forward",
                 "Product catalogue (PDF, German)", "Notice", "Yes", "No", "Cancel", "Statistics", "Games", "Reset...",
-                "Best score", "High scores (relaxed)"}
+                "Best score", "Hall of Fame (relaxed)"}
 NAMED_ROLES = ("push button", "check box", "radio button", "link", "text", "table", "page tab", "combo box")
 
 
@@ -102,7 +102,7 @@ def play(language, say):
         wait_for(lambda: not window_id(game.pid, "^" + say["about"] + "$"), "the about dialog closed")
 
         # The statistics and the relaxed games' hall of fame, from the View menu.
-        for item, title in ((say["stats_item"], say["stats"]), (say["relaxed"], say["relaxed"])):
+        for item, title in ((say["stats_item"], say["stats"]), (say["relaxed_item"], say["relaxed"])):
             click(wait_for(lambda: nodes(app, "menu item", say["view"]), "the view menu")[0])
             click(wait_for(lambda: nodes(app, "menu item", item), item)[0])
             wait_for(lambda: window_id(game.pid, "^" + re.escape(title) + "$"), title)
@@ -148,10 +148,12 @@ def main():
     for language, say in (
         ("2", {"notice": "Notice", "hall": "Hall of Fame", "about": "About\\.\\.\\.", "about_item": "About...",
                "help": "Klunker – Help", "back": "Back", "name": "Player's name", "other": GERMAN_ONLY,
-               "view": "View", "stats_item": "Statistics...", "stats": "Statistics", "relaxed": "High scores (relaxed)"}),
+               "view": "View", "stats_item": "Statistics...", "stats": "Statistics", "relaxed_item": "Highscore (relaxed)",
+               "relaxed": "Hall of Fame (relaxed)"}),
         ("1", {"notice": "Hinweis", "hall": "Bestenliste", "about": "Über\\.\\.\\.", "about_item": "Über...",
                "help": "Klunker – Hilfe", "back": "Zurück", "name": "Spielername", "other": ENGLISH_ONLY,
-               "view": "Ansicht", "stats_item": "Statistik...", "stats": "Statistik", "relaxed": "Highscore (entspannt)"}),
+               "view": "Ansicht", "stats_item": "Statistik...", "stats": "Statistik", "relaxed_item": "Bestenliste (entspannt)",
+               "relaxed": "Bestenliste (entspannt)"}),
     ):
         for store in glob.glob(os.path.join(os.environ["HOME"], "**", "HKEY_CURRENT_USER.ini"), recursive=True):
             os.remove(store)  # a first start each time
