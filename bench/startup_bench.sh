@@ -6,10 +6,12 @@
 # language is preset; the median time and the resident memory a second after
 # the window appeared are printed per program, and last the line
 #   startup: klunker T1 ms, klunker-premium T2 ms, best peer P ms, ratio R x
+# and after it the floor: each edition against a bare Qt window of its size,
+#   floor: ours/bare R x (...)
 # (R: the slower edition over the quicker peer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -x build/bench/startup_probe ] && [ -x build/bin/klunker ] || ./scripts/setup.sh >/dev/null
+[ -x build/bench/startup_probe ] && [ -x build/bench/bare_window ] && [ -x build/bin/klunker ] || ./scripts/setup.sh >/dev/null
 missing=()
 for peer in swell-foop klickety; do [ -x "/usr/games/$peer" ] || missing+=("$peer"); done
 if [ ${#missing[@]} -gt 0 ]; then

@@ -22,7 +22,7 @@
 #include "game/basics/LanguageStart.h"
 #include "game/basics/LanguageTable.h"
 #include "game/services/OutsideLaunches.h"
-#include "game/basics/QtSoundOutput.h"
+#include "game/basics/SoundModule.h"
 #include "game/basics/Settings.h"
 #include "platform/MessageBox.h"
 #include "platform/ScreenPlace.h"
@@ -37,9 +37,9 @@ constexpr QColor WindowColour(82, 82, 82);
 constexpr QPoint PaintBoxPlace(32, 8);
 constexpr int QuestionCaption = 42;
 
-std::unique_ptr<SoundOutput> OrQtSound(std::unique_ptr<SoundOutput> output)
+std::unique_ptr<SoundOutput> OrRealSound(std::unique_ptr<SoundOutput> output)
 {
-    return output ? std::move(output) : std::make_unique<QtSoundOutput>();
+    return output ? std::move(output) : std::make_unique<ModuleSoundOutput>();
 }
 
 constexpr int LevelCompleteText = 33;
@@ -98,7 +98,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
       client_(new QWidget(this)),
       renderer_(edition, pictures_),
       effectPainter_(edition),
-      soundPlayer_(OrQtSound(std::move(services.soundOutput))),
+      soundPlayer_(OrRealSound(std::move(services.soundOutput))),
       gameSound_(soundPlayer_, ProgramFolder().toStdString()),
       highscore_(this, services.highscoreFiles.value_or(HighscoreFiles::ForThisProgram(QString::fromLatin1(edition.ProgramName))),
                  {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate}),

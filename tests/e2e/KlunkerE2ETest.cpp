@@ -210,6 +210,8 @@ TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
     QTemporaryDir installed;  // a folder of its own, not the build tree: the hall of fame goes to the player's data folder
     const QString program = installed.filePath(QStringLiteral("klunker-premium"));
     ASSERT_TRUE(QFile::copy(BinDir + QStringLiteral("/klunker-premium"), program));
+    ASSERT_TRUE(QFile::copy(BinDir + QStringLiteral("/klunker-sound.so"), installed.filePath(QStringLiteral("klunker-sound.so"))))
+        << "the sound module goes where the program goes";
     WriteSetting("sprache", "");
     QProcess game;
     game.start(program, {QStringLiteral("--seed"), QStringLiteral("99")});

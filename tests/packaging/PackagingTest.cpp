@@ -205,6 +205,7 @@ TEST(DebianPackage, HoldsEverythingNamesItsQtLibrariesAndPassesLintian)
     const QString files = RunProgram(QStringLiteral("dpkg-deb"), {QStringLiteral("-c"), deb}).out;
     EXPECT_FALSE(files.contains(QStringLiteral("./usr/bin/installer\n"))) << "a stub, not a program of the search path";
     for (const char* path : {"./usr/bin/klunker", "./usr/bin/klunker-premium", "./usr/lib/kobold/installer", "./usr/bin/kosp",
+                             "./usr/lib/klunker/klunker-sound.so",
                              "./usr/share/klunker/sounds/stein.wav", "./usr/share/klunker/help/klunker/hauptue.html",
                              "./usr/share/klunker/kobold-produkte.pdf",
                              "./usr/share/applications/de.kobold_software.klunker_premium.desktop",
