@@ -173,6 +173,8 @@ private:
     bool StoreSetting(const Setting& setting, std::uint32_t value);
     void TellNotStored(const std::string& reason);
     void SetUpAids();
+    // The developers' log window, made when first wanted.
+    TformDebug& formDebug();
     void ReportFieldError(const QString& text);
     // Play without sight of colour or mouse (TformMainAccess.cpp).
     void SetUpAccess();
@@ -207,7 +209,7 @@ private:
     kobold::widgets::TLabel90* label901_ = nullptr;
     QLabel* bannerNote_ = nullptr;
     CoverForm* cover_ = nullptr;
-    TformDebug formDebug_;
+    std::unique_ptr<TformDebug> formDebug_;  // made when first wanted: none of the first frame
     kobold::platform::RawKeyWatch bossWatch_;
     KeyboardCursor keyboard_;
     QImage boardImage_;

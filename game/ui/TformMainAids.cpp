@@ -29,6 +29,12 @@ QString FieldFilePath()
 }
 }  // namespace
 
+TformDebug& TformMain::formDebug()
+{
+    if (!formDebug_) formDebug_ = std::make_unique<TformDebug>();
+    return *formDebug_;
+}
+
 void TformMain::SetUpAids()
 {
     compitimer.setInterval(30);

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 
 #include "assets/Assets.h"
@@ -42,9 +43,10 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QString::fromLatin1(ThisEdition.ProgramName));
     QApplication::setDesktopFileName(QString::fromLatin1(ThisEdition.Look.DesktopId));
     klunker::InitAssets();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/dialogs/icon.png")));
     klunker::TformMain window(ThisEdition, options.seed.value_or(klunker::GameRandom::SeedFromClock()));
     window.FitFirstWindow();
     window.show();
+    // The icon is read once the window is up: the first frame does without it.
+    QTimer::singleShot(0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/dialogs/icon.png"))); });
     return QApplication::exec();
 }
