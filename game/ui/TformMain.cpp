@@ -201,7 +201,6 @@ void TformMain::RedrawPlayArea()
     pictures_.setScale(zoom_.factor());
     boardImage_ = paintBox1_->NewSurface();
     RebuildBoardImage();
-    pauseImage_ = paintBox1_->NewSurface();
     if (!pauseText_.isEmpty()) PaintPauseText();
     PaintBox1Paint();
 }
@@ -253,7 +252,6 @@ void TformMain::FirstShow()
     pictures_.setScale(zoom_.factor());
     highscore_.LoadHighscore();
     boardImage_ = paintBox1_->NewSurface();
-    pauseImage_ = paintBox1_->NewSurface();
     game_.ShowStartScreen();
     game_.ShowLevel();
     displayBar_.ShowTargetColumns(game_.vars().TargetColumns);
@@ -280,9 +278,11 @@ void TformMain::AfterFirstShow()
 }
 
 // Once, in the language of the start: it is not painted again on a switch.
+// Made after the first frame, which never shows it.
 void TformMain::PaintPauseText()
 {
     if (pauseText_.isEmpty()) pauseText_ = LangQString(PauseText);
+    pauseImage_ = paintBox1_->NewSurface();
     QPainter p(&pauseImage_);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(14);
@@ -302,6 +302,7 @@ void TformMain::ComposeFrame()
 
 void TformMain::PaintBox1Paint()
 {
+    if (game_.Paused() && pauseImage_.isNull()) PaintPauseText();
     if (game_.Paused()) paintBox1_->Show(pauseImage_);
     ComposeFrame();
 }
