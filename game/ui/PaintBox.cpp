@@ -1,6 +1,7 @@
 #include "game/ui/PaintBox.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 #include <QPainter>
 
 #include "game/ui/BoardAccessible.h"
@@ -79,12 +80,16 @@ void PaintBox::setZoom(qreal zoom)
     if (zoom == zoom_) return;
     zoom_ = zoom;
     composedFrom_ = 0;
-    surface_ = NewPicture(designSize_, zoom);
-    setFixedSize(surface_.size());  // one pixel of the picture is one of the screen
+    surface_ = NewSurface();
+    setFixedSize((QSizeF(designSize_) * zoom).toSize());
     update();
 }
 
-QImage PaintBox::NewSurface() const { return NewPicture(designSize_, zoom_); }
+// Painters do not draw below a ratio of 1: a smaller zoom keeps the designed
+// pixels and is shown scaled down smoothly.
+qreal PaintBox::pixelRatio() const { return std::max<qreal>(zoom_, 1.0); }
+
+QImage PaintBox::NewSurface() const { return NewPicture(designSize_, pixelRatio()); }
 
 QRect PaintBox::OnScreen(const QRect& designed) const
 {
@@ -95,8 +100,12 @@ QRect PaintBox::OnScreen(const QRect& designed) const
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    // The picture has the widget's pixels: copied one to one.
-    p.drawImage(event->rect(), surface_, event->rect());
+    if (surface_.size() == size()) {
+        p.drawImage(event->rect(), surface_, event->rect());  // the widget's pixels: copied one to one
+    } else {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRectF(rect()), surface_, QRectF(surface_.rect()));
+    }
     if (focusFrame_.isEmpty()) return;
     p.scale(zoom_, zoom_);  // the frame is placed in the designed coordinates
     // White inside black: seen on every stone and on the black ground.

@@ -44,11 +44,13 @@ public:
     int focusRow() const { return focusRow_; }
 
     // The window's zoom: the picture is drawn in its designed coordinates
-    // with `zoom` times the pixels (its device pixel ratio), so what is drawn
-    // at the zoom stays sharp; clicks come back in the designed coordinates.
-    // A new zoom starts with a black picture: the owner draws it again.
+    // with `zoom` times the pixels (its device pixel ratio, at least 1), so
+    // what is drawn at the zoom stays sharp; clicks come back in the designed
+    // coordinates. A new zoom starts with a black picture: the owner draws it
+    // again, with pixelRatio() times the pixels.
     void setZoom(qreal zoom);
     qreal zoom() const { return zoom_; }
+    qreal pixelRatio() const;
     QSize designSize() const { return designSize_; }
     // A black picture the size of the play area at the zoom.
     QImage NewSurface() const;

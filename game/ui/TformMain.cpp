@@ -198,7 +198,7 @@ void TformMain::resizeEvent(QResizeEvent* event)
 void TformMain::RedrawPlayArea()
 {
     if (boardImage_.isNull()) return;
-    pictures_.setScale(zoom_.factor());
+    pictures_.setScale(paintBox1_->pixelRatio());
     boardImage_ = paintBox1_->NewSurface();
     RebuildBoardImage();
     if (!pauseText_.isEmpty()) PaintPauseText();
@@ -249,7 +249,7 @@ void TformMain::FirstShow()
     menu_.RestoreChecks();
     gameSound_.soundOn = menu_.Checked(SoundOnSetting);
     pictures_.setSymbols(menu_.Checked(SymbolsSetting));
-    pictures_.setScale(zoom_.factor());
+    pictures_.setScale(paintBox1_->pixelRatio());
     highscore_.LoadHighscore();
     boardImage_ = paintBox1_->NewSurface();
     game_.ShowStartScreen();

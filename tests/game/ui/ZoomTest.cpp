@@ -97,6 +97,32 @@ TEST(ClientZoom, AZoomedBoardIsDrawnAtItsOwnPixels)
     }
 }
 
+// Below the design size the whole board is shown, scaled down: nothing of it
+// is cut off at the play area's edges.
+TEST(ClientZoom, ASmallerBoardShowsAllOfIt)
+{
+    WriteSetting("sprache", "1");
+    RecordingForm form(PremiumEdition, 5), design(PremiumEdition, 5);
+    form.ShowAtZoom(0.75);
+    for (RecordingForm* f : {&form, &design}) {
+        f->show();
+        QCoreApplication::processEvents();
+        f->ComposeFrame();
+    }
+    const QImage shown = form.PaintBox1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = design.PaintBox1()->Surface()
+                                .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(shown.size(), (QSizeF(form.PaintBox1()->designSize()) * 0.75).toSize());
+    int far = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y), b = expected.pixelColor(x, y);
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 48) ++far;
+        }
+    EXPECT_LT(far, shown.width() * shown.height() / 50) << "the shown board is the whole picture, scaled";
+}
+
 // The first window of the program fits the screen's free area with its frame.
 TEST(ClientZoom, TheFirstWindowFitsTheScreen)
 {
