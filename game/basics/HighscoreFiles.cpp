@@ -1,5 +1,6 @@
 #include "game/basics/HighscoreFiles.h"
 
+#include "game/basics/LanguageStart.h"
 #include "game/basics/LanguageTable.h"
 
 #include <QCoreApplication>
@@ -7,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <filesystem>
@@ -121,12 +121,7 @@ std::optional<QString> ReplaceHighscoreFile(const QString& path, HighscoreTable&
 
 std::string ShortDate()
 {
-    // The system's form when it speaks the game's language, else the language's usual one.
-    const QLocale system = QLocale::system();
-    const QLocale::Language language = CurrentLanguage() == LanguageEnglish ? QLocale::English : QLocale::German;
-    const QLocale locale = system.language() == language ? system
-                           : language == QLocale::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
-                                                          : QLocale(QLocale::German, QLocale::Germany);
+    const QLocale locale = PlayersLocale();
     QString format = locale.dateFormat(QLocale::ShortFormat);
     if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     QString date = locale.toString(QDate::currentDate(), format);

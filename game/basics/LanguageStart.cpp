@@ -28,6 +28,19 @@ int ProvisionalLanguage(const QLocale& system)
     return system.language() == QLocale::English ? LanguageEnglish : LanguageGerman;
 }
 
+QLocale LanguageLocale()
+{
+    return CurrentLanguage() == LanguageEnglish ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                : QLocale(QLocale::German, QLocale::Germany);
+}
+
+QLocale PlayersLocale()
+{
+    const QLocale system = QLocale::system();
+    const QLocale language = LanguageLocale();
+    return system.language() == language.language() ? system : language;
+}
+
 bool SwitchLanguage(int language, std::string* reason)
 {
     SetCurrentLanguage(language);

@@ -20,4 +20,11 @@ int ProvisionalLanguage(const QLocale& system = QLocale::system());
 // stored; false, with the reason, when it could not be stored.
 bool SwitchLanguage(int language, std::string* reason = nullptr);
 
+// The forms of the game's language: British English or German, whose numbers
+// are "17,280" and "17.280" as the game's displays show them.
+QLocale LanguageLocale();
+// The same, but the system's own where it speaks that language: dates in the
+// form the player is used to.
+QLocale PlayersLocale();
+
 }  // namespace klunker

@@ -1,11 +1,10 @@
 #include "game/dialogs/TformStatistik.h"
 
 #include <QHeaderView>
-#include <QLocale>
 
 #include "game/basics/GameTexts.h"
 #include "game/basics/LangQString.h"
-#include "game/basics/LanguageTable.h"
+#include "game/basics/LanguageStart.h"
 #include "platform/MessageBox.h"
 #include "widgets/DesignFont.h"
 
@@ -35,7 +34,7 @@ std::int64_t StatFigure(const ModeStatistics& s, int row)
 
 QString NumberInLanguage(std::int64_t n)
 {
-    return QLocale(CurrentLanguage() == LanguageEnglish ? QLocale::English : QLocale::German).toString(n);
+    return LanguageLocale().toString(n);
 }
 
 QString DailyScoreText(const std::optional<int>& score, const QString& none)

@@ -1,10 +1,10 @@
 #include "game/services/Statistics.h"
 
 #include <QDir>
-#include <QLocale>
 
 #include "game/basics/GameTexts.h"
 #include "game/basics/LangQString.h"
+#include "game/basics/LanguageStart.h"
 #include "game/core/DailyGame.h"
 #include "platform/MessageBox.h"
 
@@ -78,9 +78,8 @@ QString Statistics::DailyIntro() const
     const std::optional<int> counted = s.DailyScore(edition_, DayKeyOf(today));
     const QString todayText = counted ? GameTextOf(GameText::DailyPractice).arg(NumberInLanguage(*counted))
                                       : GameTextOf(GameText::DailyNotPlayed);
-    const QLocale locale(CurrentLanguage() == LanguageEnglish ? QLocale::English : QLocale::German);
     return GameTextOf(GameText::DailyIntro)
-        .arg(locale.toString(today, QLocale::LongFormat), QString::number(TodayNumber()), todayText,
+        .arg(PlayersLocale().toString(today, QLocale::LongFormat), QString::number(TodayNumber()), todayText,
              DailyScoreText(s.DailyScore(edition_, DayKeyOf(today.addDays(-1))), DailyNoneText()));
 }
 

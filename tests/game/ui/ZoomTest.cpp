@@ -18,6 +18,16 @@ using namespace klunker::test;
 
 namespace {
 
+// Two windows of one board, one of them at `factor`, both shown.
+void ShowPair(RecordingForm& design, RecordingForm& zoomed, qreal factor)
+{
+    zoomed.ShowAtZoom(factor);
+    for (RecordingForm* form : {&design, &zoomed}) {
+        form->show();
+        QCoreApplication::processEvents();
+    }
+}
+
 TEST(ClientZoom, TheFirstWindowIsTheRememberedZoomAsFarAsTheScreenTakesIt)
 {
     const QSize premium(1018, 431);
@@ -45,12 +55,9 @@ TEST(ClientZoom, AClickAtOneAndAHalfHitsTheSameCell)
 {
     WriteSetting("sprache", "1");
     RecordingForm design(StandardEdition, 11), zoomed(StandardEdition, 11);
-    zoomed.ShowAtZoom(1.5);
-    for (RecordingForm* form : {&design, &zoomed}) {
-        form->show();
-        QCoreApplication::processEvents();
-        form->StartPlaying();
-    }
+    ShowPair(design, zoomed, 1.5);
+    design.StartPlaying();
+    zoomed.StartPlaying();
     EXPECT_DOUBLE_EQ(zoomed.zoom(), 1.5);
     EXPECT_EQ(zoomed.PaintBox1()->size(), design.PaintBox1()->size() * 1.5);
     EXPECT_EQ(zoomed.PaintBox1()->designSize(), design.PaintBox1()->size());
@@ -73,11 +80,7 @@ TEST(ClientZoom, AZoomedBoardIsDrawnAtItsOwnPixels)
 {
     WriteSetting("sprache", "1");
     RecordingForm early(StandardEdition, 5), late(StandardEdition, 5);
-    early.ShowAtZoom(2.0);
-    for (RecordingForm* form : {&early, &late}) {
-        form->show();
-        QCoreApplication::processEvents();
-    }
+    ShowPair(late, early, 2.0);
     late.ShowAtZoom(2.0);
     QCoreApplication::processEvents();
     for (RecordingForm* form : {&early, &late}) {
@@ -103,12 +106,9 @@ TEST(ClientZoom, ASmallerBoardShowsAllOfIt)
 {
     WriteSetting("sprache", "1");
     RecordingForm form(PremiumEdition, 5), design(PremiumEdition, 5);
-    form.ShowAtZoom(0.75);
-    for (RecordingForm* f : {&form, &design}) {
-        f->show();
-        QCoreApplication::processEvents();
-        f->ComposeFrame();
-    }
+    ShowPair(design, form, 0.75);
+    design.ComposeFrame();
+    form.ComposeFrame();
     const QImage shown = form.PaintBox1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected = design.PaintBox1()->Surface()
                                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
