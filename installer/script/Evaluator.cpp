@@ -11,7 +11,6 @@
 #include "installer/script/Evaluator.h"
 
 #include <algorithm>
-#include <climits>
 #include <new>
 
 #include "installer/script/FastPaths.h"
@@ -44,24 +43,11 @@ void Evaluator::StepsUsedUp(const TNode& node)
 
 KEEP_APART std::int32_t Evaluator::ParseNumber(const TNode& node)
 {
-    const std::string& text = node.text;
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (negative) i = 1;
-    // The value decides, not the number of digits: leading zeros are fine.
-    // Past the range the value stays just beyond it, so it cannot overflow.
-    constexpr std::int64_t Beyond = std::int64_t{INT32_MAX} + 2;
-    std::int64_t value = 0;
-    bool valid = i < text.size();
-    for (; valid && i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') valid = false;
-        else value = std::min(Beyond, value * 10 + (text[i] - '0'));
-    }
-    if (negative) value = -value;
-    if (!valid || value < INT32_MIN || value > INT32_MAX) Raise("'" + text + "' ist keine g\xFC" "ltige Ganzzahl.");
-    node.cache = static_cast<std::int32_t>(value);
+    std::int32_t value = 0;
+    if (!NumberLiteralValue(node.text, value)) Raise("'" + node.text + "' ist keine g\xFC" "ltige Ganzzahl.");
+    node.cache = value;
     node.cacheTag = NumberCached;
-    return node.cache;
+    return value;
 }
 
 void Evaluator::EvalOrZero(const TNode* node, Frame& frame, Value& out)
@@ -124,7 +110,7 @@ bool Evaluator::Eval(const TNode* node, Frame& frame, Value& out)
     for (;;) {
         if (node->inner) node = node->inner;
         switch (node->kind) {
-        case tkNumber:
+        case tkNumber: out.SetInt(node->cacheTag == NumberCached ? node->cache : ParseNumber(*node)); return true;
         case tkIdent:
             if (ReadFast(*node, frame, out)) return true;
             return ReadSlow(*node, frame, out);
@@ -380,23 +366,6 @@ KEEP_APART bool Evaluator::EvaluateBlock(const TNode& node, Frame& frame, Value&
         EvalAtOnce(statement, frame, out);  // only the last value counts
     }
     return false;
-}
-
-// An assignment, compound assignment or step on ints done at once; false
-// when it is none of those or its fast path cannot decide.
-KOBOLD_HOT inline bool Evaluator::StatementFast(const TNode& node, Frame& frame)
-{
-    switch (node.kind) {
-    case tkAssign: return AssignFast(node, frame);
-    case tkIncrement:
-    case tkDecrement: return StepFast(node, frame);
-    case tkPlusAssign:
-    case tkMinusAssign:
-    case tkStarAssign:
-    case tkSlashAssign:
-    case tkPercentAssign: return CompoundFast(node, frame);
-    default: return false;
-    }
 }
 
 // A loop's body or step: an int statement done at once, anything else (or

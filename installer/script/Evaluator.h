@@ -163,7 +163,7 @@ private:
     void CompoundSlow(const TNode& node, Frame& frame);
     void StepSlow(const TNode& node, Frame& frame);
 
-    // The fast paths (FastPaths.h).
+    // The fast paths (FastPaths.h), chosen by the node's shape.
     // A number, or a plain name of a single variable.
     bool ReadFast(const TNode& node, Frame& frame, Value& out);
     // An array element whose index is a number or a plain int name, inside
@@ -171,19 +171,27 @@ private:
     bool ReadElementFast(const TNode& node, Frame& frame, Value& out);
     // A number, a single int variable or an element of an int array.
     bool ReadIntFast(const TNode& node, Frame& frame, std::int32_t& out);
+    bool IntNameFast(const TNode& node, Frame& frame, std::int32_t& out);
+    bool IntElementFast(const TNode& node, Frame& frame, std::int32_t& out);
     // A number or a single int variable.
     bool ReadPlainIntFast(const TNode& node, Frame& frame, std::int32_t& out);
     // A string literal or a single string variable, read where it is.
     const std::string* ReadStringFast(const TNode& node, Frame& frame);
     // An int read, or + - * / % of two.
     bool ArithmeticFast(const TNode& node, Frame& frame, std::int32_t& out);
+    template <std::int32_t Kind>
+    bool IntPairFast(const TNode& node, Frame& frame, std::int32_t& out);
     // A comparison of two ArithmeticFast values, or of two ReadStringFast texts.
     bool ConditionIntFast(const TNode* node, Frame& frame, bool& holds);
+    template <std::int32_t Kind>
+    bool CompareIntsFast(const TNode& node, Frame& frame, bool& holds);
     bool ConditionStringsFast(const TNode* node, Frame& frame, bool& holds);
     // Statements on int variables and int array elements.
     bool StatementFast(const TNode& node, Frame& frame);
     bool AssignFast(const TNode& node, Frame& frame);
+    template <std::int32_t Kind>
     bool CompoundFast(const TNode& node, Frame& frame);
+    template <std::int32_t Step>
     bool StepFast(const TNode& node, Frame& frame);
 
     VarList globals_;

@@ -15,12 +15,12 @@ namespace kobold::script {
 
 KOBOLD_HOT inline bool Evaluator::ReadFast(const TNode& node, Frame& frame, Value& out)
 {
-    if (node.kind == tkNumber) {
-        out.SetInt(node.cacheTag == NumberCached ? node.cache : ParseNumber(node));
-        return true;
+    switch (node.shape) {
+    case NodeShape::Number: out.SetInt(node.cache); return true;
+    case NodeShape::Element: return ReadElementFast(node, frame, out);
+    case NodeShape::Name: break;
+    default: return false;
     }
-    if (node.kind != tkIdent) return false;
-    if (node.child) return ReadElementFast(node, frame, out);
     const TVar* var = Lookup(frame, node);
     if (!var || var->isArray) return false;
     switch (var->type) {
@@ -30,22 +30,27 @@ KOBOLD_HOT inline bool Evaluator::ReadFast(const TNode& node, Frame& frame, Valu
     }
 }
 
-KOBOLD_HOT inline bool Evaluator::ReadPlainIntFast(const TNode& node, Frame& frame, std::int32_t& out)
+// A plain name's value when it is a single int.
+KOBOLD_HOT inline bool Evaluator::IntNameFast(const TNode& node, Frame& frame, std::int32_t& out)
 {
-    if (node.kind == tkNumber) {
-        out = node.cacheTag == NumberCached ? node.cache : ParseNumber(node);
-        return true;
-    }
-    if (node.kind != tkIdent || node.child) return false;
     const TVar* var = Lookup(frame, node);
     if (!var || var->isArray || var->type != tkInt) return false;
     out = var->single.i;
     return true;
 }
 
-KOBOLD_HOT inline bool Evaluator::ReadIntFast(const TNode& node, Frame& frame, std::int32_t& out)
+KOBOLD_HOT inline bool Evaluator::ReadPlainIntFast(const TNode& node, Frame& frame, std::int32_t& out)
 {
-    if (node.kind != tkIdent || !node.child) return ReadPlainIntFast(node, frame, out);
+    switch (node.shape) {
+    case NodeShape::Number: out = node.cache; return true;
+    case NodeShape::Name: return IntNameFast(node, frame, out);
+    default: return false;
+    }
+}
+
+// An element of an int array whose index is a number or a plain int name.
+KOBOLD_HOT inline bool Evaluator::IntElementFast(const TNode& node, Frame& frame, std::int32_t& out)
+{
     const TVar* var = Lookup(frame, node);
     std::int32_t index = 0;
     std::size_t at = 0;
@@ -56,16 +61,40 @@ KOBOLD_HOT inline bool Evaluator::ReadIntFast(const TNode& node, Frame& frame, s
     return true;
 }
 
+KOBOLD_HOT inline bool Evaluator::ReadIntFast(const TNode& node, Frame& frame, std::int32_t& out)
+{
+    switch (node.shape) {
+    case NodeShape::Number: out = node.cache; return true;
+    case NodeShape::Name: return IntNameFast(node, frame, out);
+    case NodeShape::Element: return IntElementFast(node, frame, out);
+    default: return false;
+    }
+}
+
+// An operator of the token kind `Kind` on two int reads; the operator is
+// known here, so its rule is all that is left of IntArithmetic.
+template <std::int32_t Kind>
+KOBOLD_HOT inline bool Evaluator::IntPairFast(const TNode& node, Frame& frame, std::int32_t& out)
+{
+    std::int32_t a = 0, b = 0;
+    if (!ReadIntFast(*node.child, frame, a) || !ReadIntFast(*node.child->next, frame, b)) return false;
+    out = IntArithmetic(Kind, a, b, node);
+    return true;
+}
+
 KOBOLD_HOT inline bool Evaluator::ArithmeticFast(const TNode& node, Frame& frame, std::int32_t& out)
 {
-    if (ReadIntFast(node, frame, out)) return true;
-    if (!IsArithmetic(node.kind)) return false;
-    std::int32_t a = 0, b = 0;
-    if (!node.child || !node.child->next || !ReadIntFast(*node.child, frame, a) ||
-        !ReadIntFast(*node.child->next, frame, b))
-        return false;
-    out = IntArithmetic(node.kind, a, b, node);
-    return true;
+    switch (node.shape) {
+    case NodeShape::Number: out = node.cache; return true;
+    case NodeShape::Name: return IntNameFast(node, frame, out);
+    case NodeShape::Element: return IntElementFast(node, frame, out);
+    case NodeShape::Plus: return IntPairFast<tkPlus>(node, frame, out);
+    case NodeShape::Minus: return IntPairFast<tkMinus>(node, frame, out);
+    case NodeShape::Times: return IntPairFast<tkStar>(node, frame, out);
+    case NodeShape::Divide: return IntPairFast<tkSlash>(node, frame, out);
+    case NodeShape::Remainder: return IntPairFast<tkPercent>(node, frame, out);
+    default: return false;
+    }
 }
 
 KOBOLD_HOT inline const std::string* Evaluator::ReadStringFast(const TNode& node, Frame& frame)
@@ -76,14 +105,28 @@ KOBOLD_HOT inline const std::string* Evaluator::ReadStringFast(const TNode& node
     return var && !var->isArray && var->type == tkString ? &var->single.s : nullptr;
 }
 
-KOBOLD_HOT inline bool Evaluator::ConditionIntFast(const TNode* node, Frame& frame, bool& holds)
+// A comparison of the token kind `Kind` on two ArithmeticFast values.
+template <std::int32_t Kind>
+KOBOLD_HOT inline bool Evaluator::CompareIntsFast(const TNode& node, Frame& frame, bool& holds)
 {
     std::int32_t a = 0, b = 0;
-    if (!node || !IsComparison(node->kind) || !node->child || !node->child->next ||
-        !ArithmeticFast(*node->child, frame, a) || !ArithmeticFast(*node->child->next, frame, b))
-        return false;
-    holds = CompareOrder(node->kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
+    if (!ArithmeticFast(*node.child, frame, a) || !ArithmeticFast(*node.child->next, frame, b)) return false;
+    holds = CompareOrder(Kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
     return true;
+}
+
+KOBOLD_HOT inline bool Evaluator::ConditionIntFast(const TNode* node, Frame& frame, bool& holds)
+{
+    if (!node) return false;
+    switch (node->shape) {
+    case NodeShape::Less: return CompareIntsFast<tkLess>(*node, frame, holds);
+    case NodeShape::Greater: return CompareIntsFast<tkGreater>(*node, frame, holds);
+    case NodeShape::NotEqual: return CompareIntsFast<tkNotEqual>(*node, frame, holds);
+    case NodeShape::Equal: return CompareIntsFast<tkEqual>(*node, frame, holds);
+    case NodeShape::LessEqual: return CompareIntsFast<tkLessEqual>(*node, frame, holds);
+    case NodeShape::GreaterEqual: return CompareIntsFast<tkGreaterEqual>(*node, frame, holds);
+    default: return false;
+    }
 }
 
 KOBOLD_HOT inline bool Evaluator::ConditionStringsFast(const TNode* node, Frame& frame, bool& holds)
@@ -101,7 +144,7 @@ KOBOLD_HOT inline bool Evaluator::AssignFast(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     std::int32_t value = 0;
-    if (!target || !target->next || !ArithmeticFast(*target->next, frame, value)) return false;
+    if (!target->next || !ArithmeticFast(*target->next, frame, value)) return false;
     TVar* var = Lookup(frame, *target);
     if (!var) return false;
     if (!target->child) {
@@ -122,25 +165,44 @@ KOBOLD_HOT inline bool Evaluator::AssignFast(const TNode& node, Frame& frame)
     return true;
 }
 
+template <std::int32_t Kind>
 KOBOLD_HOT inline bool Evaluator::CompoundFast(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
-    if (!target || target->child || !target->next) return false;
+    if (target->child || !target->next) return false;
     TVar* var = Lookup(frame, *target);
     std::int32_t value = 0;
     if (!var || var->isArray || var->type != tkInt || !ArithmeticFast(*target->next, frame, value)) return false;
-    var->single.i = IntArithmetic(node.kind, var->single.i, value, node);
+    var->single.i = IntArithmetic(Kind, var->single.i, value, node);
     return true;
 }
 
+template <std::int32_t Step>
 KOBOLD_HOT inline bool Evaluator::StepFast(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
-    if (!target || target->child) return false;
+    if (target->child) return false;
     TVar* var = Lookup(frame, *target);
     if (!var || var->isArray || var->type != tkInt) return false;
-    var->single.i = IntArithmetic(tkPlus, var->single.i, node.kind == tkIncrement ? 1 : -1, node);
+    var->single.i = IntArithmetic(tkPlus, var->single.i, Step, node);
     return true;
+}
+
+// An assignment, compound assignment or step on ints done at once; false
+// when it is none of those or its fast path cannot decide.
+KOBOLD_HOT inline bool Evaluator::StatementFast(const TNode& node, Frame& frame)
+{
+    switch (node.shape) {
+    case NodeShape::Assign: return AssignFast(node, frame);
+    case NodeShape::Increment: return StepFast<1>(node, frame);
+    case NodeShape::Decrement: return StepFast<-1>(node, frame);
+    case NodeShape::PlusAssign: return CompoundFast<tkPlusAssign>(node, frame);
+    case NodeShape::MinusAssign: return CompoundFast<tkMinusAssign>(node, frame);
+    case NodeShape::TimesAssign: return CompoundFast<tkStarAssign>(node, frame);
+    case NodeShape::DivideAssign: return CompoundFast<tkSlashAssign>(node, frame);
+    case NodeShape::RemainderAssign: return CompoundFast<tkPercentAssign>(node, frame);
+    default: return false;
+    }
 }
 
 }  // namespace kobold::script

@@ -91,6 +91,7 @@ void LayOutFunction(TFuncEntry& entry)
     declarations([&places](const TNode& name) { places.Of(CutString(name.text)); });
     Walk(entry.node, [&entry, &places](const TNode& node) {
         MarkInner(node);
+        ShapeNode(node);
         if (node.kind != tkIdent) return;
         node.owner = entry.node;
         node.slot = places.Find(node.text);

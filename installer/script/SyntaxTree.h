@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "installer/script/NodeShape.h"
+
 namespace kobold::script {
 
 struct TVar;
@@ -35,6 +37,8 @@ struct TNode {
     // For a block of one statement or a return of a value inside a function:
     // the node its evaluation comes down to, past any such wrappers.
     mutable const TNode* inner = nullptr;
+    // What the fast paths of evaluation found the node to be.
+    mutable NodeShape shape = NodeShape::Unknown;
 };
 
 // Owns every node of a syntax tree. Nodes are released all at once with the
