@@ -368,13 +368,21 @@ KEEP_APART bool Evaluator::EvaluateBlock(const TNode& node, Frame& frame, Value&
     return false;
 }
 
-// A loop's body or step: an int statement done at once, anything else (or
-// one the fast paths cannot decide) through Eval. Eval would count one level
-// deeper, so at the limit it goes there to fail.
-KOBOLD_HOT inline bool Evaluator::LoopStatement(const TNode* node, Frame& frame, Value& out)
+// A loop's body or step: an int statement done at once (`atOnce`, see
+// AtOnce), anything else (or one the fast paths cannot decide) through Eval.
+KOBOLD_HOT inline bool Evaluator::LoopStatement(const TNode* node, const TNode* atOnce, Frame& frame, Value& out)
 {
-    if (node && depth_ < MaxDepth && StatementFast(node->inner ? *node->inner : *node, frame)) return false;
+    if (atOnce && StatementFast(*atOnce, frame)) return false;
     return Eval(node, frame, out);
+}
+
+// What a loop's body or step comes down to, past wrappers, decided once per
+// loop: none where Eval must go, which counts one level deeper and so at the
+// limit is where it fails. The depth is the same in every round.
+const TNode* Evaluator::AtOnce(const TNode* node) const
+{
+    if (!node || depth_ >= MaxDepth) return nullptr;
+    return node->inner ? node->inner : node;
 }
 
 // An assignment, compound assignment or step: on ints at once, else the
@@ -402,17 +410,19 @@ KEEP_APART bool Evaluator::EvaluateLoop(const TNode& node, Frame& frame, Value& 
     bool hasValue = false;
     if (node.kind == tkWhile) {
         const TNode* body = first ? first->next : nullptr;
+        const TNode* bodyAtOnce = AtOnce(body);
         while (Condition(first, frame)) {
             Step(node);
-            hasValue = LoopStatement(body, frame, out);
+            hasValue = LoopStatement(body, bodyAtOnce, frame, out);
         }
         return hasValue;
     }
     if (node.kind == tkDo) {
         const TNode* condition = first ? first->next : nullptr;
+        const TNode* bodyAtOnce = AtOnce(first);
         do {
             Step(node);
-            hasValue = LoopStatement(first, frame, out);
+            hasValue = LoopStatement(first, bodyAtOnce, frame, out);
         } while (Condition(condition, frame));
         return hasValue;
     }
@@ -421,10 +431,12 @@ KEEP_APART bool Evaluator::EvaluateLoop(const TNode& node, Frame& frame, Value& 
     const TNode* step = condition ? condition->next : nullptr;
     const TNode* body = step ? step->next : nullptr;
     Eval(first, frame, out);
+    const TNode* bodyAtOnce = AtOnce(body);
+    const TNode* stepAtOnce = AtOnce(step);
     while (Condition(condition, frame)) {
         Step(node);
-        LoopStatement(body, frame, out);
-        LoopStatement(step, frame, out);
+        LoopStatement(body, bodyAtOnce, frame, out);
+        LoopStatement(step, stepAtOnce, frame, out);
     }
     return false;
 }

@@ -146,7 +146,8 @@ private:
     void Operand(const TNode* node, Frame& frame, Value& out);
     bool EvaluateBlock(const TNode& node, Frame& frame, Value& out);
     bool EvaluateLoop(const TNode& node, Frame& frame, Value& out);
-    bool LoopStatement(const TNode* node, Frame& frame, Value& out);
+    bool LoopStatement(const TNode* node, const TNode* atOnce, Frame& frame, Value& out);
+    const TNode* AtOnce(const TNode* node) const;
     void Statement(const TNode& node, Frame& frame);
     bool Condition(const TNode* node, Frame& frame);
     // A name's index: -1 without one.
@@ -179,11 +180,11 @@ private:
     const std::string* ReadStringFast(const TNode& node, Frame& frame);
     // An int read, or + - * / % of two.
     bool ArithmeticFast(const TNode& node, Frame& frame, std::int32_t& out);
-    template <std::int32_t Kind>
+    template <std::int32_t Kind, bool NumberRight>
     bool IntPairFast(const TNode& node, Frame& frame, std::int32_t& out);
     // A comparison of two ArithmeticFast values, or of two ReadStringFast texts.
     bool ConditionIntFast(const TNode* node, Frame& frame, bool& holds);
-    template <std::int32_t Kind>
+    template <std::int32_t Kind, bool NumberRight>
     bool CompareIntsFast(const TNode& node, Frame& frame, bool& holds);
     bool ConditionStringsFast(const TNode* node, Frame& frame, bool& holds);
     // Statements on int variables and int array elements.

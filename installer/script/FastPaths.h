@@ -71,13 +71,16 @@ KOBOLD_HOT inline bool Evaluator::ReadIntFast(const TNode& node, Frame& frame, s
     }
 }
 
-// An operator of the token kind `Kind` on two int reads; the operator is
-// known here, so its rule is all that is left of IntArithmetic.
-template <std::int32_t Kind>
+// An operator of the token kind `Kind` on two int reads (the right one a
+// number literal's value when `NumberRight`); the operator is known here, so
+// its rule is all that is left of IntArithmetic.
+template <std::int32_t Kind, bool NumberRight>
 KOBOLD_HOT inline bool Evaluator::IntPairFast(const TNode& node, Frame& frame, std::int32_t& out)
 {
     std::int32_t a = 0, b = 0;
-    if (!ReadIntFast(*node.child, frame, a) || !ReadIntFast(*node.child->next, frame, b)) return false;
+    if (!ReadIntFast(*node.child, frame, a)) return false;
+    if constexpr (NumberRight) b = node.child->next->cache;
+    else if (!ReadIntFast(*node.child->next, frame, b)) return false;
     out = IntArithmetic(Kind, a, b, node);
     return true;
 }
@@ -88,11 +91,16 @@ KOBOLD_HOT inline bool Evaluator::ArithmeticFast(const TNode& node, Frame& frame
     case NodeShape::Number: out = node.cache; return true;
     case NodeShape::Name: return IntNameFast(node, frame, out);
     case NodeShape::Element: return IntElementFast(node, frame, out);
-    case NodeShape::Plus: return IntPairFast<tkPlus>(node, frame, out);
-    case NodeShape::Minus: return IntPairFast<tkMinus>(node, frame, out);
-    case NodeShape::Times: return IntPairFast<tkStar>(node, frame, out);
-    case NodeShape::Divide: return IntPairFast<tkSlash>(node, frame, out);
-    case NodeShape::Remainder: return IntPairFast<tkPercent>(node, frame, out);
+    case NodeShape::Plus: return IntPairFast<tkPlus, false>(node, frame, out);
+    case NodeShape::Minus: return IntPairFast<tkMinus, false>(node, frame, out);
+    case NodeShape::Times: return IntPairFast<tkStar, false>(node, frame, out);
+    case NodeShape::Divide: return IntPairFast<tkSlash, false>(node, frame, out);
+    case NodeShape::Remainder: return IntPairFast<tkPercent, false>(node, frame, out);
+    case NodeShape::PlusNumber: return IntPairFast<tkPlus, true>(node, frame, out);
+    case NodeShape::MinusNumber: return IntPairFast<tkMinus, true>(node, frame, out);
+    case NodeShape::TimesNumber: return IntPairFast<tkStar, true>(node, frame, out);
+    case NodeShape::DivideNumber: return IntPairFast<tkSlash, true>(node, frame, out);
+    case NodeShape::RemainderNumber: return IntPairFast<tkPercent, true>(node, frame, out);
     default: return false;
     }
 }
@@ -105,12 +113,15 @@ KOBOLD_HOT inline const std::string* Evaluator::ReadStringFast(const TNode& node
     return var && !var->isArray && var->type == tkString ? &var->single.s : nullptr;
 }
 
-// A comparison of the token kind `Kind` on two ArithmeticFast values.
-template <std::int32_t Kind>
+// A comparison of the token kind `Kind` on two ArithmeticFast values (the
+// right one a number literal's when `NumberRight`).
+template <std::int32_t Kind, bool NumberRight>
 KOBOLD_HOT inline bool Evaluator::CompareIntsFast(const TNode& node, Frame& frame, bool& holds)
 {
     std::int32_t a = 0, b = 0;
-    if (!ArithmeticFast(*node.child, frame, a) || !ArithmeticFast(*node.child->next, frame, b)) return false;
+    if (!ArithmeticFast(*node.child, frame, a)) return false;
+    if constexpr (NumberRight) b = node.child->next->cache;
+    else if (!ArithmeticFast(*node.child->next, frame, b)) return false;
     holds = CompareOrder(Kind, a < b ? -1 : (a > b ? 1 : 0)) != 0;
     return true;
 }
@@ -119,12 +130,18 @@ KOBOLD_HOT inline bool Evaluator::ConditionIntFast(const TNode* node, Frame& fra
 {
     if (!node) return false;
     switch (node->shape) {
-    case NodeShape::Less: return CompareIntsFast<tkLess>(*node, frame, holds);
-    case NodeShape::Greater: return CompareIntsFast<tkGreater>(*node, frame, holds);
-    case NodeShape::NotEqual: return CompareIntsFast<tkNotEqual>(*node, frame, holds);
-    case NodeShape::Equal: return CompareIntsFast<tkEqual>(*node, frame, holds);
-    case NodeShape::LessEqual: return CompareIntsFast<tkLessEqual>(*node, frame, holds);
-    case NodeShape::GreaterEqual: return CompareIntsFast<tkGreaterEqual>(*node, frame, holds);
+    case NodeShape::Less: return CompareIntsFast<tkLess, false>(*node, frame, holds);
+    case NodeShape::Greater: return CompareIntsFast<tkGreater, false>(*node, frame, holds);
+    case NodeShape::NotEqual: return CompareIntsFast<tkNotEqual, false>(*node, frame, holds);
+    case NodeShape::Equal: return CompareIntsFast<tkEqual, false>(*node, frame, holds);
+    case NodeShape::LessEqual: return CompareIntsFast<tkLessEqual, false>(*node, frame, holds);
+    case NodeShape::GreaterEqual: return CompareIntsFast<tkGreaterEqual, false>(*node, frame, holds);
+    case NodeShape::LessNumber: return CompareIntsFast<tkLess, true>(*node, frame, holds);
+    case NodeShape::GreaterNumber: return CompareIntsFast<tkGreater, true>(*node, frame, holds);
+    case NodeShape::NotEqualNumber: return CompareIntsFast<tkNotEqual, true>(*node, frame, holds);
+    case NodeShape::EqualNumber: return CompareIntsFast<tkEqual, true>(*node, frame, holds);
+    case NodeShape::LessEqualNumber: return CompareIntsFast<tkLessEqual, true>(*node, frame, holds);
+    case NodeShape::GreaterEqualNumber: return CompareIntsFast<tkGreaterEqual, true>(*node, frame, holds);
     default: return false;
     }
 }
@@ -144,7 +161,7 @@ KOBOLD_HOT inline bool Evaluator::AssignFast(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
     std::int32_t value = 0;
-    if (!target->next || !ArithmeticFast(*target->next, frame, value)) return false;
+    if (!ArithmeticFast(*target->next, frame, value)) return false;
     TVar* var = Lookup(frame, *target);
     if (!var) return false;
     if (!target->child) {
@@ -169,7 +186,6 @@ template <std::int32_t Kind>
 KOBOLD_HOT inline bool Evaluator::CompoundFast(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
-    if (target->child || !target->next) return false;
     TVar* var = Lookup(frame, *target);
     std::int32_t value = 0;
     if (!var || var->isArray || var->type != tkInt || !ArithmeticFast(*target->next, frame, value)) return false;
@@ -181,7 +197,6 @@ template <std::int32_t Step>
 KOBOLD_HOT inline bool Evaluator::StepFast(const TNode& node, Frame& frame)
 {
     const TNode* target = node.child;
-    if (target->child) return false;
     TVar* var = Lookup(frame, *target);
     if (!var || var->isArray || var->type != tkInt) return false;
     var->single.i = IntArithmetic(tkPlus, var->single.i, Step, node);

@@ -11,20 +11,22 @@ namespace kobold::script {
 
 namespace {
 
-NodeShape OperatorShape(std::int32_t kind)
+// An operator with two operands; `numberRight` when the right one is a
+// number literal.
+NodeShape OperatorShape(std::int32_t kind, bool numberRight)
 {
     switch (kind) {
-    case tkPlus: return NodeShape::Plus;
-    case tkMinus: return NodeShape::Minus;
-    case tkStar: return NodeShape::Times;
-    case tkSlash: return NodeShape::Divide;
-    case tkPercent: return NodeShape::Remainder;
-    case tkLess: return NodeShape::Less;
-    case tkGreater: return NodeShape::Greater;
-    case tkNotEqual: return NodeShape::NotEqual;
-    case tkEqual: return NodeShape::Equal;
-    case tkLessEqual: return NodeShape::LessEqual;
-    case tkGreaterEqual: return NodeShape::GreaterEqual;
+    case tkPlus: return numberRight ? NodeShape::PlusNumber : NodeShape::Plus;
+    case tkMinus: return numberRight ? NodeShape::MinusNumber : NodeShape::Minus;
+    case tkStar: return numberRight ? NodeShape::TimesNumber : NodeShape::Times;
+    case tkSlash: return numberRight ? NodeShape::DivideNumber : NodeShape::Divide;
+    case tkPercent: return numberRight ? NodeShape::RemainderNumber : NodeShape::Remainder;
+    case tkLess: return numberRight ? NodeShape::LessNumber : NodeShape::Less;
+    case tkGreater: return numberRight ? NodeShape::GreaterNumber : NodeShape::Greater;
+    case tkNotEqual: return numberRight ? NodeShape::NotEqualNumber : NodeShape::NotEqual;
+    case tkEqual: return numberRight ? NodeShape::EqualNumber : NodeShape::Equal;
+    case tkLessEqual: return numberRight ? NodeShape::LessEqualNumber : NodeShape::LessEqual;
+    case tkGreaterEqual: return numberRight ? NodeShape::GreaterEqualNumber : NodeShape::GreaterEqual;
     default: return NodeShape::Other;
     }
 }
@@ -44,14 +46,26 @@ NodeShape StatementShape(std::int32_t kind)
     }
 }
 
+bool IsNumber(const TNode* node)
+{
+    std::int32_t value = 0;
+    return node && node->kind == tkNumber && NumberLiteralValue(node->text, value);
+}
+
 // The shape of any node but a number literal.
 NodeShape SyntacticShape(const TNode& node)
 {
-    if (node.kind == tkIdent) return node.child ? NodeShape::Element : NodeShape::Name;
+    const TNode* target = node.child;
+    if (node.kind == tkIdent) return target ? NodeShape::Element : NodeShape::Name;
+    if (node.kind == tkAssign) return target && target->next ? NodeShape::Assign : NodeShape::Other;
     const NodeShape statement = StatementShape(node.kind);
-    if (statement != NodeShape::Other) return node.child ? statement : NodeShape::Other;
+    if (statement != NodeShape::Other) {
+        const bool plainTarget = target && !target->child;
+        const bool step = statement == NodeShape::Increment || statement == NodeShape::Decrement;
+        return plainTarget && (step || target->next) ? statement : NodeShape::Other;
+    }
     // An operator missing an operand is left to the general rules.
-    return node.child && node.child->next ? OperatorShape(node.kind) : NodeShape::Other;
+    return node.child && node.child->next ? OperatorShape(node.kind, IsNumber(node.child->next)) : NodeShape::Other;
 }
 
 }  // namespace

@@ -30,7 +30,21 @@ enum class NodeShape : std::uint8_t {
     Equal,
     LessEqual,
     GreaterEqual,
-    // the statements on a target (its first child)
+    // the same operators whose right operand is a number literal: its value
+    // is at hand without a jump of its own
+    PlusNumber,
+    MinusNumber,
+    TimesNumber,
+    DivideNumber,
+    RemainderNumber,
+    LessNumber,
+    GreaterNumber,
+    NotEqualNumber,
+    EqualNumber,
+    LessEqualNumber,
+    GreaterEqualNumber,
+    // the statements on a target (its first child): an assignment with a
+    // value, a compound assignment or step on a name without an index
     Assign,
     PlusAssign,
     MinusAssign,
