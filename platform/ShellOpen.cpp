@@ -1,6 +1,5 @@
 #include "platform/ShellOpen.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -37,7 +36,10 @@ bool ShellOpen(const QString& target, const QString& parameters, const QString& 
     if (file.isFile() && file.isExecutable())
         return QProcess::startDetached(file.absoluteFilePath(), QProcess::splitCommand(parameters), folder);
     const QUrl url = file.exists() ? QUrl::fromLocalFile(file.absoluteFilePath()) : QUrl::fromUserInput(target);
-    return url.isValid() && HasDesktopHandler(url) && QDesktopServices::openUrl(url);
+    // The desktop's opener, as the toolkit would start it; the console has no toolkit.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    return url.isValid() && !opener.isEmpty() && HasDesktopHandler(url) &&
+           QProcess::startDetached(opener, {QString::fromUtf8(url.toEncoded())});
 }
 
 }  // namespace kobold::platform

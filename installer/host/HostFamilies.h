@@ -51,12 +51,13 @@ struct HostContext {
 void AddValueFunctions(HostFunctionSet& set, HostContext& context);
 // Queries of the package tree: getStringFromXML, getFileSizeFromXML, getTokenNumber.
 void AddPackageFunctions(HostFunctionSet& set, HostContext& context);
-// Windows and controls built by the script.
-void AddWindowFunctions(HostFunctionSet& set, HostContext& context);
 // Files, folders, settings, shortcuts, programs and the uninstall data.
 void AddSystemFunctions(HostFunctionSet& set, HostContext& context);
 
-void AddFamily(HostFamily family, HostFunctionSet& set, HostContext& context);
+// Adds a family's functions; the window family lives in a library of its own
+// (WindowFamily.h) and comes as `windows`. Asked for without it: a logic error.
+using FamilyAdder = void (*)(HostFunctionSet& set, HostContext& context);
+void AddFamily(HostFamily family, HostFunctionSet& set, HostContext& context, FamilyAdder windows);
 
 // A handler's value, made in the place the interpreter takes it from.
 using Result = std::optional<script::TVar>;

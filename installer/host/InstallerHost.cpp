@@ -6,10 +6,11 @@ namespace kobold::host {
 
 using namespace kobold::script;
 
-InstallerHost::InstallerHost(const package::TXML& package, HostUi& ui, std::initializer_list<HostFamily> families)
+InstallerHost::InstallerHost(const package::TXML& package, HostUi& ui, std::initializer_list<HostFamily> families,
+                             FamilyAdder windows)
     : ui_(ui), context_{package, ui, uninstallData_, controls_, random_}
 {
-    for (const HostFamily family : families) AddFamily(family, functions_, context_);
+    for (const HostFamily family : families) AddFamily(family, functions_, context_, windows);
 }
 
 void InstallerHost::Attach(TCInterpreterEx& interpreter)

@@ -19,9 +19,9 @@ namespace kobold::host {
 // carries out the calls, found by the number the interpreter gives.
 class InstallerHost {
 public:
-    InstallerHost(const package::TXML& package, HostUi& ui,
-                  std::initializer_list<HostFamily> families = {HostFamily::Values, HostFamily::Package,
-                                                                HostFamily::Windows, HostFamily::System});
+    // `windows` adds the window family (WindowFamily.h) where `families` has it.
+    InstallerHost(const package::TXML& package, HostUi& ui, std::initializer_list<HostFamily> families,
+                  FamilyAdder windows = nullptr);
     InstallerHost(const InstallerHost&) = delete;
     InstallerHost& operator=(const InstallerHost&) = delete;
 

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/QtLanguage.h"
-#include "widgets/THyperLink.h"
 
 namespace kobold::host {
 
@@ -51,15 +50,25 @@ InstallerLanguage& Current()
     static InstallerLanguage language = InstallerLanguage::German;
     return language;
 }
+
+using Follower = void (*)(InstallerLanguage);
+Follower& LanguageFollower()
+{
+    static Follower follower = nullptr;
+    return follower;
+}
 }  // namespace
+
+void SetLanguageFollower(void (*follower)(InstallerLanguage language))
+{
+    LanguageFollower() = follower;
+    if (follower) follower(Current());
+}
 
 void SetInstallerLanguage(InstallerLanguage language)
 {
     Current() = language;
-    const bool english = language == InstallerLanguage::English;
-    widgets::THyperLink::SetNoBrowserTexts(english ? QStringLiteral("Error!") : QStringLiteral("Fehler!"),
-                                           english ? QStringLiteral("Could not find a web browser!")
-                                                   : QStringLiteral("Konnte keinen Internet-Browser finden!"));
+    if (LanguageFollower()) LanguageFollower()(language);
     platform::UseQtTranslations(language == InstallerLanguage::English ? platform::QtLanguage::English : platform::QtLanguage::German);
 }
 

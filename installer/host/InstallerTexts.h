@@ -34,6 +34,10 @@ enum class InstallerLanguage { German = 1, English = 2 };
 
 void SetInstallerLanguage(InstallerLanguage language);
 InstallerLanguage CurrentInstallerLanguage();
+// Told every language set from now on, and the current one at once: texts
+// of the toolkit's widgets that the window family shows follow it. One
+// follower; none (the console) by default.
+void SetLanguageFollower(void (*follower)(InstallerLanguage language));
 
 // The text in the language chosen last.
 QString Said(InstallerText text);

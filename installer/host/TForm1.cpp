@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "installer/host/InstallerTexts.h"
+#include "installer/host/WindowFamily.h"
 #include "installer/package/PackageName.h"
 #include "installer/package/ScriptText.h"
 #include "platform/MessageBox.h"
@@ -108,7 +109,9 @@ bool TForm1::FormCreate()
         return false;
     }
     if (!ReportStartFailure(program_.Parse(lines))) return false;
-    host_ = std::make_unique<InstallerHost>(XML1, ui_);  // holds UninstallData with its header
+    host_ = std::make_unique<InstallerHost>(
+        XML1, ui_, std::initializer_list<HostFamily>{HostFamily::Values, HostFamily::Package, HostFamily::Windows, HostFamily::System},
+        AddWindowFunctions);  // holds UninstallData with its header
     host_->Attach(program_.interpreter());
     host_->SetOptions(options_);
     if (QString why; !host_->OpenLog(why)) {

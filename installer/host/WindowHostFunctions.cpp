@@ -10,7 +10,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "installer/host/HostFamilies.h"
+#include "installer/host/WindowFamily.h"
 #include "installer/host/InstallerTexts.h"
 #include "platform/Text1252.h"
 #include "installer/host/windows/ScriptWindows.h"
@@ -222,8 +222,20 @@ void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
 
 void AddControlFunctions(HostFunctionSet& set, const std::shared_ptr<ScriptWindows>& windows);
 
+namespace {
+// The box a link shows when no browser opens it speaks the script's language.
+void LinkTextsFollow(InstallerLanguage language)
+{
+    const bool english = language == InstallerLanguage::English;
+    widgets::THyperLink::SetNoBrowserTexts(english ? QStringLiteral("Error!") : QStringLiteral("Fehler!"),
+                                           english ? QStringLiteral("Could not find a web browser!")
+                                                   : QStringLiteral("Konnte keinen Internet-Browser finden!"));
+}
+}  // namespace
+
 void AddWindowFunctions(HostFunctionSet& set, HostContext& context)
 {
+    SetLanguageFollower(&LinkTextsFollow);
     const auto windows = std::make_shared<ScriptWindows>(context);
     context.keepAlive = [weak = std::weak_ptr<ScriptWindows>(windows)] {
         if (const auto alive = weak.lock()) alive->KeepAlive();

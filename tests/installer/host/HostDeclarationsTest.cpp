@@ -5,6 +5,7 @@
 
 #include "installer/host/HostFunctionTable.h"
 #include "installer/host/InstallerHost.h"
+#include "installer/host/WindowFamily.h"
 #include "installer/package/PackageBitmap.h"
 #include "installer/script/TCInterpreterEx.h"
 #include "tests/installer/host/PackageBytes.h"
@@ -68,7 +69,8 @@ TEST(HostFamilies, TheInstallerHasExactlyOneHandlerForEveryDeclaredFunction)
 {
     kobold::package::TXML empty;
     SilentUi ui;
-    InstallerHost installer(empty, ui);  // a second handler for a name would throw here
+    InstallerHost installer(empty, ui, {HostFamily::Values, HostFamily::Package, HostFamily::Windows, HostFamily::System},
+                            kobold::host::AddWindowFunctions);  // a second handler for a name would throw here
     const int declared = static_cast<int>(HostFunctions().size());
     ASSERT_EQ(installer.functions().size(), declared);
     for (int i = 0; i < declared; ++i) EXPECT_NE(installer.functions().Find(i), nullptr) << HostFunctions()[i].name;
@@ -88,7 +90,7 @@ TEST(HostFamilies, EachFamilyHandlesTheFunctionsTheTableGivesIt)
     kobold::package::TXML empty;
     SilentUi ui;
     for (const HostFamily family : {HostFamily::Values, HostFamily::Package, HostFamily::Windows, HostFamily::System}) {
-        InstallerHost host(empty, ui, {family});
+        InstallerHost host(empty, ui, {family}, kobold::host::AddWindowFunctions);
         for (std::size_t i = 0; i < HostFunctions().size(); ++i)
             EXPECT_EQ(host.functions().Find(static_cast<int>(i)) != nullptr, HostFunctions()[i].family == family)
                 << HostFunctions()[i].name;

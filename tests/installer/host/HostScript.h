@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "installer/host/InstallerHost.h"
+#include "installer/host/WindowFamily.h"
 #include "installer/host/windows/ScriptWidgets.h"
 #include "installer/script/ScriptProgram.h"
 
@@ -34,7 +35,8 @@ struct HostScript {
     QuietUi ui;
     package::TXML package;
     script::ScriptProgram program{ui};
-    InstallerHost host{package, ui};
+    InstallerHost host{package, ui, {HostFamily::Values, HostFamily::Package, HostFamily::Windows, HostFamily::System},
+                       AddWindowFunctions};
     script::ScriptResult result;
 };
 
