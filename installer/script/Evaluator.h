@@ -180,8 +180,7 @@ private:
     const std::string* ReadStringFast(const TNode& node, Frame& frame);
     // An int read, or + - * / % of two.
     bool ArithmeticFast(const TNode& node, Frame& frame, std::int32_t& out);
-    template <std::int32_t Kind, bool NumberRight>
-    bool IntPairFast(const TNode& node, Frame& frame, std::int32_t& out);
+    bool IntOperationFast(const TNode& node, Frame& frame, std::int32_t& out);
     // A comparison of two ArithmeticFast values, or of two ReadStringFast texts.
     bool ConditionIntFast(const TNode* node, Frame& frame, bool& holds);
     template <std::int32_t Kind, bool NumberRight>

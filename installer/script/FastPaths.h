@@ -71,18 +71,26 @@ KOBOLD_HOT inline bool Evaluator::ReadIntFast(const TNode& node, Frame& frame, s
     }
 }
 
-// An operator of the token kind `Kind` on two int reads (the right one a
-// number literal's value when `NumberRight`); the operator is known here, so
-// its rule is all that is left of IntArithmetic.
-template <std::int32_t Kind, bool NumberRight>
-KOBOLD_HOT inline bool Evaluator::IntPairFast(const TNode& node, Frame& frame, std::int32_t& out)
+// + - * / % of two int reads (the right one a number literal's value for
+// the ...Number shapes). The operands are read before the operator is
+// chosen, so each read is inlined once.
+KOBOLD_HOT inline bool Evaluator::IntOperationFast(const TNode& node, Frame& frame, std::int32_t& out)
 {
     std::int32_t a = 0, b = 0;
     if (!ReadIntFast(*node.child, frame, a)) return false;
-    if constexpr (NumberRight) b = node.child->next->cache;
+    if (NumberOnTheRight(node.shape)) b = node.child->next->cache;
     else if (!ReadIntFast(*node.child->next, frame, b)) return false;
-    out = IntArithmetic(Kind, a, b, node);
-    return true;
+    switch (node.shape) {
+    case NodeShape::Plus:
+    case NodeShape::PlusNumber: out = IntArithmetic(tkPlus, a, b, node); return true;
+    case NodeShape::Minus:
+    case NodeShape::MinusNumber: out = IntArithmetic(tkMinus, a, b, node); return true;
+    case NodeShape::Times:
+    case NodeShape::TimesNumber: out = IntArithmetic(tkStar, a, b, node); return true;
+    case NodeShape::Divide:
+    case NodeShape::DivideNumber: out = IntArithmetic(tkSlash, a, b, node); return true;
+    default: out = IntArithmetic(tkPercent, a, b, node); return true;
+    }
 }
 
 KOBOLD_HOT inline bool Evaluator::ArithmeticFast(const TNode& node, Frame& frame, std::int32_t& out)
@@ -91,17 +99,7 @@ KOBOLD_HOT inline bool Evaluator::ArithmeticFast(const TNode& node, Frame& frame
     case NodeShape::Number: out = node.cache; return true;
     case NodeShape::Name: return IntNameFast(node, frame, out);
     case NodeShape::Element: return IntElementFast(node, frame, out);
-    case NodeShape::Plus: return IntPairFast<tkPlus, false>(node, frame, out);
-    case NodeShape::Minus: return IntPairFast<tkMinus, false>(node, frame, out);
-    case NodeShape::Times: return IntPairFast<tkStar, false>(node, frame, out);
-    case NodeShape::Divide: return IntPairFast<tkSlash, false>(node, frame, out);
-    case NodeShape::Remainder: return IntPairFast<tkPercent, false>(node, frame, out);
-    case NodeShape::PlusNumber: return IntPairFast<tkPlus, true>(node, frame, out);
-    case NodeShape::MinusNumber: return IntPairFast<tkMinus, true>(node, frame, out);
-    case NodeShape::TimesNumber: return IntPairFast<tkStar, true>(node, frame, out);
-    case NodeShape::DivideNumber: return IntPairFast<tkSlash, true>(node, frame, out);
-    case NodeShape::RemainderNumber: return IntPairFast<tkPercent, true>(node, frame, out);
-    default: return false;
+    default: return IsIntOperation(node.shape) && IntOperationFast(node, frame, out);
     }
 }
 

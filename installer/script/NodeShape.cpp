@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "installer/script/CacheTags.h"
 #include "installer/script/SyntaxTree.h"
@@ -103,6 +104,19 @@ void ShapeNode(const TNode& node)
         return;
     }
     node.shape = SyntacticShape(node);
+}
+
+void ForgetShapes(const TNode* root)
+{
+    std::vector<const TNode*> pending{root};
+    while (!pending.empty()) {
+        const TNode* node = pending.back();
+        pending.pop_back();
+        if (!node) continue;
+        node->shape = NodeShape::Unknown;
+        pending.push_back(node->next);
+        pending.push_back(node->child);
+    }
 }
 
 }  // namespace kobold::script

@@ -17,26 +17,25 @@ enum class NodeShape : std::uint8_t {
     Number,   // a valid number literal, its value kept in the node
     Name,     // a name without an index
     Element,  // a name with an index
-    // + - * / % with two operands
+    // + - * / % with two operands, then the same whose right operand is a
+    // number literal (its value at hand without a jump of its own)
     Plus,
     Minus,
     Times,
     Divide,
     Remainder,
-    // < > != == <= >= with two operands
+    PlusNumber,
+    MinusNumber,
+    TimesNumber,
+    DivideNumber,
+    RemainderNumber,
+    // < > != == <= >= with two operands, the same way
     Less,
     Greater,
     NotEqual,
     Equal,
     LessEqual,
     GreaterEqual,
-    // the same operators whose right operand is a number literal: its value
-    // is at hand without a jump of its own
-    PlusNumber,
-    MinusNumber,
-    TimesNumber,
-    DivideNumber,
-    RemainderNumber,
     LessNumber,
     GreaterNumber,
     NotEqualNumber,
@@ -55,6 +54,11 @@ enum class NodeShape : std::uint8_t {
     Decrement,
 };
 
+// + - * / % with two operands.
+constexpr bool IsIntOperation(NodeShape shape) { return shape >= NodeShape::Plus && shape <= NodeShape::RemainderNumber; }
+// ... whose right operand is a number literal.
+constexpr bool NumberOnTheRight(NodeShape shape) { return shape >= NodeShape::PlusNumber; }
+
 struct TNode;
 
 // Gives `node` its shape from its kind and children, when the program is
@@ -62,6 +66,11 @@ struct TNode;
 // valid int is left to the general rules (which say so when it is reached).
 // A node made later stays Unknown and takes the general rules.
 void ShapeNode(const TNode& node);
+
+// Every node from `root` on (its children and following siblings) back to
+// Unknown: evaluation then takes the general rules only, which the fast paths
+// are checked against.
+void ForgetShapes(const TNode* root);
 
 // The int a number literal's text stands for; false when it stands for none
 // (not all digits, or beyond the range of an int).

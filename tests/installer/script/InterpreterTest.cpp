@@ -309,3 +309,56 @@ TEST(Interpreter, AStepBudgetEndsEndlessLoopsAndRecursion)
 }
 
 }  // namespace
+
+namespace {
+
+// What a run leaves: its error, its messages and the globals r, i, s, b, a[].
+std::string Outcome(ScriptRun& run)
+{
+    std::string text = run.error + "|" + std::to_string(run.Int("r")) + "," + std::to_string(run.Int("i")) + "," +
+                       run.Str("s") + "," + std::to_string(run.Global("b") ? run.Global("b")->single.b : 0) + "|";
+    if (const TVar* a = run.Global("a")) {
+        text += std::to_string(a->type) + ":";
+        for (const std::int32_t v : a->ints) text += std::to_string(v) + " ";
+        for (const std::uint8_t v : a->bools) text += std::to_string(v) + " ";
+        for (const std::string& v : a->strings) text += v + " ";
+    }
+    for (const std::string& said : run.Texts()) text += "|" + said;
+    return text;
+}
+
+// The fast paths of evaluation stand in for the general rules where a node is
+// simple: each program here gives the same with and without them. The cases
+// are where a fast path must step aside (a variable changes its type, an
+// index outside the array or -1, an array read whole, a bad literal) or must
+// say what the general rule says (division by zero, wrap-around).
+// tests/fuzz/FuzzScript.cpp checks the same on every input it makes.
+TEST(Interpreter, TheFastPathsGiveWhatTheGeneralRulesGive)
+{
+    const char* const bodies[] = {
+        "for (i = 0; i < 10; i++) r += i % 3 + i / 4 - i * 2 + (i - 1); a[i % 7 + 1] = r - 2;",
+        "for (i = 0; i < 10; i++) { r += i % 3; if (i == 5) r = \"x\"; }",
+        "for (i = 0; i < 10; i++) { a[i] = i * i; } i = 0 - 1; r = a[3] + a[i]; a[i] = 7; r += a[0] + a;",
+        "a[200] = 1; r = a[200];",
+        "i = 2147483647; i++; r = i; i = 0 - 2147483647 - 1; r = r + i % (0 - 1) + i / (0 - 1);",
+        "i = 7; r = i / (i - 7);",
+        "i = 7; r = i % 0;",
+        "r = 5; r %= r - 5;",
+        "i = 3; while (i > 0) { i--; s = s + \"ab\"; } r = s == \"ababab\"; b = s < \"b\";",
+        "b = true; r = b + 1;",
+        "s = \"7\"; r = 1; r += s;",
+        "r = 99999999999;",
+        "a[1] = 1; b = a[1] == 1 && i < 1; i = a[1] > 0; r = i + b;",
+        "int k; k = 4; for (i = k; i >= 0; i -= 2) r = r * 10 + i; i = k;",
+        "r = g(3) + g(0 - 1);",
+        "string a[]; a[2] = \"z\"; s = a[2] + a[9];",
+    };
+    const std::string more = "int g(int n) { if (n < 0) { return \"neg\"; } return n * 2; }";
+    for (const char* body : bodies) {
+        ScriptRun fast(Program(body, more));
+        ScriptRun general(Program(body, more), true, true);
+        EXPECT_EQ(Outcome(fast), Outcome(general)) << body;
+    }
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "tests/installer/script/ScriptRun.h"
 
+#include "installer/script/NodeShape.h"
+
 namespace kobold::script::test {
 
 namespace {
@@ -11,7 +13,7 @@ TParamDesc Param(const std::string& name, std::int32_t type)
 }
 }  // namespace
 
-ScriptRun::ScriptRun(const std::string& source, bool runMain)
+ScriptRun::ScriptRun(const std::string& source, bool runMain, bool generalRulesOnly)
 {
     interpreter.OnInitialize = [](TCInterpreterEx& sender) {
         sender.RegisterConstant("KONST", 42);
@@ -47,6 +49,7 @@ ScriptRun::ScriptRun(const std::string& source, bool runMain)
     }
     prechecked = program.Prepare().ok();
     if (!prechecked || !runMain) return;
+    if (generalRulesOnly) ForgetShapes(program.root());
     const ScriptResult run = program.RunMain();
     if (run.outcome == ScriptOutcome::RuntimeError) error = run.message;
 }

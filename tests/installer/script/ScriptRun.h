@@ -15,8 +15,10 @@ namespace kobold::script::test {
 //   constant KONST = 42;
 //   string hostEcho(string s); int hostSum(int a, int b); void hostCount(); void noParams();
 //   int readGlobal(string name) reads a global by name (the frame falls back to Globals).
+// With `generalRulesOnly`, every node's shape is forgotten once the program is
+// prepared, so evaluation takes none of its fast paths.
 struct ScriptRun {
-    explicit ScriptRun(const std::string& source, bool runMain = true);
+    explicit ScriptRun(const std::string& source, bool runMain = true, bool generalRulesOnly = false);
 
     std::int32_t Int(const std::string& name) { return interpreter.GetIntVar(interpreter.Globals, name); }
     std::string Str(const std::string& name)
