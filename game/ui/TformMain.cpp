@@ -201,7 +201,7 @@ void TformMain::RedrawPlayArea()
     pictures_.setScale(paintBox1_->pixelRatio());
     boardImage_ = paintBox1_->NewSurface();
     RebuildBoardImage();
-    if (!pauseText_.isEmpty()) PaintPauseText();
+    if (!pauseImage_.isNull()) PaintPauseText();
     PaintBox1Paint();
 }
 
@@ -272,13 +272,13 @@ void TformMain::AfterFirstShow()
     StartLanguage([this] { return askLanguage_(this); }, &notStored);
     ApplyLanguage();
     if (!notStored.empty()) TellNotStored(notStored);
-    PaintPauseText();
+    if (pauseText_.isEmpty()) pauseText_ = LangQString(PauseText);  // its picture is painted at the first pause
     ChooseBanner();
     startDialog_(this);
 }
 
-// Once, in the language of the start: it is not painted again on a switch.
-// Made after the first frame, which never shows it.
+// In the language of the start: it is not painted again on a switch. Made
+// at the first pause, so a game never paused keeps no window-sized picture.
 void TformMain::PaintPauseText()
 {
     if (pauseText_.isEmpty()) pauseText_ = LangQString(PauseText);
