@@ -46,8 +46,9 @@ HostFunctionSet::Result HostFunctionSet::ExecuteHostFunction(const script::TFunc
 {
     if (const Handler* handler = Find(function.hostNumber)) {
         const script::HostArgs args(*interpreter_, frame);
+        if (!log_) return Carry(*handler, args);
         const HostFunctionDeclaration& declared = HostFunctions()[static_cast<std::size_t>(function.hostNumber)];
-        if (!log_ || !ActionLog::Logs(declared)) return Carry(*handler, args);
+        if (!ActionLog::Logs(declared)) return Carry(*handler, args);
         const std::string call = ActionLog::Call(declared, args);
         try {
             Result result = Carry(*handler, args);

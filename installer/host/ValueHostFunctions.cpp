@@ -37,9 +37,7 @@ void AddValueFunctions(HostFunctionSet& set, HostContext& context)
         return TextResult(platform::Md5Hex(a.Text(0)));
     });
     set.Add("replace", [](const HostArgs& a) -> Result {
-        std::string heldFind, heldWith;
-        return TextResult(ReplaceAll(a.Text(0), a.TextRef(1),
-                                        a.TextRef(2)));
+        return TextResult(ReplaceAll(a.Text(0), a.TextRef(1), a.TextRef(2)));
     });
     set.Add("rgb", [](const HostArgs& a) -> Result {
         return IntResult(Rgb(a.Int(0), a.Int(1), a.Int(2)));

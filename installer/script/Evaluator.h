@@ -132,6 +132,7 @@ private:
     bool CallHere(const TNode& callNode, Frame& callerFrame, Value& out);
     bool CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out);
     std::optional<TVar> CallUnknown(const TNode& callNode, VarList& frame);
+    std::optional<TVar> RunHost(const TNode& callNode, const TFuncEntry* entry, VarList& frame);
     // Binds a call's arguments to the places `placeOf(slot)` gives.
     template <typename PlaceOf>
     void BindArguments(const TNode& callNode, const TFuncEntry* entry, Frame& callerFrame, PlaceOf placeOf);

@@ -83,6 +83,17 @@ std::optional<TVar> Evaluator::CallUnknown(const TNode& callNode, VarList& frame
     return host_->ExecuteHostFunction(unknown, frame);
 }
 
+// The host's answer, made where the caller keeps it.
+std::optional<TVar> Evaluator::RunHost(const TNode& callNode, const TFuncEntry* entry, VarList& frame)
+{
+    try {
+        if (entry) return host_->ExecuteHostFunction(*entry, frame);
+        return CallUnknown(callNode, frame);
+    } catch (const std::bad_alloc&) {
+        RaiseAt(runtime::NotEnoughMemory, callNode);  // a host function asked for more than there is (setArraySize)
+    }
+}
+
 // A host function, or an unknown name (an event handler, or a program that
 // skipped the pre-check), which reaches the host too, with no host number.
 [[gnu::noinline]] KOBOLD_FLAT bool Evaluator::CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out)
@@ -103,12 +114,7 @@ std::optional<TVar> Evaluator::CallUnknown(const TNode& callNode, VarList& frame
     const TFuncEntry* entry = target.entry();
     TVar* const* places = lease.frame.places.data();
     BindArguments(callNode, entry, callerFrame, [places](std::int32_t slot) -> TVar& { return *places[slot]; });
-    std::optional<TVar> result;
-    try {
-        result = entry ? host_->ExecuteHostFunction(*entry, lease.frame.vars) : CallUnknown(callNode, lease.frame.vars);
-    } catch (const std::bad_alloc&) {
-        RaiseAt(runtime::NotEnoughMemory, callNode);  // a host function asked for more than there is (setArraySize)
-    }
+    std::optional<TVar> result = RunHost(callNode, entry, lease.frame.vars);
     if (!result) return false;
     out.Take(std::move(*result));
     return true;
