@@ -19,7 +19,6 @@ QLabel* Picture(QWidget* parent, const QString& name)
 {
     auto* picture = new QLabel(parent);
     picture->setObjectName(name);
-    picture->setPixmap(QPixmap(QStringLiteral(":/dialogs/%1.png").arg(name)));
     picture->setGeometry(8, 8, 600, 372);
     picture->setAccessibleName(QStringLiteral("Klunker Premium Edition"));  // the picture advertises it
     return picture;
@@ -49,6 +48,10 @@ void Tformpremium::ApplyTexts()
 {
     setWindowTitle(LangQString(63));
     const bool german = CurrentLanguage() == LanguageGerman;
+    QLabel* shown = german ? tafelde_ : tafelen_;
+    // Only the picture of the language shown is read: each holds a megabyte.
+    if (shown->pixmap().isNull())
+        shown->setPixmap(QPixmap(QStringLiteral(":/dialogs/%1.png").arg(shown->objectName())));
     tafelde_->setVisible(german);
     tafelen_->setVisible(!german);
     koButton1_->setCaption(LangQString(64));

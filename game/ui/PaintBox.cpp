@@ -9,7 +9,9 @@
 
 namespace klunker {
 
-PaintBox::PaintBox(QWidget* parent, QSize size) : QWidget(parent), designSize_(size), surface_(NewPicture(size, 1.0))
+// The picture is made when something is first drawn: the window's first
+// showing draws the board at once, so a picture made here would only be thrown away.
+PaintBox::PaintBox(QWidget* parent, QSize size) : QWidget(parent), designSize_(size)
 {
     setFixedSize(size);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -25,6 +27,7 @@ void PaintBox::Draw(const QImage& source, QPoint to, const QRect& from)
 {
     if (from.isEmpty()) return;
     composedFrom_ = 0;
+    if (surface_.isNull()) surface_ = NewSurface();
     {
         QPainter p(&surface_);
         p.drawImage(QPointF(to), source, PixelsOf(source, from));
@@ -35,8 +38,8 @@ void PaintBox::Draw(const QImage& source, QPoint to, const QRect& from)
 void PaintBox::Show(const QImage& frame)
 {
     composedFrom_ = 0;
-    if (frame.size() == surface_.size() && frame.format() == surface_.format() &&
-        frame.devicePixelRatio() == surface_.devicePixelRatio())
+    if (surface_.isNull() || (frame.size() == surface_.size() && frame.format() == surface_.format() &&
+                              frame.devicePixelRatio() == surface_.devicePixelRatio()))
         surface_ = frame;  // shared, no copy
     else
         QPainter(&surface_).drawImage(0, 0, frame);
@@ -45,21 +48,23 @@ void PaintBox::Show(const QImage& frame)
 
 void PaintBox::ShowOver(const QImage& board, const std::function<QRegion(QPainter&)>& drawOver)
 {
-    QRegion changed;
     const QRect whole(QPoint(), designSize_);
-    if (composedFrom_ != board.cacheKey() || surface_.size() != board.size() || surface_.isDetached() == false) {
-        surface_ = board.copy();
-        changed = whole;
+    const bool sameBoard = composedFrom_ == board.cacheKey() && surface_.size() == board.size();
+    QRegion changed = sameBoard ? overDrawn_ : QRegion(whole);
+    if (!drawOver) {
+        surface_ = board;  // nothing on top: the board itself is shown, shared rather than copied
+        overDrawn_ = QRegion();
     } else {
-        changed = overDrawn_;
-        QPainter p(&surface_);
-        for (const QRect& r : overDrawn_) p.drawImage(QPointF(r.topLeft()), board, PixelsOf(board, r));
-    }
-    {
+        if (!sameBoard || !surface_.isDetached()) {
+            surface_ = board.copy();  // a fresh copy has nothing painted over it
+        } else {
+            QPainter p(&surface_);
+            for (const QRect& r : overDrawn_) p.drawImage(QPointF(r.topLeft()), board, PixelsOf(board, r));
+        }
         QPainter p(&surface_);
         overDrawn_ = drawOver(p) & whole;
+        changed += overDrawn_;
     }
-    changed += overDrawn_;
     composedFrom_ = board.cacheKey();
     if (!isVisible() || changed.isEmpty()) return;
     QRegion shown;
@@ -100,7 +105,9 @@ QRect PaintBox::OnScreen(const QRect& designed) const
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    if (surface_.size() == size()) {
+    if (surface_.isNull()) {
+        p.fillRect(event->rect(), Qt::black);  // nothing drawn yet
+    } else if (surface_.size() == size()) {
         p.drawImage(event->rect(), surface_, event->rect());  // the widget's pixels: copied one to one
     } else {
         p.setRenderHint(QPainter::SmoothPixmapTransform);

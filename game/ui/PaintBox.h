@@ -22,7 +22,8 @@ public:
     void Show(const QImage& frame);
     // The picture `board` with what `drawOver` paints on top, which gives the
     // area it painted. While `board` stays the same, only the areas painted
-    // over last time and this time are copied and shown again.
+    // over last time and this time are copied and shown again. Without
+    // `drawOver` the board itself is shown, shared rather than copied.
     void ShowOver(const QImage& board, const std::function<QRegion(QPainter&)>& drawOver);
 
     const QImage& Surface() const { return surface_; }

@@ -296,6 +296,10 @@ void TformMain::ComposeFrame()
 {
     if (game_.Paused()) return;
     const std::vector<Effect>& effects = game_.effects().effects();
+    if (effects.empty()) {
+        paintBox1_->ShowOver(boardImage_, nullptr);
+        return;
+    }
     const QString levelComplete = LangQString(LevelCompleteText);
     paintBox1_->ShowOver(boardImage_, [&](QPainter& p) { return effectPainter_.DrawEffects(p, effects, levelComplete); });
 }

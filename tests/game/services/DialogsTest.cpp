@@ -150,6 +150,8 @@ TEST_F(Launches, TheNoticeOpensTheHomepageAndStaysEscapeCloses)
     notice.show();
     EXPECT_TRUE(notice.tafelde()->isHidden());
     EXPECT_FALSE(notice.tafelen()->isHidden());
+    EXPECT_FALSE(notice.tafelen()->pixmap().isNull());
+    EXPECT_TRUE(notice.tafelde()->pixmap().isNull()) << "the other language's picture is not read";
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Notice"));
     emit notice.KoButton2()->OnClick();
     EXPECT_EQ(opened, std::vector<QString>{WebSiteAddress()});
