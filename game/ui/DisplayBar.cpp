@@ -45,7 +45,9 @@ QLabel* WhiteLabel(QWidget* parent, const char* name, QPoint at, int pixels, boo
     QPalette white = label->palette();
     white.setColor(QPalette::WindowText, Qt::white);
     label->setPalette(white);
-    label->move(at);
+    // Sized whenever its text is set; given a size now, it is not measured
+    // once more, empty, when the window is first shown.
+    label->setGeometry(QRect(at, QSize()));
     return label;
 }
 

@@ -141,7 +141,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     animator_ = std::make_unique<BoardAnimator>(*paintBox1_, renderer_, [this](int ms) { Wait(ms); });
     bannerNote_ = new QLabel(client_);
     bannerNote_->setObjectName(QStringLiteral("Label2"));
-    bannerNote_->move(look.BannerNoteLeft, BannerNoteTop);
+    bannerNote_->setGeometry(QRect(QPoint(look.BannerNoteLeft, BannerNoteTop), QSize()));  // sized with its text
     bannerNote_->setFont(kobold::widgets::DesignFont(11));
     kobold::platform::CentreOnScreen(this);
     SetUpTimers();
@@ -253,7 +253,6 @@ void TformMain::FirstShow()
     highscore_.LoadHighscore();
     boardImage_ = paintBox1_->NewSurface();
     game_.ShowStartScreen();
-    game_.ShowLevel();
     displayBar_.ShowTargetColumns(game_.vars().TargetColumns);
     displayBar_.ShowColumnCount(game_.vars().ColumnCount);
     RestoreCover();
