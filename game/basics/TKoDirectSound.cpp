@@ -65,15 +65,18 @@ GameSound::GameSound(TKoDirectSound& player, std::string programFolder)
 
 bool GameSound::Open()
 {
+    tried_ = true;
     SoundFailed = !player_.OpenDevice();
     return !SoundFailed;
 }
 
 void GameSound::OpenAndReport(QWidget* owner)
 {
-    if (tried_) return;
-    tried_ = true;
-    if (Open()) return;
+    if (!tried_ && !Open()) Report(owner);
+}
+
+void GameSound::Report(QWidget* owner)
+{
     platform::ShowMessage(owner, QString::fromUtf8(LangText(2)), QString::fromUtf8(LangText(45)),
                           platform::MessageIcon::Error);
 }
@@ -91,6 +94,10 @@ void GameSound::PlayGameSound(int number)
 {
     const char* file = FileOf(number);
     if (!soundOn || SoundFailed || !file) return;
+    if (!tried_ && !Open()) {
+        if (reportFailure) reportFailure();
+        return;
+    }
     player_.PlayFile(programFolder_ + "sounds/" + file);
 }
 

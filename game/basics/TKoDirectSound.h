@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <functional>
 #include <string>
 
 class QWidget;
@@ -44,13 +45,18 @@ class GameSound {
 public:
     GameSound(TKoDirectSound& player, std::string programFolder);
 
-    // Opens the device; false (and silent for the run) when that fails.
+    // Opens the device; false (and silent for the run) when that fails. Only
+    // the first opening is made by OpenAndReport and PlayGameSound.
     bool Open();
     // Opens the device and, when that fails, tells the player once (text 45,
     // caption text 2, in the language of that moment). Only the first call tries.
     void OpenAndReport(QWidget* owner);
     bool tried() const { return tried_; }
+    // A sound asked for before the device was opened opens it; a failure
+    // found then is told through `reportFailure` (the message of OpenAndReport).
     void PlayGameSound(int number);
+    static void Report(QWidget* owner);
+    std::function<void()> reportFailure;
     static const char* FileOf(int number);  // nullptr outside 1..11
 
     bool soundOn = true;       // the menu item "Sounds abspielen"

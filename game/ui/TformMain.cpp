@@ -60,19 +60,33 @@ constexpr int BannerTop = 440, BannerNoteTop = 504;
 constexpr int PauseText = 57;
 
 // The premium edition greets with its splash window, the standard edition
-// with the notice of the premium edition.
-std::function<void(QWidget*)> StartDialogOf(const Edition& edition)
+// with the notice of the premium edition. `gone` is called when the greeting
+// has gone (while `context` lives: the splash may outlive the window's parts).
+std::function<void(QWidget*)> StartDialogOf(const Edition& edition, QObject* context, std::function<void()> gone)
 {
     if (edition.Look.FirstDialog == StartDialog::Splash)
-        return [](QWidget* owner) {
+        return [context, gone](QWidget* owner) {
             auto* splash = new TformSplash(owner);
             splash->setAttribute(Qt::WA_DeleteOnClose);
+            QObject::connect(splash, &QObject::destroyed, context, gone);
             splash->ShowSplash();
         };
-    return [](QWidget* owner) {
-        Tformpremium notice(owner);
-        LinkNotice(notice);
-        notice.ShowNotice();
+    return [gone](QWidget* owner) {
+        {
+            Tformpremium notice(owner);
+            LinkNotice(notice);
+            notice.ShowNotice();
+        }
+        gone();
+    };
+}
+
+// A greeting given from outside (the tests') is gone when it returns.
+std::function<void(QWidget*)> GreetingThen(std::function<void(QWidget*)> greeting, std::function<void()> gone)
+{
+    return [greeting = std::move(greeting), gone = std::move(gone)](QWidget* owner) {
+        greeting(owner);
+        gone();
     };
 }
 
@@ -107,7 +121,8 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
                          [] { return GameTextOf(GameText::RelaxedHighscoreCaption); }}),
       statistics_(this, highscore_.files().WithFile(QString::fromLatin1(StatisticsFileName)).WritePath(), edition.ProgramName),
       askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog),
-      startDialog_(services.startDialog ? std::move(services.startDialog) : StartDialogOf(edition)),
+      startDialog_(services.startDialog ? GreetingThen(std::move(services.startDialog), [this] { GreetingGone(); })
+                                        : StartDialogOf(edition, &greetingWatch_, [this] { GreetingGone(); })),
       banners_(client_, {edition.Look.BannerLeft, BannerTop}, DesignedBannerPlace),
       displayBar_(client_, edition),
       game_(edition, GamePorts{*this, displayBar_, *this, *this}, seed),
@@ -148,6 +163,8 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     ConnectMenu();
     menu_.notStored = [this](const std::string& reason) { TellNotStored(reason); };
     SetUpAids();
+    // Told from the event loop, not in the middle of the step that asked for the sound.
+    gameSound_.reportFailure = [this] { QTimer::singleShot(0, this, [this] { GameSound::Report(this); }); };
     connect(&bossWatch_, &kobold::platform::RawKeyWatch::KeyDown, this, [this](int code) { game_.BossKeyDown(code); });
     zoom_.Record(client_);
 }
@@ -263,10 +280,6 @@ void TformMain::FirstShow()
 
 void TformMain::AfterFirstShow()
 {
-    // The sound device is opened once the window is on the screen: the
-    // player sees the game at once, and a failure still says so before the
-    // first sound is needed. With sounds off it waits until they are wanted.
-    if (gameSound_.soundOn) gameSound_.OpenAndReport(this);
     std::string notStored;
     StartLanguage([this] { return askLanguage_(this); }, &notStored);
     ApplyLanguage();
@@ -274,6 +287,15 @@ void TformMain::AfterFirstShow()
     if (pauseText_.isEmpty()) pauseText_ = LangQString(PauseText);  // its picture is painted at the first pause
     ChooseBanner();
     startDialog_(this);
+}
+
+// The sound device is opened when the greeting has gone, as play can begin:
+// the window and its greeting come without the sound libraries (a few
+// megabytes), and a failure is still told before the first sound. A sound
+// asked for sooner opens it itself. With sounds off it waits until they are wanted.
+void TformMain::GreetingGone()
+{
+    if (gameSound_.soundOn) gameSound_.OpenAndReport(this);
 }
 
 // In the language of the start: it is not painted again on a switch. Made

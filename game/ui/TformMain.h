@@ -125,6 +125,7 @@ protected:
 private:
     void FirstShow();
     void AfterFirstShow();
+    void GreetingGone();
     void RestoreCover();
     void PaintPauseText();
     void RedrawPlayArea();
@@ -202,6 +203,7 @@ private:
     int focusStone_ = -1;  // the stone under the keyboard's cell when it was last told
     ClientZoom zoom_;
     qreal askedZoom_ = 1.0;  // the zoom the window's size was last set for
+    QObject greetingWatch_;  // what the splash's end reaches, gone with the window's parts
     std::function<void(QWidget*)> startDialog_;
     Banners banners_;
     DisplayBar displayBar_;

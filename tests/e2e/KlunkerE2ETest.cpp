@@ -185,8 +185,9 @@ TEST(KlunkerPremium, BossKeyHidesTheGameUntilQWEIsTyped)
     game.waitForFinished(5000);
 }
 
-// The sound device is opened once the window is up: without a sound server
-// the player still learns it, on top of the window, in the game's language.
+// The sound device is opened once the greeting (here the splash) has gone:
+// without a sound server the player still learns it, on top of the window,
+// in the game's language.
 TEST(KlunkerPremium, WithoutASoundServerTheWindowComesAndThenTheMessage)
 {
     WriteSetting("sprache", "1");

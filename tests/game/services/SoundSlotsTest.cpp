@@ -89,6 +89,29 @@ TEST(SoundSlots, NoDeviceMeansSilenceForTheRun)
     EXPECT_TRUE(p.output->started.empty());
 }
 
+// A sound asked for before the device was opened opens it; a device that is
+// not there is told once, and the run stays silent.
+TEST(SoundSlots, TheFirstSoundOpensTheDeviceWhenNothingElseHas)
+{
+    for (const bool device : {true, false}) {
+        auto* output = new FakeOutput;
+        output->device = device;
+        TKoDirectSound player{std::unique_ptr<SoundOutput>(output)};
+        GameSound sound(player, "/opt/klunker");
+        int told = 0;
+        sound.reportFailure = [&told] { ++told; };
+        sound.soundOn = false;
+        sound.PlayGameSound(1);
+        EXPECT_FALSE(sound.tried()) << "sounds off: nothing opened";
+        sound.soundOn = true;
+        sound.PlayGameSound(1);
+        sound.PlayGameSound(2);
+        EXPECT_TRUE(sound.tried());
+        EXPECT_EQ(told, device ? 0 : 1) << device;
+        EXPECT_EQ(output->started.size(), device ? 2U : 0U) << device;
+    }
+}
+
 TEST(SoundSlots, ABrokenFileFreesItsSlotAtOnce)
 {
     Player p;

@@ -355,11 +355,17 @@ TEST(TformMain, MenuChecksComeFromTheirSettingsAndAreStoredWhenChanged)
 }
 
 // No sound server: with sounds off nothing is opened and nothing said; the
-// box comes when the player switches sounds on, and at a start with them on.
+// box comes when the player switches sounds on, and at a start with them on
+// once the greeting has gone (the device is not opened while it is up).
 TEST(TformMain, ASoundDeviceThatIsNotThereIsOnlyReportedWhenSoundsAreWanted)
 {
+    static int opens = 0;
     struct NoDevice : SoundOutput {
-        bool Open() override { return false; }
+        bool Open() override
+        {
+            ++opens;
+            return false;
+        }
         bool Start(int, const std::string&) override { return false; }
         void Release(int) override {}
     };
@@ -376,11 +382,14 @@ TEST(TformMain, ASoundDeviceThatIsNotThereIsOnlyReportedWhenSoundsAreWanted)
             }
         });
         answer.start(10);
+        opens = 0;
+        int opensInGreeting = -1;
         TformMain form(StandardEdition, 1,
-                       {std::make_unique<NoDevice>(), [](QWidget*) { return 1; }, [](QWidget*) {},
+                       {std::make_unique<NoDevice>(), [](QWidget*) { return 1; }, [&](QWidget*) { opensInGreeting = opens; },
                         HighscoreFiles{folder.path(), folder.filePath(QStringLiteral("user"))}});
         form.show();
         QTest::qWait(100);
+        EXPECT_EQ(opensInGreeting, 0) << "nothing opened while the greeting is up";
         EXPECT_EQ(boxes, soundOn ? 1 : 0) << (soundOn ? "sounds on" : "sounds off: nothing said");
         if (!soundOn) {
             form.menu().Item("Soundsabspielen1")->trigger();
