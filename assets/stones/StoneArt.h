@@ -8,6 +8,7 @@ namespace klunker::assets {
 // size (stage 0) and in the two shrinking stages of a removal (1, 2). A picture
 // is 40 x 40 on black at scale 1; at another scale it is drawn anew at
 // round(40 * scale) pixels, so a zoomed board shows sharp stones.
+constexpr int StoneSide = 40;  // at scale 1
 constexpr int StoneKinds = 4;
 constexpr int StoneStages = 3;
 

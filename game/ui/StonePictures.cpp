@@ -1,5 +1,8 @@
 #include "game/ui/StonePictures.h"
 
+#include <QResource>
+#include <cstring>
+
 #include "assets/Assets.h"
 #include "assets/stones/StoneArt.h"
 #include "game/ui/StoneSymbols.h"
@@ -8,7 +11,20 @@ namespace klunker {
 
 namespace {
 const char* const ColourNames[4] = {"stGold", "stRot", "stBlau", "stGrau"};
+
+// A stone travels as its pixels, so the first window does not wait for
+// twelve pictures to be decoded; null when the resource is not what it should be.
+QImage StonePixels(const QString& name)
+{
+    constexpr int side = assets::StoneSide;
+    const QResource pixels(QStringLiteral(":/stones/%1.rgb32").arg(name));
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression || pixels.size() != side * side * 4)
+        return {};
+    QImage picture(side, side, QImage::Format_RGB32);
+    std::memcpy(picture.bits(), pixels.data(), static_cast<std::size_t>(pixels.size()));
+    return picture;
 }
+}  // namespace
 
 QString StonePictures::Name(int code)
 {
@@ -22,12 +38,8 @@ StonePictures::StonePictures()
 {
     InitAssets();
     for (int code = 1; code <= 12; ++code) {
-        QImage picture(QStringLiteral(":/stones/%1.png").arg(Name(code)));
-        if (picture.isNull()) {
-            complete_ = false;
-            continue;
-        }
-        designed_[code] = picture.convertToFormat(QImage::Format_RGB32);
+        designed_[code] = StonePixels(Name(code));
+        if (designed_[code].isNull()) complete_ = false;
     }
     plain_ = designed_;
     pictures_ = plain_;
