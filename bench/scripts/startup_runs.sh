@@ -13,8 +13,13 @@ programs=(build/bin/klunker build/bin/klunker-premium /usr/games/swell-foop /usr
 declare -A times rss
 # shellcheck disable=SC2086  # a program's words are its command and arguments
 for program in "${programs[@]}"; do "$probe" $program >/dev/null; done  # files into the page cache, first-run set-up done
-for _ in $(seq "$runs"); do
-  for program in "${programs[@]}"; do
+# Each round starts one program later: on this kind of machine the place in a
+# round moved a program's time by a few milliseconds (the first ran slowest),
+# so every program takes every place in turn.
+count=${#programs[@]}
+for round in $(seq 0 $((runs - 1))); do
+  for place in $(seq 0 $((count - 1))); do
+    program=${programs[$(((place + round) % count))]}
     # shellcheck disable=SC2086
     read -r _ ms _ kb < <("$probe" $program)
     times[$program]+="$ms "
