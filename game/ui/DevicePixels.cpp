@@ -2,10 +2,16 @@
 
 namespace klunker {
 
-QImage NewPicture(QSize designed, qreal ratio)
+QImage NewUnsetPicture(QSize designed, qreal ratio)
 {
     QImage picture((QSizeF(designed) * ratio).toSize(), QImage::Format_RGB32);
     picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+QImage NewPicture(QSize designed, qreal ratio)
+{
+    QImage picture = NewUnsetPicture(designed, ratio);
     picture.fill(Qt::black);
     return picture;
 }

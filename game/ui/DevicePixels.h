@@ -12,6 +12,8 @@ namespace klunker {
 
 // A black picture of a designed size at a ratio.
 QImage NewPicture(QSize designed, qreal ratio);
+// The same with its pixels not set: only for a picture drawn whole at once.
+QImage NewUnsetPicture(QSize designed, qreal ratio);
 // A designed rectangle of `picture`, in that picture's pixels.
 QRectF PixelsOf(const QImage& picture, const QRect& designed);
 // A copy of a designed part of `picture`, at its ratio.

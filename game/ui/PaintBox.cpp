@@ -96,6 +96,8 @@ qreal PaintBox::pixelRatio() const { return std::max<qreal>(zoom_, 1.0); }
 
 QImage PaintBox::NewSurface() const { return NewPicture(designSize_, pixelRatio()); }
 
+QImage PaintBox::NewBoardSurface() const { return NewUnsetPicture(designSize_, pixelRatio()); }
+
 QRect PaintBox::OnScreen(const QRect& designed) const
 {
     if (zoom_ == 1.0) return designed;

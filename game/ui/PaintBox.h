@@ -55,6 +55,9 @@ public:
     QSize designSize() const { return designSize_; }
     // A black picture the size of the play area at the zoom.
     QImage NewSurface() const;
+    // The same with its pixels not set, for the board's picture, which
+    // `BoardRenderer::RebuildBoardImage` draws whole (black first).
+    QImage NewBoardSurface() const;
     // A rectangle of the picture where it is on the screen.
     QRect OnScreen(const QRect& designed) const;
 

@@ -268,8 +268,8 @@ void TformMain::FirstShow()
     pictures_.setSymbols(menu_.Checked(SymbolsSetting));
     pictures_.setScale(paintBox1_->pixelRatio());
     highscore_.LoadHighscore();
-    boardImage_ = paintBox1_->NewSurface();
-    game_.ShowStartScreen();
+    boardImage_ = paintBox1_->NewBoardSurface();
+    game_.ShowStartScreen();  // draws the board's picture whole before anything shows it
     displayBar_.ShowTargetColumns(game_.vars().TargetColumns);
     displayBar_.ShowColumnCount(game_.vars().ColumnCount);
     RestoreCover();

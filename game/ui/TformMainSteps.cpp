@@ -28,7 +28,7 @@ struct TformMain::StepPlayer {
     void operator()(const step::PushSlide& slide) const { form.animator_->PushSlide(form.boardImage_, slide.firstEmpty); }
     void operator()(const step::PushDropIn& dropIn) const
     {
-        QImage newBoard = form.paintBox1_->NewSurface();
+        QImage newBoard = form.paintBox1_->NewBoardSurface();
         form.renderer_.RebuildBoardImage(newBoard, dropIn.board);
         form.animator_->PushDropIn(newBoard);
         form.boardImage_ = newBoard;
