@@ -106,6 +106,9 @@ void ShapeNode(const TNode& node)
     node.shape = SyntacticShape(node);
 }
 
+static_assert(NumberOnTheRight(NodeShape::PlusNumber) && NumberOnTheRight(NodeShape::GreaterEqualNumber));
+static_assert(!NumberOnTheRight(NodeShape::Plus) && !NumberOnTheRight(NodeShape::Less) && !NumberOnTheRight(NodeShape::Assign));
+
 void ForgetShapes(const TNode* root)
 {
     std::vector<const TNode*> pending{root};

@@ -56,8 +56,12 @@ enum class NodeShape : std::uint8_t {
 
 // + - * / % with two operands.
 constexpr bool IsIntOperation(NodeShape shape) { return shape >= NodeShape::Plus && shape <= NodeShape::RemainderNumber; }
-// ... whose right operand is a number literal.
-constexpr bool NumberOnTheRight(NodeShape shape) { return shape >= NodeShape::PlusNumber; }
+// An operation or comparison whose right operand is a number literal.
+constexpr bool NumberOnTheRight(NodeShape shape)
+{
+    return (shape >= NodeShape::PlusNumber && shape <= NodeShape::RemainderNumber) ||
+           (shape >= NodeShape::LessNumber && shape <= NodeShape::GreaterEqualNumber);
+}
 
 struct TNode;
 
