@@ -18,7 +18,7 @@ PACKAGES=(
   at-spi2-core python3-pyatspi dbus-x11
   desktop-file-utils appstream lintian dpkg-dev file fakeroot
   clang libclang-rt-14-dev
-  libxxhash-dev
+  libxxhash-dev libfontconfig-dev
   qt6-translations-l10n
 )
 

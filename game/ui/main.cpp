@@ -7,6 +7,7 @@
 #include "game/basics/LanguageTable.h"
 #include "game/ui/CommandLine.h"
 #include "game/ui/TformMain.h"
+#include "platform/FontsAhead.h"
 #include "platform/GuardedApplication.h"
 #include "platform/MessageBox.h"
 
@@ -38,8 +39,11 @@ int main(int argc, char** argv)
     std::fputs(options.error.c_str(), stderr);
     if (options.exit) return options.exitCode;
 
+    // The fonts are read on the other processor meanwhile; the first window waits for them otherwise.
+    const std::jthread fontConfiguration = kobold::platform::ReadFontConfigurationAhead();
     kobold::platform::EndFatalErrorsWith(ThisEdition.ProgramName, NoDisplay);
     kobold::platform::GuardedApplication app(argc, argv, ReportAndGoOn);
+    const std::jthread fontList = kobold::platform::ListFontsAhead();
     QApplication::setApplicationName(QString::fromLatin1(ThisEdition.ProgramName));
     QApplication::setDesktopFileName(QString::fromLatin1(ThisEdition.Look.DesktopId));
     klunker::InitAssets();

@@ -125,6 +125,24 @@ TEST_F(InstalledPrefix, TheProgramsAndTheMenuEntriesStart)
     EXPECT_EQ(RunProgram(In(QStringLiteral("bin/kosp")), {}).exitCode, 2) << "kosp runs and asks for a command";
 }
 
+// The programs search only the system's folders for their libraries, built as
+// the setup ships them and installed: an empty entry of a search path stands
+// for the folder the program was started in, whatever library lies there.
+TEST_F(InstalledPrefix, NoProgramCarriesALibrarySearchPath)
+{
+    const QString built = BuildDir + QStringLiteral("/bin/");
+    QStringList programs{In(QStringLiteral("bin/klunker")), In(QStringLiteral("bin/kosp")), In(QStringLiteral("lib/kobold/installer")),
+                         In(QStringLiteral("lib/klunker/klunker-sound.so"))};
+    for (const char* name : {"klunker", "klunker-premium", "kosp", "installer", "klunker-sound.so"})
+        programs << built + QString::fromLatin1(name);
+    for (const QString& program : programs) {
+        const Ran dynamic = RunProgram(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), program});
+        ASSERT_EQ(dynamic.exitCode, 0) << Said(dynamic);
+        EXPECT_FALSE(dynamic.out.contains(QStringLiteral("RPATH")) || dynamic.out.contains(QStringLiteral("RUNPATH")))
+            << program.toStdString() << "\n" << Said(dynamic);
+    }
+}
+
 // An author with only the installed files makes a setup of a package and it runs.
 TEST_F(InstalledPrefix, KospMakesASetupBesideAPackageFromTheInstalledInstaller)
 {

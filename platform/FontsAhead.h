@@ -1,0 +1,21 @@
+#pragma once
+
+#include <thread>
+
+namespace kobold::platform {
+
+// Qt reads the system's fonts when a text is first measured: fontconfig's
+// configuration and caches, then Qt's own list of every font - a good part of
+// what a first window waits for. These start that work on a helper thread
+// while the main thread makes the application and the window. Both libraries
+// do it once, under their own locks: whichever thread comes first does it and
+// the other waits for the result, so nothing is done twice.
+
+// Fontconfig's configuration and caches; wants no application yet.
+std::jthread ReadFontConfigurationAhead();
+
+// Qt's list of fonts. Only once the application exists, and the thread has to
+// end before the application does: keep it in a variable made after it.
+std::jthread ListFontsAhead();
+
+}  // namespace kobold::platform
