@@ -1,5 +1,6 @@
 #include "platform/SaveWhole.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace kobold::platform {
@@ -15,8 +16,19 @@ std::optional<QString> CommitWhole(QSaveFile& file)
     return std::nullopt;
 }
 
-std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes)
+QString LinkRefusal(const QString& path)
 {
+    if (!QFileInfo(path).isSymLink()) return {};
+    return QStringLiteral("a link lies where this file belongs; it is not written through");
+}
+
+std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes, LinkAtPath link)
+{
+    // QSaveFile writes to the link's target; refused before it is opened,
+    // the rename that ends the save replaces whatever lies at the path then
+    // and never follows a link planted meanwhile.
+    if (link == LinkAtPath::Refuse)
+        if (QString why = LinkRefusal(path); !why.isEmpty()) return why;
     // Unbuffered, so that each write reaches the file at once and its error
     // is the system's own; a short write is followed by one that says why.
     QSaveFile file(path);

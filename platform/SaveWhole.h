@@ -15,8 +15,19 @@ namespace kobold::platform {
 // stays as it was and the system's reason is returned.
 std::optional<QString> CommitWhole(QSaveFile& file);
 
+// What a save does when a link lies at its path. The user's own files may be
+// links made on purpose (a settings store kept elsewhere): they are written
+// through. A file that only the programs make (a record, a menu entry, a kept
+// copy) is never a link of the user's: one planted there is refused, so the
+// save cannot overwrite whatever it points at.
+enum class LinkAtPath { WriteThrough, Refuse };
+
 // Replaces the file at `path` by `bytes`, all or nothing (a temporary file
 // beside it, then a rename); the system's reason when it could not be done.
-std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes);
+std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes, LinkAtPath link = LinkAtPath::WriteThrough);
+
+// The reason a file the programs own may not be written at `path`: a link
+// lies there. Empty when there is none.
+QString LinkRefusal(const QString& path);
 
 }  // namespace kobold::platform

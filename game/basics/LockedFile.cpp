@@ -41,9 +41,12 @@ QString KeepRejectedCopy(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
+    // A name taken by anything, a link too (even one that leads nowhere), is
+    // passed over: the copy is a file of our own and never written through a link.
+    const auto taken = [](const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); };
     QString copy = path + QStringLiteral(".rejected");
-    for (int n = 2; QFileInfo::exists(copy); ++n) copy = path + QStringLiteral(".rejected.%1").arg(n);
-    return kobold::platform::SaveWhole(copy, file.readAll()) ? QString() : copy;
+    for (int n = 2; taken(copy); ++n) copy = path + QStringLiteral(".rejected.%1").arg(n);
+    return kobold::platform::SaveWhole(copy, file.readAll(), kobold::platform::LinkAtPath::Refuse) ? QString() : copy;
 }
 
 }  // namespace klunker

@@ -13,7 +13,7 @@ struct TextPair {
     const char16_t* english;
 };
 
-constexpr std::array<TextPair, 19> Texts{{
+constexpr std::array<TextPair, 21> Texts{{
     {InstallerText::MessageCaption, u"Messagebox", u"Message"},
     {InstallerText::QuestionCaption, u"Frage", u"Question"},
     {InstallerText::ErrorCaption, u"Fehler", u"Error"},
@@ -43,6 +43,11 @@ constexpr std::array<TextPair, 19> Texts{{
      u"Melden Sie sich als Administrator an, oder fragen Sie Ihren Systemadministrator",
      u"Setup could not write its settings.\rYou probably lack the rights to.\r"
      u"Log in as an administrator, or ask your system administrator"},
+    {InstallerText::AnotherRunRunning,
+     u"Eine andere Installation dieses Pakets l\u00e4uft gerade. Starten Sie dieses Setup erneut, wenn sie beendet ist.",
+     u"Another installation of this package is running. Start this setup again when it has ended."},
+    {InstallerText::WaitingForAnotherRun, u"Eine andere Installation l\u00e4uft gerade; es wird gewartet, bis sie beendet ist.",
+     u"Another installation is running; waiting for it to end."},
 }};
 
 InstallerLanguage& Current()

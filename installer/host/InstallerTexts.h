@@ -28,6 +28,8 @@ enum class InstallerText {
     MakeFolder,
     FolderNotMade,
     RegistryFailed,
+    AnotherRunRunning,
+    WaitingForAnotherRun,
 };
 
 enum class InstallerLanguage { German = 1, English = 2 };

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <future>
 #include <unistd.h>
+#include <utility>
 
 #include "installer/host/HostFamilies.h"
 #include "installer/host/InstallerTexts.h"
@@ -73,13 +74,35 @@ std::string FolderOf(const std::string& path)
     return {};
 }
 
+// Two setups changing the system at once could mix their files in one
+// folder and their records: a run takes the installer's lock at its first
+// change and keeps it to its end, and another run waits here for it, its
+// windows painted and its Cancel heard.
+void WaitForOtherRuns(HostContext& context)
+{
+    constexpr useconds_t Pause = 50 * 1000;
+    bool told = false;
+    for (QString reason;;) {
+        switch (context.journal->TakeChanges(reason)) {
+        case platform::HeldLock::State::Held: return;
+        case platform::HeldLock::State::Failed: Raise(platform::ToScriptText(reason).insert(0, "Journal: "));
+        case platform::HeldLock::State::Busy: break;
+        }
+        if (!std::exchange(told, true)) std::fprintf(stderr, "%s\n", Said(InstallerText::WaitingForAnotherRun).toLocal8Bit().constData());
+        if (context.keepAlive) context.keepAlive();
+        ::usleep(Pause);
+    }
+}
+
 // Writes the change down before it is made; a journal that cannot be
 // written ends the run (what it does not know, it could not undo).
 template <typename Note>
 void Journal(HostContext& context, Note note)
 {
+    if (!context.journal) return;
+    if (!context.journal->holdsChanges()) WaitForOtherRuns(context);
     QString reason;
-    if (context.journal && !note(*context.journal, reason)) Raise(platform::ToScriptText(reason).insert(0, "Journal: "));
+    if (!note(*context.journal, reason)) Raise(platform::ToScriptText(reason).insert(0, "Journal: "));
 }
 
 void MadeFolder(HostContext& context, const std::string& made)
@@ -127,6 +150,9 @@ void KeepEarlier(HostContext& context, const std::string& path)
                                                    .arg(::getpid())
                                                    .arg(++made));
     Journal(context, [&](InstallJournal& j, QString& why) { return j.File(copy, why); });  // an undone run takes it away
+    // A link in place of the folder would carry the user's files elsewhere.
+    for (const QString& own : {QFileInfo(folder).absolutePath(), folder})
+        if (QFileInfo(own).isSymLink()) Raise(Filled(NotWritten, platform::ToScriptText(copy), platform::ToScriptText(own) + " is a link, which is not followed"));
     if (!QDir().mkpath(folder) || (::link(QFile::encodeName(earlier.filePath()).constData(), QFile::encodeName(copy).constData()) != 0 &&
                                    !QFile::copy(earlier.filePath(), copy)))
         Raise(Filled(NotWritten, platform::ToScriptText(copy), "no copy of the file there before could be kept"));
@@ -155,6 +181,11 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
     });
     set.Add("createLink", [&context](const HostArgs& a) -> Result {
         const std::string link = a.Text(0), target = a.Text(1);
+        if (const QString why = platform::LinkRefusal(LocalPath(link)); !why.isEmpty()) {
+            context.ui.ErrorBox(platform::ToScriptText(Said(InstallerText::MinorErrorCaption)),
+                               Filled(NotWritten, link, platform::ToScriptText(why)));
+            return std::nullopt;
+        }
         CreateFolders(link, [&](const std::string& made) { MadeFolder(context, made); });
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(link), why); });
         QString error;
@@ -295,6 +326,9 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
     // Whole or not at all: the record of an installation must not be cut short.
     set.Add("saveUninstallData", [&context](const HostArgs& a) -> Result {
         const std::string to = a.Text(0);
+        // The record is the installer's own: a link planted in its place is neither read nor written through.
+        if (const QString why = platform::LinkRefusal(LocalPath(to)); !why.isEmpty())
+            Raise(Filled(NotWritten, to, platform::ToScriptText(why)));
         QFile earlier(LocalPath(to));
         const QByteArray before = earlier.open(QIODevice::ReadOnly) ? earlier.read(LargestRecord) : QByteArray();
         std::string bytes;
@@ -303,7 +337,7 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
              context.uninstallData.MergedWith(std::string_view(before.constData(), static_cast<std::size_t>(before.size())), &notTheUsers))
             bytes += line + "\r\n";
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
-        if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes)))
+        if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes), platform::LinkAtPath::Refuse))
             Raise(Filled(NotWritten, to, platform::ToScriptText(*failed)));
         for (const std::string& copy : notTheUsers) QFile::remove(LocalPath(copy));
         return std::nullopt;

@@ -148,7 +148,11 @@ void TForm1::Timer1Timer()
     Timer1.stop();
     hide();
     host_->controls().Clear();
-    BeginJournal();
+    if (!BeginJournal()) {
+        host_->log().Line("ends: exit code " + std::to_string(exitCode_));
+        QCoreApplication::exit(exitCode_);
+        return;
+    }
     const script::ScriptResult result = program_.RunMain();
     program_.interpreter().ReleaseGlobals();  // first: a run that ended for want of memory gives it back
     EndJournal(result);
@@ -159,16 +163,28 @@ void TForm1::Timer1Timer()
     QCoreApplication::exit(exitCode_);
 }
 
-void TForm1::BeginJournal()
+bool TForm1::BeginJournal()
 {
+    QString reason;
+    switch (journal_->Claim(reason)) {
+    case platform::HeldLock::State::Busy:  // its journal is alive, not unfinished
+        Tell(Said(InstallerText::ErrorCaption), Said(InstallerText::AnotherRunRunning));
+        host_->log().Line("another installation of this package is running");
+        exitCode_ = StartFailed;
+        return false;
+    case platform::HeldLock::State::Failed:
+        Tell(Said(InstallerText::MinorErrorCaption), Said(InstallerText::CannotUndo) + reason);
+        return true;
+    case platform::HeldLock::State::Held: break;
+    }
     if (journal_->Exists() && Ask(Said(InstallerText::EarlierRunUnfinished)))
         Undo();
-    QString reason;
     if (journal_->Begin(reason)) {
         host_->SetJournal(journal_.get());
-        return;
+        return true;
     }
     Tell(Said(InstallerText::MinorErrorCaption), Said(InstallerText::CannotUndo) + reason);
+    return true;
 }
 
 void TForm1::Undo()

@@ -35,8 +35,9 @@ private:
     void Timer1Timer();
     // The journal of this run: one left by an interrupted run is offered for
     // undoing first; the run's own is undone after Cancel or when the user
-    // agrees after a run-time error, and dropped after a complete run.
-    void BeginJournal();
+    // agrees after a run-time error, and dropped after a complete run. False
+    // when another run of the same package is alive: this one ends at once.
+    bool BeginJournal();
     void EndJournal(const script::ScriptResult& result);
     // Undoes the journal's changes; the log names each.
     void Undo();

@@ -16,6 +16,9 @@ int List(const QString& package);
 // pitfalls only (with `strict` they count as errors).
 inline constexpr int CheckErrors = 1, CheckWarnings = 2;
 int Check(const QString& source, bool strict);
+// kosp run: 0, 1 after a run-time error, AnotherRunAlive when another run of
+// the same script is changing the system, or the script's own code.
+inline constexpr int AnotherRunAlive = 3;
 int Run(const QString& source, const host::RunOptions& options = {});
 // Removes what the uninstall record lists (or only says what it would);
 // what it did and what it left go to `out`.

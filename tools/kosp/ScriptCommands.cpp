@@ -202,9 +202,17 @@ int Run(const QString& source, const host::RunOptions& options)
     const ScriptResult result = program.Prepare();
     if (result.outcome == ScriptOutcome::PreCheckFailed) return Ended(log, 1);
     host::InstallJournal journal(host::InstallJournal::PathFor(source));
-    if (journal.Exists() && AskUndo("An earlier run of this script did not end. Undo its changes?")) Undone(journal, log);
     QString reason;
-    if (journal.Begin(reason)) installer.SetJournal(&journal);
+    const platform::HeldLock::State claim = journal.Claim(reason);
+    if (claim == platform::HeldLock::State::Busy) {  // its journal is alive, not unfinished
+        std::cerr << "kosp: another run of this script is changing the system; start it again when that one has ended" << std::endl;
+        log.Line("another run of this script is running");
+        return Ended(log, AnotherRunAlive);
+    }
+    if (claim == platform::HeldLock::State::Held && journal.Exists() &&
+        AskUndo("An earlier run of this script did not end. Undo its changes?"))
+        Undone(journal, log);
+    if (claim == platform::HeldLock::State::Held && journal.Begin(reason)) installer.SetJournal(&journal);
     else std::cerr << "kosp: this run cannot be undone: " << reason.toStdString() << std::endl;
     const ScriptResult run = program.RunMain();
     program.interpreter().ReleaseGlobals();  // first: a run that ended for want of memory gives it back

@@ -7,11 +7,15 @@
 
 #include "installer/host/system/UninstallPlan.h"
 #include "tools/kosp/Commands.h"
+#include "tools/kosp/UninstallCommandLine.h"
 #include "tools/kosp/UninstallWindowModule.h"
 
 namespace kobold::kosp {
 
 namespace {
+// As the installer's own: its command line was wrong.
+constexpr int BadCommandLine = 4;
+
 bool HasDisplay() { return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"); }
 
 // The installation's language, as its record says: English or German.
@@ -28,14 +32,25 @@ bool SpokeEnglish(const QString& record)
 int UninstallBeside(int argc, char** argv)
 {
     const QString record = QFileInfo(QString::fromLocal8Bit(argv[0])).absoluteDir().filePath(QStringLiteral("uninstall.dat"));
-    const bool yes = argc > 1 && std::string_view(argv[1]) == "--yes";
-    if (!HasDisplay() && !yes) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+    const UninstallCommandLine line = ReadUninstallCommandLine(args, false);
+    if (line.help) {
+        std::cout << UninstallUsage("uninstall", false);
+        return 0;
+    }
+    if (!line.error.isEmpty()) {  // nothing is removed on a line that may mean something else
+        std::cerr << "uninstall: " << line.error.toStdString() << "\n" << UninstallUsage("uninstall", false);
+        return BadCommandLine;
+    }
+    if (line.dryRun) return Uninstall(record, true, std::cout, std::cerr);
+    if (line.yes) return Uninstall(record, false, std::cout, std::cerr);
+    if (!HasDisplay()) {
         // Nobody can be asked: only a user who says so on the command line removes anything.
         std::cerr << "uninstall: there is no display to ask on; run \"uninstall --yes\" to remove the installation "
                      "without being asked\n";
         return 2;
     }
-    if (!HasDisplay()) return Uninstall(record, false, std::cout, std::cerr);
     UninstallWindowCall call;
     call.argc = argc;
     call.argv = argv;

@@ -9,6 +9,7 @@
 #include "installer/host/system/ScriptPaths.h"
 #include "installer/host/system/UninstallPlan.h"
 #include "platform/FileDigest.h"
+#include "platform/HeldLock.h"
 #include "platform/Registry.h"
 #include "platform/Text1252.h"
 #include "tools/kosp/Commands.h"
@@ -115,7 +116,7 @@ void Uninstaller::PutBack(const std::string& entry, const QString& path)
     const auto kept = plan_.earlier.find(entry);
     if (kept == plan_.earlier.end()) return;
     const QString copy = host::LocalPath(kept->second);
-    if (!QFileInfo(copy).isFile()) return Left(entry, QStringLiteral("the file there before is no longer kept"));
+    if (!QFileInfo(copy).isFile() || QFileInfo(copy).isSymLink()) return Left(entry, QStringLiteral("the file there before is no longer kept"));
     if (!dryRun_) {
         const bool back = ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0 ||
                           (QFile::copy(copy, path) && QFile::remove(copy));
@@ -192,8 +193,23 @@ int Uninstall(const QString& fileName, bool dryRun, std::ostream& out, std::ostr
             out << "would undo the interrupted installation of " << fileName.toStdString() << "\n";
             return 0;
         }
-        for (const QString& line : host::InstallJournal(fileName).Undo()) out << "undone: " << line.toStdString() << "\n";
-        return 0;
+        host::InstallJournal journal(fileName);
+        QString reason;
+        switch (journal.Claim(reason)) {
+        case platform::HeldLock::State::Busy:
+            err << "kosp: the installation that writes " << fileName.toStdString() << " is still running; nothing was undone\n";
+            return 1;
+        case platform::HeldLock::State::Failed:
+            err << "kosp: " << reason.toStdString() << "; nothing was undone\n";
+            return 1;
+        case platform::HeldLock::State::Held: break;
+        }
+        int failed = 0;
+        for (const QString& line : journal.Undo()) {
+            out << "undone: " << line.toStdString() << "\n";
+            failed += line.startsWith(QLatin1String("could not"));
+        }
+        return failed == 0 ? 0 : 1;
     }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {

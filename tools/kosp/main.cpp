@@ -10,6 +10,7 @@
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/FunctionReference.h"
 #include "tools/kosp/Preview.h"
+#include "tools/kosp/UninstallCommandLine.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       Prints the reference of the installer's functions and constants, or
       the entry of the function NAME. --man prints it as a manual page.
 
-  kosp uninstall [--dry-run] FILE
+  kosp uninstall [--dry-run] [--yes] FILE
       Removes what an installation recorded in its uninstall data FILE (saved
       by saveUninstallData): the files, then the folders that are empty then,
       then the settings keys. It touches nothing else: paths that are not
@@ -56,9 +57,12 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       named. The record itself and an uninstaller beside it go last, with
       their folder. FILE may also be the journal of an installation that
       never ended (in ~/.local/state/kobold/journals): its changes are undone.
-      --dry-run only says what it would remove.
+      --dry-run only says what it would remove. --yes is accepted for the
+      uninstaller's sake, which reads the same options (it asks first unless
+      told --yes); kosp uninstall never asks.
       Exit code 1 when something could not be removed or FILE is no
-      uninstall data.
+      uninstall data, or when the installation that writes the journal
+      FILE is still running.
 
   kosp run [--unattended] [--set KEY=VALUE]... [--log FILE] [--root DIR]
            NAME.kosp|SCRIPT
@@ -70,8 +74,10 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       settings are made for real; windows need the installer, which is said
       once on standard error. Every change is written down first: after a
       run-time error it asks whether to undo the run (no answer undoes it).
-      Exit code 1 after a run-time error; a script's exitSetup(code) ends
-      with its code.
+      Exit code 1 after a run-time error; 3 when another run of the same
+      script is still changing the system (a run holds its journal until
+      it ends; another script's run waits for it before its first change);
+      a script's exitSetup(code) ends with its code.
       --root DIR previews the run: every path it writes (the home and its
       folders, the menu, the desktop, programs' folders such as /opt, the
       settings, the record) is placed under DIR, no program is started,
@@ -159,10 +165,13 @@ int main(int argc, char** argv)
         return built == 0 && setup ? kobold::kosp::PlaceSetup(rest[2]) : built;
     }
     if (command == QStringLiteral("uninstall")) {
-        QStringList rest = args.mid(1);
-        const bool dryRun = rest.removeAll(QStringLiteral("--dry-run")) > 0;
-        if (rest.size() != 1 || rest[0].startsWith(QLatin1String("--"))) return Usage("uninstall needs one FILE (and may have --dry-run)");
-        return kobold::kosp::Uninstall(rest[0], dryRun, std::cout, std::cerr);
+        const kobold::kosp::UninstallCommandLine line = kobold::kosp::ReadUninstallCommandLine(args.mid(1), true);
+        if (line.help) {
+            std::cout << kobold::kosp::UninstallUsage("kosp uninstall", true);
+            return 0;
+        }
+        if (!line.error.isEmpty()) return Usage("uninstall: " + line.error.toStdString() + " (and may have --dry-run, --yes)");
+        return kobold::kosp::Uninstall(line.file, line.dryRun, std::cout, std::cerr);
     }
     if (command == QStringLiteral("run")) return RunCommand(args.mid(1));
     if (command == QStringLiteral("functions")) return Functions(args.mid(1));

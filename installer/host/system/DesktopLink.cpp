@@ -84,6 +84,11 @@ bool WriteDesktopLink(const QString& link, const QString& target, QString& error
     text += QStringLiteral("Name=") + Escaped(ShownName(link)) + QLatin1Char('\n');
     const bool commented = (QLatin1Char('\n') + described).contains(QLatin1String("\nComment"));
     text += described + (commented ? QString() : QStringLiteral("Comment=") + Comment + QLatin1Char('\n'));
+    // A menu entry is ours to write, never a file a link planted there points at.
+    if (const QString why = platform::LinkRefusal(link); !why.isEmpty()) {
+        error = why;
+        return false;
+    }
     QSaveFile file(link);
     const QByteArray bytes = text.toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {

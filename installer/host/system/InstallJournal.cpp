@@ -3,6 +3,7 @@
 #include "platform/PreviewRoot.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCryptographicHash>
@@ -18,7 +19,9 @@
 namespace kobold::host {
 
 namespace {
-constexpr char Header[] = "kobold-journal 1";
+constexpr char Header[] = "kobold-journal 2";
+constexpr char FirstHeader[] = "kobold-journal 1";  // lines without a check field
+constexpr qint64 LargestJournal = 64 << 20;
 
 QString JournalField(QString field)
 {
@@ -44,48 +47,168 @@ QStringList Fields(const QString& line)
     return fields;
 }
 
+// FNV-1a over the line's bytes: a cut or joined line fails it.
+QByteArray Check(const QByteArray& bytes)
+{
+    std::uint32_t hash = 2166136261u;
+    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return QByteArray::number(hash, 16).rightJustified(8, '0');
+}
+
+QByteArray CheckedLine(const QByteArray& body) { return body + "\t#" + Check(body) + '\n'; }
+
+// The line without its check field; nothing when the check does not fit.
+std::optional<QByteArray> CheckedBody(const QByteArray& line)
+{
+    const qsizetype tab = line.lastIndexOf("\t#");
+    if (tab < 0 || line.size() - tab != 10) return std::nullopt;
+    const QByteArray body = line.left(tab);
+    if (line.mid(tab + 2) != Check(body)) return std::nullopt;
+    return body;
+}
+
 QString RootName(platform::RegistryRoot root)
 {
     return root == platform::RegistryRoot::LocalMachine ? QStringLiteral("HKEY_LOCAL_MACHINE") : QStringLiteral("HKEY_CURRENT_USER");
 }
 
-QString JournalReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+QByteArray Name(const QString& path) { return QFile::encodeName(path); }
 
-// Puts the kept copy back in place of what the run wrote.
-bool PutBack(const QString& kept, const QString& path)
+bool IsLink(const QString& path)
 {
-    if (::rename(QFile::encodeName(kept).constData(), QFile::encodeName(path).constData()) == 0) return true;
-    QFile::remove(path);
-    return QFile::copy(kept, path);
+    struct stat st {};
+    return ::lstat(Name(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-QString UndoLine(const QStringList& f)
+bool IsPlainFile(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(Name(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The file's bytes, read without following a link; nothing when it cannot be.
+std::optional<QByteArray> ReadOwnFile(const QString& path)
+{
+    const int fd = ::open(Name(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    return file.read(LargestJournal);
+}
+
+// The whole lines of a journal, oldest first. A line counts when it ends in
+// a line end and, in the second version, its check fits; a CR before the
+// line end (a journal edited elsewhere) is no part of it.
+std::vector<QStringList> WholeLines(const QByteArray& bytes)
+{
+    std::vector<QStringList> changes;
+    QList<QByteArray> lines = bytes.split('\n');
+    lines.removeLast();  // after the last line end: nothing, or a line cut short
+    bool checked = false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        if (line.endsWith('\r')) line.chop(1);
+        if (i == 0) {
+            if (line != Header && line != FirstHeader) return {};  // no journal of ours
+            checked = line == Header;
+            continue;
+        }
+        if (line.isEmpty()) continue;
+        const std::optional<QByteArray> body = checked ? CheckedBody(line) : std::optional<QByteArray>(line);
+        if (body) changes.push_back(Fields(QString::fromUtf8(*body)));
+    }
+    return changes;
+}
+
+// What undoing one line did, and the kept copy it could not put back.
+struct Undone {
+    QString said;
+    QString spared;
+};
+
+// A plain file of the journal's kept folder, named as the journal names its
+// copies (the folder found by either of its names: the journal may be named
+// through a link of the user's on the way to it).
+bool IsOwnCopy(const QString& kept, const QString& folder)
+{
+    const QFileInfo copy(kept);
+    bool number = false;
+    copy.fileName().toUInt(&number);
+    if (!number || !copy.isAbsolute() || !IsPlainFile(kept) || IsLink(folder)) return false;
+    const QString within = copy.absolutePath();
+    return within == folder || QFileInfo(within).canonicalFilePath() == QFileInfo(folder).canonicalFilePath();
+}
+
+// Copies `kept` to a new file beside `path`, then renames it into place: the
+// file at `path` is replaced whole or not at all.
+bool CopyInto(const QString& kept, const QString& path)
+{
+    const QString temporary = path + QStringLiteral(".kobold-restore");
+    QFile::remove(temporary);
+    if (!QFile::copy(kept, temporary)) return false;
+    if (::rename(Name(temporary).constData(), Name(path).constData()) != 0) {
+        QFile::remove(temporary);
+        return false;
+    }
+    QFile::remove(kept);
+    return true;
+}
+
+// Puts the kept copy back in place of what the run wrote. The target is not
+// touched before the copy is known to be there: a copy that is missing (a
+// line of a run that ended before it kept the file, a journal cut or edited
+// by hand) leaves the file as it is.
+Undone PutBack(const QString& kept, const QString& path, const QString& folder)
+{
+    if (!IsOwnCopy(kept, folder))
+        return {QStringLiteral("left as it is: %1 (no kept copy of the file there before: %2)").arg(path, kept.isEmpty() ? QStringLiteral("none named") : kept), {}};
+    if (::rename(Name(kept).constData(), Name(path).constData()) == 0 || CopyInto(kept, path))
+        return {QStringLiteral("restored: %1").arg(path), {}};
+    return {QStringLiteral("could not restore: %1 (the file there before is kept as %2)").arg(path, kept), kept};
+}
+
+Undone UndoFile(const QStringList& f, const QString& folder)
+{
+    if (f[2] != QLatin1String("-")) return PutBack(f[2], f[1], folder);
+    const QFileInfo info(f[1]);
+    if (!info.exists() && !info.isSymLink()) return {};
+    if (info.isDir() && !info.isSymLink()) return {QStringLiteral("left: %1 (a folder)").arg(f[1]), {}};
+    return {QFile::remove(f[1]) ? QStringLiteral("removed: %1").arg(f[1]) : QStringLiteral("could not remove: %1").arg(f[1]), {}};
+}
+
+Undone UndoSetting(const QStringList& f)
+{
+    const auto root = f[1] == QLatin1String("HKEY_LOCAL_MACHINE") ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
+    const std::string key = platform::ToScriptText(f[2]), name = platform::ToScriptText(f[3]);
+    const QString shown = f[1] + f[2] + QLatin1Char('\\') + f[3];
+    const bool done = f.size() == 5 ? platform::Registry::WriteString(root, key, name, platform::ToScriptText(f[4]))
+                                    : platform::Registry::DeleteValue(root, key, name);
+    return {(done ? QStringLiteral("restored setting: %1") : QStringLiteral("could not restore setting: %1")).arg(shown), {}};
+}
+
+Undone UndoLine(const QStringList& f, const QString& folder)
 {
     const QString& kind = f[0];
-    if (kind == QLatin1String("file") && f.size() == 3) {
-        const QFileInfo info(f[1]);
-        if (f[2] != QLatin1String("-")) {
-            return PutBack(f[2], f[1]) ? QStringLiteral("restored: %1").arg(f[1]) : QStringLiteral("could not restore: %1").arg(f[1]);
-        }
-        if (!info.exists() && !info.isSymLink()) return {};
-        if (info.isDir() && !info.isSymLink()) return QStringLiteral("left: %1 (a folder)").arg(f[1]);
-        return QFile::remove(f[1]) ? QStringLiteral("removed: %1").arg(f[1]) : QStringLiteral("could not remove: %1").arg(f[1]);
-    }
+    if (kind == QLatin1String("file") && f.size() == 3) return UndoFile(f, folder);
     if (kind == QLatin1String("folder") && f.size() == 2) {
-        if (!QFileInfo(f[1]).isDir()) return {};
-        return QDir().rmdir(f[1]) ? QStringLiteral("removed folder: %1").arg(f[1])
-                                  : QStringLiteral("left folder: %1 (not empty)").arg(f[1]);
+        if (!QFileInfo(f[1]).isDir() || IsLink(f[1])) return {};
+        return {QDir().rmdir(f[1]) ? QStringLiteral("removed folder: %1").arg(f[1]) : QStringLiteral("left folder: %1 (not empty)").arg(f[1]), {}};
     }
-    if (kind == QLatin1String("setting") && (f.size() == 4 || f.size() == 5)) {
-        const auto root = f[1] == QLatin1String("HKEY_LOCAL_MACHINE") ? platform::RegistryRoot::LocalMachine
-                                                                       : platform::RegistryRoot::CurrentUser;
-        const std::string key = platform::ToScriptText(f[2]), name = platform::ToScriptText(f[3]);
-        const QString shown = f[1] + f[2] + QLatin1Char('\\') + f[3];
-        const bool done = f.size() == 5 ? platform::Registry::WriteString(root, key, name, platform::ToScriptText(f[4]))
-                                        : platform::Registry::DeleteValue(root, key, name);
-        return (done ? QStringLiteral("restored setting: %1") : QStringLiteral("could not restore setting: %1")).arg(shown);
-    }
+    if (kind == QLatin1String("setting") && (f.size() == 4 || f.size() == 5)) return UndoSetting(f);
     return {};
+}
+
+// The highest number among the copies in `folder`: copies an earlier undo
+// could not put back stay there, and a new run numbers its own above them.
+int HighestCopy(const QString& folder)
+{
+    int highest = 0;
+    for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::System | QDir::Hidden)) highest = std::max(highest, name.toInt());
+    return highest;
 }
 }  // namespace
 
@@ -99,20 +222,35 @@ QString InstallJournal::PathFor(const QString& source)
         QDir(state).filePath(QStringLiteral("kobold/journals/%1-%2.journal").arg(info.completeBaseName(), QString::fromLatin1(id))));
 }
 
+QString InstallJournal::ChangesLockPath()
+{
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (state.isEmpty()) state = QDir::homePath() + QStringLiteral("/.local/state");
+    return platform::UnderPreviewRoot(QDir(state).filePath(QStringLiteral("kobold/journals/installing.lock")));
+}
+
 bool InstallJournal::IsJournal(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readLine().trimmed() == Header;
+    const std::optional<QByteArray> bytes = ReadOwnFile(path);
+    if (!bytes) return false;
+    const QByteArray first = bytes->left(bytes->indexOf('\n')).trimmed();
+    return first == Header || first == FirstHeader;
 }
 
-InstallJournal::InstallJournal(QString path) : path_(std::move(path)) {}
+InstallJournal::InstallJournal(QString path) : path_(QFileInfo(path).absoluteFilePath()) {}
 
-InstallJournal::~InstallJournal()
+InstallJournal::~InstallJournal() { Close(); }
+
+platform::HeldLock::State InstallJournal::Claim(QString& reason)
 {
-    if (fd_ >= 0) ::close(fd_);
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath())) {
+        reason = QStringLiteral("%1: cannot make the folder").arg(QFileInfo(path_).absolutePath());
+        return platform::HeldLock::State::Failed;
+    }
+    return claim_.Take(path_ + QStringLiteral(".lock"), reason);
 }
 
-bool InstallJournal::Exists() const { return QFileInfo(path_).isFile(); }
+bool InstallJournal::Exists() const { return IsPlainFile(path_); }
 
 bool InstallJournal::Begin(QString& reason)
 {
@@ -120,51 +258,86 @@ bool InstallJournal::Begin(QString& reason)
         reason = QStringLiteral("%1: cannot make the folder").arg(QFileInfo(path_).absolutePath());
         return false;
     }
-    QDir(path_ + QStringLiteral(".kept")).removeRecursively();
-    fd_ = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
-        reason = path_ + QStringLiteral(": ") + JournalReason();
+    const QString kept = path_ + QStringLiteral(".kept");
+    if (IsLink(path_) || IsLink(kept)) {
+        reason = (IsLink(path_) ? path_ : kept) + QStringLiteral(": a link lies where the journal belongs; it is not followed");
         return false;
     }
-    return Append({QString::fromLatin1(Header)}, reason);
+    // A new file of our own: an earlier journal's name is taken away, not
+    // its file truncated (another name of the same file would be cut too).
+    ::unlink(Name(path_).constData());
+    fd_ = ::open(Name(path_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd_ < 0) {
+        reason = path_ + QStringLiteral(": ") + SystemReason(errno);
+        return false;
+    }
+    kept_ = QFileInfo(kept).isDir() ? HighestCopy(kept) : 0;
+    keptByRun_.clear();
+    const QByteArray header = QByteArray(Header) + '\n';
+    if (::write(fd_, header.constData(), static_cast<std::size_t>(header.size())) == header.size()) return true;
+    reason = path_ + QStringLiteral(": ") + SystemReason(errno);
+    Close();
+    return false;
 }
 
-// One write a line: O_APPEND puts it whole at the end, and a kill cannot cut it.
+// One write a line: O_APPEND puts it whole at the end. A write the disk cut
+// short is taken back, and its check field marks it should that fail too.
 bool InstallJournal::Append(const QStringList& fields, QString& reason)
 {
     if (fd_ < 0) return true;  // no journal for this run
     QStringList escaped;
     for (const QString& field : fields) escaped << JournalField(field);
-    const QByteArray line = escaped.join(QLatin1Char('\t')).toUtf8() + '\n';
-    if (::write(fd_, line.constData(), static_cast<std::size_t>(line.size())) == line.size()) return true;
-    reason = path_ + QStringLiteral(": ") + (errno ? JournalReason() : QStringLiteral("the journal could not be written"));
+    const QByteArray line = CheckedLine(escaped.join(QLatin1Char('\t')).toUtf8());
+    const off_t before = ::lseek(fd_, 0, SEEK_END);
+    errno = 0;
+    const ssize_t written = ::write(fd_, line.constData(), static_cast<std::size_t>(line.size()));
+    if (written == line.size()) return true;
+    const int error = errno;
+    // Should taking it back fail too, its check field still marks the line as cut.
+    if (written > 0 && before >= 0) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd_, before);
+    }
+    reason = path_ + QStringLiteral(": ") + (error ? SystemReason(error) : QStringLiteral("the journal could not be written whole"));
     return false;
 }
 
-// A link to the file as it is (the install then puts a new file in its
-// place), or a copy where no link can be made; empty when neither worked.
-QString InstallJournal::Keep(const QString& path)
+// The journal's folder of kept copies, made when missing; a link there is refused.
+std::optional<QString> InstallJournal::KeptFolder(QString& reason)
 {
     const QString folder = path_ + QStringLiteral(".kept");
-    QDir().mkpath(folder);
-    const QString kept = QDir(folder).filePath(QString::number(++kept_));
-    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) == 0) return kept;
-    return QFile::copy(path, kept) ? kept : QString();
+    if (::mkdir(Name(folder).constData(), 0700) == 0) return folder;
+    struct stat st {};
+    if (errno == EEXIST && ::lstat(Name(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)) return folder;
+    reason = folder + QStringLiteral(": ") +
+             (S_ISLNK(st.st_mode) ? QStringLiteral("a link lies where the journal keeps its copies; it is not followed") : SystemReason(errno));
+    return std::nullopt;
 }
 
+// A link to the file as it is (the install then puts a new file in its
+// place), or a copy where no link can be made; the reason when neither worked.
+QString InstallJournal::Keep(const QString& path, const QString& kept)
+{
+    if (::link(Name(path).constData(), Name(kept).constData()) == 0) return {};
+    const int error = errno;
+    if (QFile::copy(path, kept)) return {};
+    return path + QStringLiteral(": no copy of the file there could be kept (") + SystemReason(error) + QLatin1Char(')');
+}
+
+// The line names the copy before the copy is made: a run that ends between
+// the two leaves a line whose copy is missing, and the undo then leaves the
+// file, which was not touched yet, as it is.
 bool InstallJournal::File(const QString& path, QString& reason)
 {
     if (fd_ < 0) return true;
     const QFileInfo info(path);
-    QString kept = QStringLiteral("-");
-    if ((info.exists() && !info.isDir()) || info.isSymLink()) {
-        kept = Keep(path);
-        if (kept.isEmpty()) {
-            reason = path + QStringLiteral(": no copy of the file there could be kept");
-            return false;
-        }
-    }
-    return Append({QStringLiteral("file"), path, kept}, reason);
+    if (!(info.exists() && !info.isDir()) && !info.isSymLink()) return Append({QStringLiteral("file"), path, QStringLiteral("-")}, reason);
+    const std::optional<QString> folder = KeptFolder(reason);
+    if (!folder) return false;
+    const QString kept = QDir(*folder).filePath(QString::number(++kept_));
+    if (!Append({QStringLiteral("file"), path, kept}, reason)) return false;
+    keptByRun_.push_back(kept);
+    reason = Keep(path, kept);
+    return reason.isEmpty();
 }
 
 bool InstallJournal::Folder(const QString& path, QString& reason) { return Append({QStringLiteral("folder"), path}, reason); }
@@ -177,28 +350,53 @@ bool InstallJournal::Setting(platform::RegistryRoot root, const std::string& key
     return Append(fields, reason);
 }
 
-void InstallJournal::Finish()
+// Removes the copies named (never through a link: each is a plain file of
+// the kept folder), but those that are `spared`, then the folder when empty.
+void InstallJournal::RemoveKept(const std::vector<QString>& copies, const std::vector<QString>& spared)
+{
+    const QString folder = path_ + QStringLiteral(".kept");
+    if (IsLink(folder)) return;
+    for (const QString& copy : copies)
+        if (std::find(spared.begin(), spared.end(), copy) == spared.end() && IsOwnCopy(copy, folder)) QFile::remove(copy);
+    ::rmdir(Name(folder).constData());
+}
+
+platform::HeldLock::State InstallJournal::TakeChanges(QString& reason)
+{
+    if (fd_ < 0) return platform::HeldLock::State::Held;  // a run without a journal waits for nobody
+    return changes_.Take(ChangesLockPath(), reason);
+}
+
+void InstallJournal::Close()
 {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    QFile::remove(path_);
-    QDir(path_ + QStringLiteral(".kept")).removeRecursively();
+    changes_.Release();
+}
+
+void InstallJournal::Finish()
+{
+    Close();
+    if (IsPlainFile(path_)) QFile::remove(path_);
+    RemoveKept(keptByRun_, {});
+    keptByRun_.clear();
 }
 
 std::vector<QString> InstallJournal::Undo()
 {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    QFile file(path_);
-    std::vector<QStringList> changes;
-    if (file.open(QIODevice::ReadOnly)) {
-        for (const QByteArray& line : file.readAll().split('\n'))
-            if (!line.isEmpty() && line != Header) changes.push_back(Fields(QString::fromUtf8(line)));
+    Close();
+    const QString folder = path_ + QStringLiteral(".kept");
+    const std::vector<QStringList> changes = WholeLines(ReadOwnFile(path_).value_or(QByteArray()));
+    std::vector<QString> done, copies, spared;
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        Undone undone = UndoLine(*change, folder);
+        if (!undone.said.isEmpty()) done.push_back(undone.said);
+        if (!undone.spared.isEmpty()) spared.push_back(undone.spared);
+        if ((*change)[0] == QLatin1String("file") && change->size() == 3) copies.push_back((*change)[2]);
     }
-    std::vector<QString> done;
-    for (auto change = changes.rbegin(); change != changes.rend(); ++change)
-        if (QString said = UndoLine(*change); !said.isEmpty()) done.push_back(said);
-    Finish();
+    if (IsPlainFile(path_)) QFile::remove(path_);
+    RemoveKept(copies, spared);
+    keptByRun_.clear();
     return done;
 }
 

@@ -35,6 +35,26 @@ Sections SectionsOf(const std::vector<std::string>& lines)
     return sections;
 }
 
+// What a line is about in its section: lines of one key say the same
+// thing of one path, and only the newest may stand. A file's content and
+// place (sections "pruefsummen", DIGEST SIZE PATH, and "ziele", PATH TAB
+// PLACE) are the last run's that wrote it; other lines are their own key.
+std::string_view KeyOf(const std::string& header, std::string_view line)
+{
+    if (header == "[pruefsummen]") {
+        const std::size_t first = line.find(' ');
+        const std::size_t second = first == std::string_view::npos ? first : line.find(' ', first + 1);
+        return second == std::string_view::npos ? line : line.substr(second + 1);
+    }
+    if (header == "[ziele]") return line.substr(0, line.find('\t'));
+    return line;
+}
+
+bool HasKey(const std::string& header, const std::vector<std::string>& lines, std::string_view key)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return KeyOf(header, line) == key; });
+}
+
 std::vector<std::string> LinesOf(std::string_view bytes)
 {
     std::vector<std::string> lines;
@@ -74,7 +94,7 @@ std::vector<std::string> UninstallData::MergedWith(std::string_view earlier, std
         }
         if (header == "[sprache]") continue;  // the newer run's language
         for (const std::string& line : lines)
-            if (std::find(at->second.begin(), at->second.end(), line) == at->second.end()) at->second.push_back(line);
+            if (!HasKey(header, at->second, KeyOf(header, line))) at->second.push_back(line);
     }
     std::vector<std::string> out(lines_.begin(), lines_.begin() + 3);
     for (const auto& [header, lines] : merged) {

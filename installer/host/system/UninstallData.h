@@ -18,7 +18,9 @@ public:
     // These lines with what an earlier record of the same place held and they
     // do not: a second run of a setup adds to the record instead of dropping
     // what the first one installed. Its language ("sprache") is this run's
-    // when this run gave one. Bytes that are no record add nothing.
+    // when this run gave one. Bytes that are no record add nothing. A file
+    // both runs wrote keeps this run's content and place (one line each); a
+    // file only the earlier run wrote keeps the earlier's.
     // A file this run found in place and kept ("vorher") is no user's file
     // when the earlier record installed it: its line is dropped and its copy
     // named in `dropped`, for the caller to delete.

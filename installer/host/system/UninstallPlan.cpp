@@ -16,7 +16,9 @@ void ReadContent(std::string_view line, UninstallPlan& plan)
         if (c < '0' || c > '9' || size > (UINT64_MAX - 9) / 10) return;
         size = size * 10 + static_cast<std::uint64_t>(c - '0');
     }
-    plan.contents[std::string(line.substr(second + 1))] = {std::string(line.substr(0, first)), size};
+    // A section lists the newest first: a record merged by an older setup
+    // may hold a file's earlier content below the one it has now.
+    plan.contents.try_emplace(std::string(line.substr(second + 1)), UninstallPlan::Content{std::string(line.substr(0, first)), size});
 }
 }  // namespace
 
@@ -49,7 +51,7 @@ std::optional<UninstallPlan> ReadUninstallPlan(std::string_view bytes)
         } else if (section == "ziele" || section == "vorher") {
             const std::size_t tab = line.find('\t');
             if (tab != std::string_view::npos && tab > 0 && tab + 1 < line.size())
-                (section == "ziele" ? plan.places : plan.earlier)[std::string(line.substr(0, tab))] = std::string(line.substr(tab + 1));
+                (section == "ziele" ? plan.places : plan.earlier).try_emplace(std::string(line.substr(0, tab)), line.substr(tab + 1));
         } else if (section == "sprache") {
             plan.language = std::string(line);
         } else {
