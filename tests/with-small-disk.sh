@@ -2,7 +2,7 @@
 # Runs a test command with a small file system of its own, so that it can fill
 # it and see what a full disk does to the files it saves.
 #   with-small-disk.sh COMMAND [ARGS...]
-# The file system (a 512 KB tmpfs) is mounted at $KLUNKER_SMALL_DISK in a
+# The file system (a tmpfs of 1 MB) is mounted at $KLUNKER_SMALL_DISK in a
 # mount namespace of the command's own: as root directly, otherwise in a user
 # namespace; the mount goes with the command. Where neither is allowed the
 # command runs without it and its tests say they were skipped.
@@ -20,6 +20,6 @@ if [ -z "${KLUNKER_SMALL_DISK_NAMESPACE:-}" ]; then
 fi
 disk=$(mktemp -d "${HOME:-/tmp}/small-disk.XXXXXX")
 trap 'umount "$disk" 2>/dev/null; rmdir "$disk" 2>/dev/null || true' EXIT
-mount -t tmpfs -o size=512k,mode=0777 tmpfs "$disk"
+mount -t tmpfs -o size=1m,mode=0777 tmpfs "$disk"
 export KLUNKER_SMALL_DISK="$disk"
 "$@"

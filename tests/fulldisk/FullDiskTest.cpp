@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -166,5 +168,77 @@ TEST_P(FullDisk, TheUninstallRecordStaysWholeAndTheScriptStops)
 
 // No page free, and one page free that the lock file then takes.
 INSTANTIATE_TEST_SUITE_P(FreeBytes, FullDisk, ::testing::Values(0, 4096));
+
+void WriteTo(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Takes every free page of the disk but `pages`.
+void FillLeaving(const QString& filler, int pages)
+{
+    QFile file(filler);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray page(4096, 'f');
+    while (file.write(page) == page.size()) {
+    }
+    file.close();
+    ASSERT_TRUE(file.resize(std::max<qint64>(0, file.size() - pages * 4096LL)));
+}
+
+// An installation that replaces 60 of the user's files runs on a disk with
+// one more page free each time, until it completes: the disk runs out at
+// every step of it, inside the journal's lines too. Whatever the step, the
+// undo puts every original back and leaves no journal or kept copy.
+TEST(FullDiskSweep, TheUndoRestoresEveryOriginalWhereverTheDiskRunsOut)
+{
+    const QString disk = qEnvironmentVariable("KLUNKER_SMALL_DISK");
+    if (disk.isEmpty()) GTEST_SKIP() << "no small file system here (see tests/with-small-disk.sh)";
+    constexpr int Files = 60;
+    QTemporaryDir source;  // the package lies on the ordinary disk
+    const QString target = QDir(disk).filePath(QStringLiteral("sweep/target")), state = QDir(disk).filePath(QStringLiteral("sweep/state"));
+    QByteArray manifest = "<xml><program text-file=\"setup.ks\"/><files>";
+    for (int i = 1; i <= Files; ++i) manifest += "<f bin=\"new " + QByteArray::number(i) + "\"/>";
+    WriteTo(source.filePath(QStringLiteral("manifest.xml")), manifest + "</files></xml>");
+    WriteTo(source.filePath(QStringLiteral("setup.ks")),
+            "void main() {\n  int i;\n  for (i = 1; i <= " + QByteArray::number(Files) + "; i++)\n"
+            "    installFile(\"xml.files.f[\" + inttostr(i) + \"].bin\", \"" + QFile::encodeName(target) + "/f\" + inttostr(i) + \".bin\");\n}\n");
+    const QString package = source.filePath(QStringLiteral("sweep.kosp"));
+    QProcess build;
+    build.start(QStringLiteral(KOSP_PATH), {QStringLiteral("build"), source.filePath(QStringLiteral("manifest.xml")), QStringLiteral("-o"), package});
+    ASSERT_TRUE(build.waitForFinished(30000) && build.exitCode() == 0) << build.readAllStandardError().toStdString();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_STATE_HOME"), state);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), QDir(disk).filePath(QStringLiteral("sweep/data")));
+    const QString filler = QDir(disk).filePath(QStringLiteral("filler"));
+
+    int cutAtTheJournal = 0;
+    bool completed = false;
+    for (int pages = 0; pages < 200 && !completed; ++pages) {
+        SCOPED_TRACE(pages);
+        QDir(QDir(disk).filePath(QStringLiteral("sweep"))).removeRecursively();
+        for (int i = 1; i <= Files; ++i) WriteTo(target + QStringLiteral("/f%1.bin").arg(i), "original " + QByteArray::number(i));
+        FillLeaving(filler, pages);
+        QProcess run;
+        run.setProcessEnvironment(environment);
+        run.start(QStringLiteral(KOSP_PATH), {QStringLiteral("run"), QStringLiteral("--unattended"), package});
+        run.closeWriteChannel();  // the undo question: no answer undoes the run
+        ASSERT_TRUE(run.waitForFinished(60000));
+        QFile::remove(filler);
+        const QByteArray said = run.readAllStandardOutput() + run.readAllStandardError();
+        completed = run.exitCode() == 0;
+        cutAtTheJournal += said.contains("Journal: ");
+        for (int i = 1; i <= Files; ++i)
+            ASSERT_EQ(Read(target + QStringLiteral("/f%1.bin").arg(i)), (completed ? "new " : "original ") + QByteArray::number(i))
+                << said.toStdString();
+        EXPECT_TRUE(QDir(state + QStringLiteral("/kobold/journals")).entryList({QStringLiteral("*.journal"), QStringLiteral("*.kept")}).isEmpty());
+        EXPECT_TRUE(QDir(target).entryList({QStringLiteral("*.kobold-*")}, QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file is left";
+    }
+    EXPECT_TRUE(completed) << "with enough room the run installs";
+    EXPECT_GT(cutAtTheJournal, 0) << "some runs ran out of room while the journal was written";
+}
 
 }  // namespace
