@@ -197,6 +197,33 @@ TEST(HighscoreFile, ADamagedFileIsKeptAsRejectedBeforeTheDefaultsReplaceIt)
     EXPECT_FALSE(QFile::exists(empty.fileName() + QStringLiteral(".rejected")));
 }
 
+// Links planted at the names of the copies are passed over, a dangling one
+// too: the copy is never written through a link.
+TEST(HighscoreFile, TheCopyOfADamagedFileIsNeverWrittenThroughALink)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("highscore.dat"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no hall of fame");
+    file.close();
+    const QString victim = dir.filePath(QStringLiteral("victim.txt")), nowhere = dir.filePath(QStringLiteral("nowhere.txt"));
+    QFile existing(victim);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("the user's");
+    existing.close();
+    ASSERT_TRUE(QFile::link(nowhere, path + QStringLiteral(".rejected")));
+    ASSERT_TRUE(QFile::link(victim, path + QStringLiteral(".rejected.2")));
+
+    HighscoreTable read;
+    QString keptAt;
+    ReadHighscoreFile(path, read, nullptr, &keptAt);
+    EXPECT_EQ(keptAt, path + QStringLiteral(".rejected.3"));
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("the user's"));
+}
+
 // Answers the next modal dialog or box from a timer: `answer` gets it.
 void WhenModal(std::function<void(QWidget*)> answer)
 {
