@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -577,6 +578,35 @@ TEST_F(InstallerTransaction, AKilledRunIsUndoneByTheNextStartOrByKospUninstall)
             const QByteArray said = RunCommand(BinDir + QStringLiteral("/kosp"), {QStringLiteral("uninstall"), journal});
             EXPECT_TRUE(said.contains("undone: restored: ")) << said.toStdString();
         }
+        ExpectAsBefore();
+        EXPECT_TRUE(Journals().isEmpty());
+    }
+}
+
+// Two unattended starts of one setup, 0 to 100 ms apart: the second never
+// takes the first's live journal for an unfinished one and undoes it; it
+// says another installation is running and ends with 3, or runs after it.
+// Either way all files are there, and the uninstall leaves the folder as it was.
+TEST_F(InstallerTransaction, TwoStartsOfOneSetupNeverUndoEachOther)
+{
+    BuildCopier(5);
+    for (const int apartMs : {0, 50, 100}) {
+        SCOPED_TRACE(apartMs);
+        QProcess first, second;
+        for (QProcess* run : {&first, &second}) {
+            run->setWorkingDirectory(folder.path());
+            run->start(AppDir() + QStringLiteral("/setup"), {QStringLiteral("--unattended")});
+            ASSERT_TRUE(run->waitForStarted());
+            if (run == &first) QThread::msleep(static_cast<unsigned long>(apartMs));
+        }
+        ASSERT_TRUE(first.waitForFinished(120000) && second.waitForFinished(120000));
+        const QByteArray said = first.readAllStandardError() + second.readAllStandardError();
+        const int codes[] = {first.exitCode(), second.exitCode()};
+        EXPECT_TRUE((codes[0] == 0 && codes[1] == 0) || (codes[0] + codes[1] == 3 && codes[0] * codes[1] == 0))
+            << codes[0] << " " << codes[1] << "\n" << said.toStdString();
+        if (codes[0] + codes[1] == 3) EXPECT_TRUE(said.contains("Eine andere Installation dieses Pakets")) << said.toStdString();
+        EXPECT_EQ(Copied(), Files) << said.toStdString();
+        RunCommand(BinDir + QStringLiteral("/kosp"), {QStringLiteral("uninstall"), target + QStringLiteral("/uninstall.dat")});
         ExpectAsBefore();
         EXPECT_TRUE(Journals().isEmpty());
     }
