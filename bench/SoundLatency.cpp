@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "game/basics/QtSoundOutput.h"
-#include "game/basics/TKoDirectSound.h"
+#include "game/sound/QtSoundOutput.h"
+#include "game/sound/TKoDirectSound.h"
 
 using namespace klunker;
 

@@ -1,6 +1,6 @@
 #include "game/dialogs/HelpWindow.h"
 
-#include "game/basics/GameTexts.h"
+#include "game/settings/GameTexts.h"
 
 #include <QDesktopServices>
 #include <QShortcut>

@@ -2,9 +2,9 @@
 
 #include <QFrame>
 
-#include "game/basics/LangQString.h"
-#include "game/basics/LanguageTable.h"
-#include "game/basics/WebSite.h"
+#include "game/settings/LangQString.h"
+#include "game/settings/LanguageTable.h"
+#include "game/settings/WebSite.h"
 #include "widgets/DesignFont.h"
 
 namespace klunker {

@@ -5,8 +5,8 @@
 
 #include "assets/Assets.h"
 #include "game/dialogs/KoboldDialog.h"
-#include "game/basics/LangQString.h"
-#include "game/basics/LanguageTable.h"
+#include "game/settings/LangQString.h"
+#include "game/settings/LanguageTable.h"
 #include "platform/ScreenPlace.h"
 
 namespace klunker {

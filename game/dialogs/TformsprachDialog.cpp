@@ -7,7 +7,7 @@
 #include <QScreen>
 
 #include "assets/Assets.h"
-#include "game/basics/LanguageTable.h"
+#include "game/settings/LanguageTable.h"
 #include "platform/ScreenPlace.h"
 #include "widgets/DesignFont.h"
 

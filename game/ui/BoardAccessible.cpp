@@ -4,7 +4,7 @@
 #include <QAccessibleWidget>
 #include <unordered_map>
 
-#include "game/basics/GameTexts.h"
+#include "game/settings/GameTexts.h"
 #include "game/ui/PaintBox.h"
 
 namespace klunker {

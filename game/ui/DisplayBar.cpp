@@ -3,7 +3,7 @@
 #include <QPainter>
 
 #include "assets/Assets.h"
-#include "game/basics/GameTexts.h"
+#include "game/settings/GameTexts.h"
 
 namespace klunker {
 

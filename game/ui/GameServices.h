@@ -4,8 +4,8 @@
 #include <memory>
 #include <optional>
 
-#include "game/basics/HighscoreFiles.h"
-#include "game/basics/SoundOutput.h"
+#include "game/halloffame/HighscoreFiles.h"
+#include "game/sound/SoundOutput.h"
 
 class QWidget;
 

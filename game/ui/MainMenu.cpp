@@ -2,7 +2,7 @@
 
 #include <QActionGroup>
 
-#include "game/basics/LangQString.h"
+#include "game/settings/LangQString.h"
 
 namespace klunker {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <variant>
 
-#include "game/basics/GameTexts.h"
-#include "game/basics/Settings.h"
+#include "game/settings/GameTexts.h"
+#include "game/settings/Settings.h"
 
 namespace klunker {
 

@@ -5,8 +5,8 @@
 #include "game/core/HintGroup.h"
 #include "game/ui/BoardAccessible.h"
 #include "game/ui/BoardGeometry.h"
-#include "game/basics/GameTexts.h"
-#include "game/basics/Settings.h"
+#include "game/settings/GameTexts.h"
+#include "game/settings/Settings.h"
 #include "game/ui/TformMain.h"
 
 namespace klunker {

@@ -10,8 +10,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "game/core/FieldFile.h"
-#include "game/basics/GameTexts.h"
-#include "game/basics/LangQString.h"
+#include "game/settings/GameTexts.h"
+#include "game/settings/LangQString.h"
 #include "game/ui/TformMain.h"
 #include "platform/MessageBox.h"
 #include "platform/SaveWhole.h"

@@ -6,12 +6,12 @@
 #include <QInputDialog>
 
 #include "game/dialogs/TformUeber.h"
-#include "game/basics/GameTexts.h"
-#include "game/basics/LangQString.h"
-#include "game/basics/LanguageStart.h"
-#include "game/basics/LanguageTable.h"
-#include "game/services/OutsideLaunches.h"
-#include "game/basics/Settings.h"
+#include "game/settings/GameTexts.h"
+#include "game/settings/LangQString.h"
+#include "game/settings/LanguageStart.h"
+#include "game/settings/LanguageTable.h"
+#include "game/dialogs/OutsideLaunches.h"
+#include "game/settings/Settings.h"
 #include "game/ui/TformMain.h"
 #include "platform/MessageBox.h"
 #include "platform/QtLanguage.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "assets/Assets.h"
-#include "game/basics/LanguageTable.h"
+#include "game/settings/LanguageTable.h"
 #include "game/ui/CommandLine.h"
 #include "game/ui/TformMain.h"
 #include "platform/FontsAhead.h"

@@ -5,12 +5,12 @@
 #include <functional>
 #include <memory>
 
-#include "game/dialogs/TformHigh.h"
-#include "game/dialogs/TformName.h"
+#include "game/halloffame/TformHigh.h"
+#include "game/halloffame/TformName.h"
 #include "game/dialogs/TformUeber.h"
 #include "game/dialogs/Tformpremium.h"
 #include "game/dialogs/TformsprachDialog.h"
-#include "game/basics/LanguageTable.h"
+#include "game/settings/LanguageTable.h"
 #include <QDir>
 #include "installer/host/TForm1.h"
 

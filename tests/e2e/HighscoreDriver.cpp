@@ -19,9 +19,9 @@
 #include <iostream>
 #include <string>
 
-#include "game/basics/StatisticsFile.h"
-#include "game/services/Highscore.h"
-#include "game/basics/LanguageTable.h"
+#include "game/statistics/StatisticsFile.h"
+#include "game/halloffame/Highscore.h"
+#include "game/settings/LanguageTable.h"
 #include "platform/Text1252.h"
 
 using namespace klunker;

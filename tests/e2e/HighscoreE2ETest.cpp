@@ -10,8 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "game/basics/HighscoreFiles.h"
-#include "game/basics/StatisticsFile.h"
+#include "game/halloffame/HighscoreFiles.h"
+#include "game/statistics/StatisticsFile.h"
 #include "tests/support/ScreenGrab.h"
 
 using klunker::test::GrabScreen;

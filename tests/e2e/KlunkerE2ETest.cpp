@@ -7,8 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "game/basics/HighscoreTable.h"
-#include "game/basics/Settings.h"
+#include "game/halloffame/HighscoreTable.h"
+#include "game/settings/Settings.h"
 #include "game/ui/BoardGeometry.h"
 #include "game/core/Game.h"
 #include "game/ui/BoardRenderer.h"

@@ -11,10 +11,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "game/services/Highscore.h"
-#include "game/services/Statistics.h"
-#include "game/basics/LanguageTable.h"
-#include "game/basics/Settings.h"
+#include "game/halloffame/Highscore.h"
+#include "game/statistics/Statistics.h"
+#include "game/settings/LanguageTable.h"
+#include "game/settings/Settings.h"
 #include "platform/Registry.h"
 #include "tests/installer/host/HostScript.h"
 

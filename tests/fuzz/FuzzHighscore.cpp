@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "game/basics/HighscoreTable.h"
+#include "game/halloffame/HighscoreTable.h"
 
 using namespace klunker;
 

@@ -23,7 +23,7 @@ max_len=4096
 case "$target" in
   script) max_len=1024; sources=(tests/fuzz/FuzzScript.cpp installer/script/*.cpp installer/package/ScriptText.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp) ;;
   package) sources=(tests/fuzz/FuzzPackage.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp installer/package/ScriptText.cpp) ;;
-  highscore) sources=(tests/fuzz/FuzzHighscore.cpp game/basics/HighscoreTable.cpp platform/Md5.cpp "${qt[@]}") ;;
+  highscore) sources=(tests/fuzz/FuzzHighscore.cpp game/halloffame/HighscoreTable.cpp platform/Md5.cpp "${qt[@]}") ;;
   field) sources=(tests/fuzz/FuzzField.cpp game/core/FieldFile.cpp game/core/BoardGrid.cpp) ;;
   check) max_len=1024; sources=(tests/fuzz/FuzzCheck.cpp tools/kosp/check/*.cpp installer/script/*.cpp installer/host/HostFunctionTable.cpp installer/package/ScriptText.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp) ;;
   uninstall) sources=(tests/fuzz/FuzzUninstall.cpp installer/host/system/UninstallPlan.cpp) ;;

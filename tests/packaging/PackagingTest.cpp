@@ -10,7 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "game/basics/Settings.h"
+#include "game/settings/Settings.h"
 #include "platform/Registry.h"
 #include "tests/support/ScreenGrab.h"
 

@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
-#include "game/basics/GameTexts.h"
-#include "game/basics/LanguageTable.h"
-#include "game/basics/Settings.h"
+#include "game/settings/GameTexts.h"
+#include "game/settings/LanguageTable.h"
+#include "game/settings/Settings.h"
 #include "game/ui/StoneSymbols.h"
 #include "tests/game/ui/RecordingForm.h"
 

@@ -3,8 +3,8 @@
 #include <QMenu>
 #include <gtest/gtest.h>
 
-#include "game/basics/LanguageTable.h"
-#include "game/basics/Settings.h"
+#include "game/settings/LanguageTable.h"
+#include "game/settings/Settings.h"
 #include "tests/game/ui/RecordingForm.h"
 
 using namespace klunker;

@@ -9,12 +9,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "game/basics/GameTexts.h"
-#include "game/basics/HighscoreFiles.h"
-#include "game/basics/Settings.h"
-#include "game/basics/StatisticsFile.h"
+#include "game/settings/GameTexts.h"
+#include "game/halloffame/HighscoreFiles.h"
+#include "game/settings/Settings.h"
+#include "game/statistics/StatisticsFile.h"
 #include "game/core/DailyGame.h"
-#include "game/services/Statistics.h"
+#include "game/statistics/Statistics.h"
 #include "tests/game/ui/RecordingForm.h"
 
 using namespace klunker;

@@ -10,9 +10,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/basics/LanguageStart.h"
-#include "game/basics/LanguageTable.h"
-#include "game/basics/Settings.h"
+#include "game/settings/LanguageStart.h"
+#include "game/settings/LanguageTable.h"
+#include "game/settings/Settings.h"
 #include "tests/game/ui/RecordingForm.h"
 #include "tests/support/ScreenGrab.h"
 

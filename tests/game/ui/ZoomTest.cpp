@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/stones/StoneArt.h"
-#include "game/basics/LanguageTable.h"
-#include "game/basics/Settings.h"
+#include "game/settings/LanguageTable.h"
+#include "game/settings/Settings.h"
 #include "game/ui/BoardGeometry.h"
 #include "game/ui/ClientZoom.h"
 #include "tests/game/ui/RecordingForm.h"

@@ -1,7 +1,0 @@
-#include "game/basics/WebSite.h"
-
-namespace klunker {
-
-QString WebSiteAddress() { return QStringLiteral(KLUNKER_WEBSITE); }
-
-}  // namespace klunker
