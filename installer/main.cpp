@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string>
 
-#include "installer/host/InstallerTexts.h"
-#include "installer/host/RunCommandLine.h"
-#include "installer/host/TForm1.h"
+#include "installer/host/functions/InstallerTexts.h"
+#include "installer/host/functions/RunCommandLine.h"
+#include "installer/host/app/TForm1.h"
 #include "platform/GuardedApplication.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"

@@ -61,4 +61,11 @@ std::string ToScriptText(const QString& text)
     }
 }
 
+std::string ConsoleText(const std::string& bytes)
+{
+    QString text = FromWindows1252(bytes);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.toStdString();
+}
+
 }  // namespace kobold::platform

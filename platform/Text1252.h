@@ -17,4 +17,7 @@ std::optional<std::string> ToWindows1252(const QString& text, qsizetype* badAt =
 // Text for a script: Windows-1252 bytes, "?" for a character without a code.
 std::string ToScriptText(const QString& text);
 
+// Windows-1252 bytes as UTF-8 for the console; CRs become line breaks.
+std::string ConsoleText(const std::string& bytes);
+
 }  // namespace kobold::platform

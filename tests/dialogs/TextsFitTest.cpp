@@ -12,7 +12,7 @@
 #include "game/dialogs/TformsprachDialog.h"
 #include "game/settings/LanguageTable.h"
 #include <QDir>
-#include "installer/host/TForm1.h"
+#include "installer/host/app/TForm1.h"
 
 using namespace klunker;
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "installer/host/system/UninstallPlan.h"
+#include "installer/uninstall/record/UninstallPlan.h"
 
 using namespace kobold::host;
 

@@ -25,8 +25,8 @@ case "$target" in
   package) sources=(tests/fuzz/FuzzPackage.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp installer/package/ScriptText.cpp) ;;
   highscore) sources=(tests/fuzz/FuzzHighscore.cpp game/halloffame/HighscoreTable.cpp platform/Md5.cpp "${qt[@]}") ;;
   field) sources=(tests/fuzz/FuzzField.cpp game/core/FieldFile.cpp game/core/BoardGrid.cpp) ;;
-  check) max_len=1024; sources=(tests/fuzz/FuzzCheck.cpp tools/kosp/check/*.cpp installer/script/*.cpp installer/host/HostFunctionTable.cpp installer/package/ScriptText.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp) ;;
-  uninstall) sources=(tests/fuzz/FuzzUninstall.cpp installer/host/system/UninstallPlan.cpp) ;;
+  check) max_len=1024; sources=(tests/fuzz/FuzzCheck.cpp tools/kosp/check/*.cpp installer/script/*.cpp installer/host/tables/HostFunctionTable.cpp installer/package/ScriptText.cpp installer/package/TXML.cpp installer/package/MappedFile.cpp) ;;
+  uninstall) sources=(tests/fuzz/FuzzUninstall.cpp installer/uninstall/record/UninstallPlan.cpp) ;;
   *) echo "run.sh: unknown target '$target'" >&2; exit 2 ;;
 esac
 binary="$out/fuzz_$target"

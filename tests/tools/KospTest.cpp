@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "installer/host/HostFunctionTable.h"
+#include "installer/host/tables/HostFunctionTable.h"
 
 #include "tests/tools/KospProcess.h"
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <ostream>
 
-#include "installer/host/HostFamilies.h"
+#include "installer/host/functions/HostFamilies.h"
 
 namespace kobold::kosp {
 
@@ -20,11 +20,5 @@ int Check(const QString& source, bool strict);
 // the same script is changing the system, or the script's own code.
 inline constexpr int AnotherRunAlive = 3;
 int Run(const QString& source, const host::RunOptions& options = {});
-// Removes what the uninstall record lists (or only says what it would);
-// what it did and what it left go to `out`.
-int Uninstall(const QString& record, bool dryRun, std::ostream& out, std::ostream& err);
-// The program named "uninstall": the record "uninstall.dat" beside it, asked
-// and answered in message boxes when there is a display.
-int UninstallBeside(int argc, char** argv);
 
 }  // namespace kobold::kosp

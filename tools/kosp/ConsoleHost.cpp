@@ -6,13 +6,6 @@
 
 namespace kobold::kosp {
 
-std::string ConsoleText(const std::string& bytes)
-{
-    QString text = platform::FromWindows1252(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return text.toStdString();
-}
-
 void ConsoleHost::MessageBox(const std::string& text)
 {
     std::cout << "[Messagebox] " << ConsoleText(text) << std::endl;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/Text1252.h"
+
 #include <string>
 
-#include "installer/host/HostUi.h"
+#include "installer/host/functions/HostUi.h"
 #include "installer/script/MessageSink.h"
 
 namespace kobold::kosp {
@@ -24,7 +26,6 @@ private:
     bool reported_ = false;
 };
 
-// Windows-1252 bytes as UTF-8 for the console; CRs become line breaks.
-std::string ConsoleText(const std::string& bytes);
+using platform::ConsoleText;
 
 }  // namespace kobold::kosp

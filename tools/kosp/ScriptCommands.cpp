@@ -2,8 +2,8 @@
 #include <iostream>
 #include <vector>
 
-#include "installer/host/HostFunctionTable.h"
-#include "installer/host/InstallerHost.h"
+#include "installer/host/tables/HostFunctionTable.h"
+#include "installer/host/functions/InstallerHost.h"
 #include "installer/host/system/InstallJournal.h"
 #include "installer/package/ScriptText.h"
 #include "platform/Text1252.h"

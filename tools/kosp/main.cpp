@@ -4,13 +4,14 @@
 #include <QStringList>
 #include <iostream>
 
-#include "installer/host/HostFamilies.h"
-#include "installer/host/RunCommandLine.h"
+#include "installer/host/functions/HostFamilies.h"
+#include "installer/host/functions/RunCommandLine.h"
 #include "platform/Text1252.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/FunctionReference.h"
 #include "tools/kosp/Preview.h"
-#include "tools/kosp/UninstallCommandLine.h"
+#include "installer/uninstall/command/Uninstall.h"
+#include "installer/uninstall/command/UninstallCommandLine.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ int CheckCommand(QStringList rest)
 int main(int argc, char** argv)
 {
     if (argc > 0 && QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() == QStringLiteral("uninstall"))
-        return kobold::kosp::UninstallBeside(argc, argv);
+        return kobold::uninstall::UninstallBeside(argc, argv);
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty()) return Usage("no command");
@@ -165,13 +166,13 @@ int main(int argc, char** argv)
         return built == 0 && setup ? kobold::kosp::PlaceSetup(rest[2]) : built;
     }
     if (command == QStringLiteral("uninstall")) {
-        const kobold::kosp::UninstallCommandLine line = kobold::kosp::ReadUninstallCommandLine(args.mid(1), true);
+        const kobold::uninstall::UninstallCommandLine line = kobold::uninstall::ReadUninstallCommandLine(args.mid(1), true);
         if (line.help) {
-            std::cout << kobold::kosp::UninstallUsage("kosp uninstall", true);
+            std::cout << kobold::uninstall::UninstallUsage("kosp uninstall", true);
             return 0;
         }
         if (!line.error.isEmpty()) return Usage("uninstall: " + line.error.toStdString() + " (and may have --dry-run, --yes)");
-        return kobold::kosp::Uninstall(line.file, line.dryRun, std::cout, std::cerr);
+        return kobold::uninstall::Uninstall(line.file, line.dryRun, std::cout, std::cerr);
     }
     if (command == QStringLiteral("run")) return RunCommand(args.mid(1));
     if (command == QStringLiteral("functions")) return Functions(args.mid(1));

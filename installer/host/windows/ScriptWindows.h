@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/host/HostFamilies.h"
+#include "installer/host/functions/HostFamilies.h"
 #include "installer/host/windows/ScriptWidgets.h"
 
 namespace kobold::host {

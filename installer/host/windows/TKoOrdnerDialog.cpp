@@ -1,6 +1,6 @@
 #include "installer/host/windows/TKoOrdnerDialog.h"
 
-#include "installer/host/InstallerTexts.h"
+#include "installer/host/functions/InstallerTexts.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <set>
 
-#include "installer/host/HostFunctionTable.h"
-#include "installer/host/InstallerHost.h"
-#include "installer/host/WindowFamily.h"
+#include "installer/host/tables/HostFunctionTable.h"
+#include "installer/host/functions/InstallerHost.h"
+#include "installer/host/functions/WindowFamily.h"
 #include "installer/package/PackageBitmap.h"
 #include "installer/script/TCInterpreterEx.h"
 #include "tests/installer/host/PackageBytes.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "installer/host/InstallerHost.h"
-#include "installer/host/WindowFamily.h"
+#include "installer/host/functions/InstallerHost.h"
+#include "installer/host/functions/WindowFamily.h"
 #include "installer/host/windows/ScriptWidgets.h"
 #include "installer/script/ScriptProgram.h"
 

@@ -10,7 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "installer/host/TForm1.h"
+#include "installer/host/app/TForm1.h"
 #include "tests/installer/host/PackageBytes.h"
 
 using namespace kobold::host;

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "installer/host/ValueFunctions.h"
-#include "installer/host/system/UninstallData.h"
+#include "installer/host/tables/ValueFunctions.h"
+#include "installer/uninstall/record/UninstallData.h"
 #include "installer/package/PackageName.h"
 #include "installer/package/ScriptText.h"
 

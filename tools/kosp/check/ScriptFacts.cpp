@@ -1,6 +1,6 @@
 #include "tools/kosp/check/ScriptFacts.h"
 
-#include "installer/host/HostFunctionTable.h"
+#include "installer/host/tables/HostFunctionTable.h"
 #include "installer/script/TokenKind.h"
 
 namespace kobold::kosp {

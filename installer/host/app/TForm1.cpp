@@ -1,0 +1,220 @@
+#include "installer/host/app/TForm1.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <algorithm>
+#include <cstdio>
+
+#include "installer/host/functions/InstallerTexts.h"
+#include "installer/host/functions/WindowFamily.h"
+#include "installer/package/PackageName.h"
+#include "installer/package/ScriptText.h"
+#include "platform/MessageBox.h"
+#include "platform/Text1252.h"
+#include "widgets/DesignFont.h"
+
+namespace kobold::host {
+
+namespace {
+constexpr QSize ClientSize(314, 113);
+constexpr int TimerInterval = 600;
+
+QFont SansSerif(int pixelSize) { return kobold::widgets::DesignFont(pixelSize, true); }
+}  // namespace
+
+TForm1::TForm1(const std::string& programPath, RunOptions options) : programPath_(programPath), options_(std::move(options))
+{
+    ui_.unattended = options_.unattended;
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    setWindowTitle(QStringLiteral("Form1"));
+    setFixedSize(ClientSize);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    auto* panel = new QFrame(this);  // Panel1: raised bevels, the caption in the middle
+    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setGeometry(rect());
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    auto* caption = new QLabel(QStringLiteral("Installation wird vorbereitet..."), panel);
+    caption->setFont(SansSerif(16));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setGeometry(rect());
+    auto* label1 = new QLabel(QStringLiteral("Kobold-Installer 3.0"), panel);
+    label1->setObjectName(QStringLiteral("Label1"));
+    label1->setFont(SansSerif(11));
+    // Centred where it was designed, and never narrower than its text.
+    const QRect designed(105, 88, 104, 13);
+    const int width = std::max(designed.width(), label1->sizeHint().width());
+    const int height = std::max(designed.height(), label1->sizeHint().height());
+    label1->setGeometry(designed.center().x() - width / 2, designed.center().y() - height / 2, width, height);
+    label1->setAlignment(Qt::AlignCenter);
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    Timer1.setInterval(TimerInterval);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::Fatal(const QString& caption, const QString& text)
+{
+    Tell(caption, text);
+    exitCode_ = StartFailed;
+}
+
+// A box, or in an unattended run a line on standard error.
+void TForm1::Tell(const QString& caption, const QString& text, platform::MessageIcon icon)
+{
+    if (!options_.unattended) {
+        platform::ShowMessage(nullptr, caption, text, icon);
+        return;
+    }
+    std::fprintf(stderr, "[%s] %s\n", caption.toLocal8Bit().constData(),
+                 QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')).toLocal8Bit().constData());
+}
+
+// Yes or No; an unattended run takes the default, Yes.
+bool TForm1::Ask(const QString& text)
+{
+    if (options_.unattended) {
+        Tell(Said(InstallerText::QuestionCaption), text + QStringLiteral(" (unattended: yes)"));
+        return true;
+    }
+    return platform::ShowMessage(nullptr, Said(InstallerText::QuestionCaption), text, platform::MessageIcon::Question, platform::MessageButtons::YesNo);
+}
+
+bool TForm1::FormCreate()
+{
+    const std::string packagePath = package::PackagePath(programPath_);
+    if (!QFileInfo(QString::fromStdString(packagePath)).isFile()) {
+        Fatal(QStringLiteral("Kritischer Fehler"),
+              QStringLiteral("Install Script %1 nicht gefunden.").arg(QString::fromStdString(packagePath)));
+        return false;
+    }
+    std::vector<std::string> lines;
+    try {
+        XML1.LoadFromFile(packagePath);
+        // A package without a script runs an empty one, which ends at once.
+        lines = package::PackageScriptLines(XML1).value_or(package::SplitScriptLines(""));
+    } catch (const package::PackageError& e) {
+        Fatal(QStringLiteral("Kritischer Fehler"), QString::fromStdString(e.what()));
+        return false;
+    }
+    if (!ReportStartFailure(program_.Parse(lines))) return false;
+    host_ = std::make_unique<InstallerHost>(
+        XML1, ui_, std::initializer_list<HostFamily>{HostFamily::Values, HostFamily::Package, HostFamily::Windows, HostFamily::System},
+        AddWindowFunctions);  // holds UninstallData with its header
+    host_->Attach(program_.interpreter());
+    host_->SetOptions(options_);
+    if (QString why; !host_->OpenLog(why)) {
+        Fatal(QStringLiteral("Kritischer Fehler"), QStringLiteral("Das Protokoll kann nicht geschrieben werden: ") + why);
+        return false;
+    }
+    host_->log().Line("begins: " + packagePath + (options_.unattended ? " (unattended)" : ""));
+    journal_ = std::make_unique<InstallJournal>(InstallJournal::PathFor(QString::fromStdString(packagePath)));
+    if (!ReportStartFailure(program_.Prepare())) return false;
+    Timer1.start();
+    return true;
+}
+
+// A script that cannot start is a fatal error; the parser and the pre-check
+// have shown their own message already. True when the script may go on.
+bool TForm1::ReportStartFailure(const script::ScriptResult& result)
+{
+    using script::ScriptOutcome;
+    switch (result.outcome) {
+    case ScriptOutcome::ScanError:
+        Fatal(QStringLiteral("Fatal Error"), platform::FromWindows1252(result.message) +
+                                                 QStringLiteral(" (Zeile %1, Spalte %2)").arg(result.line).arg(result.column));
+        return false;
+    case ScriptOutcome::SyntaxError: Fatal(QStringLiteral("Fatal Error"), QStringLiteral("Parsing failed")); return false;
+    case ScriptOutcome::PreCheckFailed: Fatal(QStringLiteral("Fatal Error"), QStringLiteral("PreCheck failed")); return false;
+    default: return true;
+    }
+}
+
+// Runs the script's main once, then ends the program. A run-time error is
+// shown and ends the program too: the script cannot go on after it.
+void TForm1::Timer1Timer()
+{
+    Timer1.stop();
+    hide();
+    host_->controls().Clear();
+    if (!BeginJournal()) {
+        host_->log().Line("ends: exit code " + std::to_string(exitCode_));
+        QCoreApplication::exit(exitCode_);
+        return;
+    }
+    const script::ScriptResult result = program_.RunMain();
+    program_.interpreter().ReleaseGlobals();  // first: a run that ended for want of memory gives it back
+    EndJournal(result);
+    host_->log().Line("ends: exit code " + std::to_string(exitCode_));
+    // The script's windows go before the program ends, not left to the system.
+    host_->controls().Clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::exit(exitCode_);
+}
+
+bool TForm1::BeginJournal()
+{
+    QString reason;
+    switch (journal_->Claim(reason)) {
+    case platform::HeldLock::State::Busy:  // its journal is alive, not unfinished
+        Tell(Said(InstallerText::ErrorCaption), Said(InstallerText::AnotherRunRunning));
+        host_->log().Line("another installation of this package is running");
+        exitCode_ = StartFailed;
+        return false;
+    case platform::HeldLock::State::Failed:
+        Tell(Said(InstallerText::MinorErrorCaption), Said(InstallerText::CannotUndo) + reason);
+        return true;
+    case platform::HeldLock::State::Held: break;
+    }
+    if (journal_->Exists() && Ask(Said(InstallerText::EarlierRunUnfinished)))
+        Undo();
+    if (journal_->Begin(reason)) {
+        host_->SetJournal(journal_.get());
+        return true;
+    }
+    Tell(Said(InstallerText::MinorErrorCaption), Said(InstallerText::CannotUndo) + reason);
+    return true;
+}
+
+void TForm1::Undo()
+{
+    for (const QString& line : journal_->Undo()) host_->log().Line("undone: " + platform::ToScriptText(line));
+}
+
+void TForm1::EndJournal(const script::ScriptResult& result)
+{
+    if (host_->cancelled()) {
+        Undo();
+        exitCode_ = Cancelled;
+        return;
+    }
+    if (const auto code = host_->exitCode()) {  // exitSetup: the script ends as it wants
+        journal_->Finish();
+        exitCode_ = *code;
+        return;
+    }
+    if (result.outcome != script::ScriptOutcome::RuntimeError) {
+        journal_->Finish();
+        return;
+    }
+    Tell(Said(InstallerText::ErrorCaption), platform::FromWindows1252(result.message));
+    host_->log().Line("run-time error: " + result.message);
+    exitCode_ = RunFailed;
+    if (Ask(Said(InstallerText::RunIncomplete)))
+        Undo();
+    else
+        journal_->Finish();
+}
+
+}  // namespace kobold::host
