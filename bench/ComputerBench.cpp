@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/LiteralMoveSearch.h"
+#include "tests/game/core/LiteralMoveSearch.h"
 #include "game/core/MoveSearch.h"
 #include "tests/game/core/BoardFixture.h"
 

@@ -137,10 +137,16 @@ void TKoButton::setCancel(bool on)
     UpdateShortcuts();
 }
 
-void TKoButton::setEnabled(bool enabled)
+void TKoButton::setCaptionFont(const QFont& font)
 {
-    QWidget::setEnabled(enabled);
+    font_ = font;
     Redraw();
+}
+
+void TKoButton::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) Redraw();
 }
 
 // Enter and Escape reach the button from anywhere in its window while it can

@@ -21,8 +21,10 @@ public:
 
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
-    QFont Font() const { return font_; }
-    void setFont(const QFont& font) { font_ = font; }
+    // The caption's font, the button's own: named apart from QWidget's
+    // setFont, which is not virtual and which this must not hide.
+    QFont CaptionFont() const { return font_; }
+    void setCaptionFont(const QFont& font);
     QColor FontColor() const { return fontColor_; }
     void setFontColor(const QColor& colour) { fontColor_ = colour; }
     QColor Color() const { return color_; }
@@ -35,7 +37,6 @@ public:
     void setDefault(bool on);
     bool Cancel() const { return cancel_; }
     void setCancel(bool on);
-    void setEnabled(bool enabled);
 
     bool Pressed() const { return pressed_; }
     bool SpaceHeld() const { return spaceHeld_; }
@@ -67,6 +68,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Enabled or disabled, however (itself or with its window): drawn anew.
+    void changeEvent(QEvent* event) override;
 
 private:
     void ButtonDown(Qt::MouseButton button, QPoint at);

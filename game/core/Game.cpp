@@ -20,8 +20,6 @@ constexpr int CleanUpOffset = -20;
 constexpr int ScanQ = 0x10, ScanW = 0x11, ScanE = 0x12;
 // Said the same in both languages when a game is aborted.
 const char* const AbortedText = "Spiel beendet!";
-// The computer player makes one move each time it is switched on.
-constexpr bool ComputerMoveSetting = false;
 }  // namespace
 
 Game::Game(const Edition& edition, GamePorts ports, std::uint64_t seed)
@@ -357,8 +355,8 @@ void Game::PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice)
         return;
     }
     g_.ports.view.SetCaption(ComputerMoveCaption(choice));
+    // One move each time the computer player is switched on.
     if (choice.playable) Click(choice.column, choice.row, ComputerClickX(choice), ComputerClickY(choice));
-    if (ComputerMoveSetting) g_.ports.timers.StartCompiTimer();
 }
 
 bool Game::RequestHint()

@@ -46,7 +46,6 @@ public:
     bool BossMode() const { return g_.BossMode; }
     const EffectList& effects() const { return g_.effects; }
     const CashIn& cashIn() const { return cashIn_; }
-    const GoldBlockWatch& goldBlock() const { return goldBlock_; }
 
     // The start screen: every playable column filled, drawn from the seed.
     void ShowStartScreen();

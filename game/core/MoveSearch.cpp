@@ -244,7 +244,7 @@ bool FastSearch::HasInnerGap() const
 }
 
 // As the literal one: only the first of ten calls can act, and only while
-// column 1 holds stones (see LiteralMoveSearch.cpp).
+// column 1 holds stones (see tests/game/core/LiteralMoveSearch.cpp).
 bool FastSearch::CloseFirstGap()
 {
     if (!HasInnerGap()) return false;

@@ -11,7 +11,7 @@ namespace klunker {
 // groups touching the columns of the previous removal, the sequence leaving
 // the fewest stones wins (then the shorter one, then the one found first).
 //
-// It chooses exactly what the literal search (LiteralMoveSearch.h) chooses,
+// It chooses exactly what the literal search (tests/game/core/LiteralMoveSearch.h) chooses,
 // quirks included, but keeps no list of nodes: only the best result so far
 // matters, because every node of one first move leads to the same move.
 // One board is changed and restored in place; a node's groups are found

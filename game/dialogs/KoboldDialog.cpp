@@ -79,7 +79,7 @@ widgets::TKoButton* MakeCapsuleButton(QWidget* parent, const QString& name, cons
     button->setColor(colour);
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(ButtonPixels);
-    button->setFont(font);
+    button->setCaptionFont(font);
     button->setFontColor(Qt::black);
     return button;
 }

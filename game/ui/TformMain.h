@@ -64,7 +64,6 @@ public:
     void StopAllTimers();
 
     MainMenu& menu() { return menu_; }
-    DisplayBar& displayBar() { return displayBar_; }
     QWidget* client() const { return client_; }
     // The designed client area is shown at the window's size by one factor
     // (letterboxed); the window's size for a factor, and the factor now.

@@ -64,7 +64,7 @@ TEST(Renders, EveryWidgetInItsMainStates)
         button.setNewStyle(capsule);
         QFont font(QStringLiteral("Arial"));
         font.setPixelSize(12);
-        button.setFont(font);
+        button.setCaptionFont(font);
         button.setColor(QColor(0, 255, 0));
         Save(button.Render(), QStringLiteral("button-%1").arg(look));
         button.setEnabled(false);

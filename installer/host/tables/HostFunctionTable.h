@@ -37,7 +37,9 @@ struct HostConstant {
 };
 
 // The installer's constants and host functions in their declaration order.
-// The parameter names are part of the interface: hosts read arguments by them.
+// The order and the parameter names are part of the interface: the order
+// numbers the functions for the interpreter, and a handler reads its
+// arguments by their place in the row (HostArgs), named in the reference.
 // The same table gives `kosp check` the functions' shapes and the reference
 // (`kosp functions`) their lines.
 const std::vector<HostConstant>& HostConstants();

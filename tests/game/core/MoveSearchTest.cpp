@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "game/core/LiteralMoveSearch.h"
+#include "tests/game/core/LiteralMoveSearch.h"
 #include "game/core/MoveSearch.h"
 #include "tests/game/core/BoardFixture.h"
 

@@ -1,10 +1,10 @@
-#include "game/core/LiteralMoveSearch.h"
+#include "tests/game/core/LiteralMoveSearch.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-#include "game/core/KoList.h"
+#include "tests/game/core/KoList.h"
 
 namespace klunker {
 
