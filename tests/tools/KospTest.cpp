@@ -183,6 +183,39 @@ TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
     }
 }
 
+// What a run refuses, the check reports as an error, and a script of any
+// depth is checked without the checker running out of stack.
+TEST_F(KospTool, CheckAgreesWithTheRunOnLimitsAndNeverCrashes)
+{
+    const auto sum = [](int terms) {
+        QByteArray sum = "1";
+        for (int i = 1; i < terms; ++i) sum += " + 1";
+        return "void main() {\n  int x;\n  x = " + sum + ";\n}\n";
+    };
+    QByteArray many;
+    for (int i = 0; i < 600; ++i) many += "void f" + QByteArray::number(i) + "() { }\n";
+    struct Case {
+        const char* what;
+        QByteArray script;
+        int code;             // of both
+        const char* said;     // by the check
+    };
+    const std::vector<Case> cases = {
+        {"a sum as deep as a run may go", sum(3000), 0, ""},
+        {"one term more", sum(3001), 1, "s.ks:3:9: Zu tiefe Verschachtelung oder Rekursion"},
+        {"a flat sum of 20,000 terms", sum(20000), 1, "Zu tiefe Verschachtelung oder Rekursion"},
+        {"more functions than the installer holds", many + "void main() { }\n", 1, "s.ks:601:6: Zu viele Funktionen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString script = Write(QStringLiteral("s.ks"), c.script);
+        const Result check = Kosp({QStringLiteral("check"), script});
+        EXPECT_EQ(check.exitCode, c.code) << check.err.toStdString();
+        EXPECT_TRUE(check.err.contains(QString::fromLatin1(c.said))) << check.err.toStdString();
+        EXPECT_EQ(Kosp({QStringLiteral("run"), script}).exitCode, c.code) << "the run refuses it too";
+    }
+}
+
 TEST_F(KospTool, StrictCheckFailsOnWarningsAndAPackageIsCheckedLikeItsScript)
 {
     Write(QStringLiteral("s.ks"), "void main() { messageBox(42); }");

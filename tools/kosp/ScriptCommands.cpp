@@ -9,11 +9,13 @@
 #include "platform/Text1252.h"
 #include "installer/script/ScriptProgram.h"
 #include "installer/script/TokenKind.h"
+#include "installer/script/RuntimeError.h"
 #include "installer/script/UnknownCalls.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
 #include "tools/kosp/Manifest.h"
 #include "tools/kosp/check/ErrorHints.h"
+#include "tools/kosp/check/NestingDepth.h"
 #include "tools/kosp/check/ScriptChecker.h"
 #include "tools/kosp/check/SourceColumns.h"
 
@@ -26,7 +28,8 @@ namespace {
 // Collects messages instead of showing them, so `check` can print them as
 // compiler-style lines.
 struct QuietSink : MessageSink {
-    void ShowMessage(const std::string&, const std::string&) override {}
+    void ShowMessage(const std::string&, const std::string& text) override { said = text; }
+    std::string said;
 };
 
 // The script of a package (its "xml.program.text") or of a UTF-8 text file, as lines.
@@ -125,6 +128,31 @@ int ReportUnknownCalls(const Reporter& report, ScriptProgram& program)
     return static_cast<int>(unknown.size());
 }
 
+// What the run would refuse beyond unknown calls: more functions than the
+// interpreter holds (said at the last function, which is one too many), and
+// a body nested deeper than a run may go (said where the run would stop).
+int ReportLimits(const Reporter& report, ScriptProgram& program, const std::string& preCheck)
+{
+    static_assert(RunNestingLimit == TCInterpreterEx::MaxEvaluationDepth);
+    int errors = 0;
+    const TNode* last = nullptr;
+    for (const TNode* item = program.root() ? program.root()->child : nullptr; item; item = item->next) {
+        if (item->kind != tkFunction) continue;
+        last = item;
+        const TNode* body = item->child;
+        while (body && body->kind != tkBlock) body = body->next;
+        if (const TNode* deep = body ? TooDeepNode(*body) : nullptr) {
+            report.Error(deep->line, deep->column, runtime::TooDeep);
+            ++errors;
+        }
+    }
+    if (preCheck.rfind("Zu viele Funktionen", 0) == 0) {
+        report.Error(last ? last->line : 1, last ? last->column : 1, preCheck);
+        ++errors;
+    }
+    return errors;
+}
+
 // The pitfalls the installer would run into without a word; how many.
 int ReportWarnings(const Reporter& report, ScriptProgram& program)
 {
@@ -174,7 +202,7 @@ int Check(const QString& source, bool strict)
     if (!Load(source, script) || !Parse(report, script, program)) return CheckErrors;
     program.interpreter().OnInitialize = [](TCInterpreterEx& sender) { host::DeclareHostFunctions(sender); };
     program.Prepare();  // its pre-check stops at the first unknown call; all of them are reported here
-    const int errors = ReportUnknownCalls(report, program);
+    const int errors = ReportUnknownCalls(report, program) + ReportLimits(report, program, quiet.said);
     const int warnings = ReportWarnings(report, program);
     if (errors) return CheckErrors;
     if (warnings) return strict ? CheckErrors : CheckWarnings;

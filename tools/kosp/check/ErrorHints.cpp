@@ -31,6 +31,7 @@ constexpr Hint Hints[] = {
     {"Ung\xFCltiger Zeichencode", "the characters after # are no character code: #65 or #$41"},
     {"Zeichenkette zu lang", "a text in quotes holds at most 253 characters; join longer ones with +"},
     {"Zu viele Funktionen", "the script has more functions than the installer can number"},
+    {"Zu tiefe Verschachtelung", "nested deeper than a run may go (3000 levels): split the expression or the blocks"},
 };
 }  // namespace
 

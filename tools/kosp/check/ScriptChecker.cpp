@@ -8,6 +8,7 @@
 #include "installer/script/TokenKind.h"
 #include "tools/kosp/check/CallShapes.h"
 #include "tools/kosp/check/FolderJoins.h"
+#include "tools/kosp/check/NestingDepth.h"
 #include "tools/kosp/check/OperandTypes.h"
 #include "tools/kosp/check/OperatorLevels.h"
 #include "tools/kosp/check/ReturnPlaces.h"
@@ -137,7 +138,7 @@ Findings CheckScript(const TNode& programRoot, const TokenList& tokens)
     FindSecondDefinitions(programRoot, findings);
     for (const TNode* item = programRoot.child; item; item = item->next) {
         const TNode* body = item->kind == tkFunction ? BodyOf(*item) : nullptr;
-        if (!body) continue;
+        if (!body || TooDeepNode(*body)) continue;  // an error of its own (kosp check), too deep for these walks
         FindReturnsThatDoNotEnd(*body, item->child && item->child->kind != tkVoid, findings);
         FindFolderJoins(*body, findings);
         FunctionWalk(facts, *item, levels, findings).Statement(body);
