@@ -42,9 +42,8 @@ std::optional<std::string> FileDigest(const QString& path)
     return Text(XXH3_128bits_digest(state.get()));
 }
 
-std::optional<std::string> FileRangeDigest(const std::string& path, std::uint64_t offset, std::uint64_t length)
+std::optional<std::string> FileRangeDigest(int fd, std::uint64_t offset, std::uint64_t length)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
     std::vector<char> chunk(1 << 20);
@@ -59,7 +58,6 @@ std::optional<std::string> FileRangeDigest(const std::string& path, std::uint64_
         offset += static_cast<std::uint64_t>(got);
         length -= static_cast<std::uint64_t>(got);
     }
-    ::close(fd);
     if (!ok) return std::nullopt;
     return Text(XXH3_128bits_digest(state.get()));
 }

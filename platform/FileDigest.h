@@ -14,8 +14,9 @@ namespace kobold::platform {
 std::string ContentDigest(std::string_view bytes);
 // The digest of a file's contents, read in chunks; none when it cannot be read.
 std::optional<std::string> FileDigest(const QString& path);
-// The digest of `length` bytes of the file `path` from `offset`, read with
-// pread (not mapped, so the pages do not count for this process).
-std::optional<std::string> FileRangeDigest(const std::string& path, std::uint64_t offset, std::uint64_t length);
+// The digest of `length` bytes of the open file `fd` from `offset`, read
+// with pread (not mapped, so the pages do not count for this process; the
+// file's position is not moved, so another thread may read it meanwhile).
+std::optional<std::string> FileRangeDigest(int fd, std::uint64_t offset, std::uint64_t length);
 
 }  // namespace kobold::platform

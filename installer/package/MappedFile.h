@@ -20,6 +20,9 @@ public:
     void Close();
 
     std::string_view Bytes() const { return {data_, size_}; }
+    // The file as it was opened, whatever its name leads to since: read it
+    // with explicit offsets (pread, copy_file_range), never by its name.
+    int descriptor() const { return fd_; }
     // False when the file was cut short since it was mapped: a read of its
     // lost pages would end the program with a bus error.
     bool Whole() const;

@@ -55,6 +55,10 @@ public:
     // The package file, for copying a value straight from it: its name, and
     // where a value found in it starts (none for a view from elsewhere).
     const std::string& FileName() const { return fileName_; }
+    // The package file that was loaded, held open for the whole run: a
+    // package moved or replaced meanwhile is not read in its place. -1 when
+    // none was loaded from a file.
+    int FileDescriptor() const { return file_.descriptor(); }
     std::optional<std::size_t> OffsetOf(std::string_view value) const;
 
     // Throws PackageError when the package file was cut short while it was in

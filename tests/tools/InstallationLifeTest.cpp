@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <cstdio>
 #include <set>
 
 #include "tests/tools/KospProcess.h"
@@ -206,6 +207,33 @@ TEST_F(InstallationLife, SetupsStartedAtOnceNeverUndoOrMixEachOther)
     EXPECT_TRUE(second.readAllStandardError().contains("es wird gewartet")) << "the second waited for the first";
     const QByteArray record = Bytes(QString::fromUtf8(target + "/uninstall.dat"));
     EXPECT_TRUE(record.contains(target + "/same/f60.txt") && record.contains(target + "/other/f20.txt")) << record.toStdString();
+    const KospResult removed = Kosp({QStringLiteral("uninstall"), QString::fromUtf8(target + "/uninstall.dat")});
+    EXPECT_EQ(removed.exitCode, 0) << removed.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(target))) << removed.out.toStdString();
+}
+
+// The package is replaced by another while the run copies from it: the run
+// reads on from the package it opened, so every file and its digest in the
+// record come from one package, and the uninstall finds them all unchanged.
+TEST_F(InstallationLife, APackageReplacedDuringTheCopyIsNotMixedIn)
+{
+    const QByteArray target = Base() + "/T";
+    const auto package = [&](const QString& name, char fill) {
+        return Package(name,
+                       "void main() {\n  int i;\n  for (i = 1; i <= 40; i++) {\n"
+                       "    installFile(\"xml.files.f.bin\", \"" + target + "/f\" + inttostr(i) + \".bin\");\n    sleep(10);\n  }\n"
+                       "  saveUninstallData(\"" + target + "/uninstall.dat\");\n}\n",
+                       "<f bin=\"" + QByteArray(3000, fill) + "\"/>");
+    };
+    const QString first = package(QStringLiteral("first"), 'a'), second = package(QStringLiteral("second"), 'b');
+    QProcess run;
+    run.start(QStringLiteral(KOSP_PATH), {QStringLiteral("run"), QStringLiteral("--unattended"), first});
+    run.closeWriteChannel();
+    for (int i = 0; i < 400 && !QFileInfo::exists(QString::fromUtf8(target + "/f5.bin")); ++i) QThread::msleep(10);
+    ASSERT_EQ(::rename(QFile::encodeName(second).constData(), QFile::encodeName(first).constData()), 0);
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    for (int i = 1; i <= 40; ++i) EXPECT_EQ(Bytes(QString::fromUtf8(target) + QStringLiteral("/f%1.bin").arg(i)), QByteArray(3000, 'a')) << i;
     const KospResult removed = Kosp({QStringLiteral("uninstall"), QString::fromUtf8(target + "/uninstall.dat")});
     EXPECT_EQ(removed.exitCode, 0) << removed.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(target))) << removed.out.toStdString();

@@ -123,7 +123,7 @@ void RecordContent(HostContext& context, const std::string& path, const std::str
 std::string DigestOf(const package::TXML& package, std::string_view value)
 {
     if (const auto offset = package.OffsetOf(value))
-        if (auto digest = platform::FileRangeDigest(package.FileName(), *offset, value.size())) return *digest;
+        if (auto digest = platform::FileRangeDigest(package.FileDescriptor(), *offset, value.size())) return *digest;
     return platform::ContentDigest(value);
 }
 

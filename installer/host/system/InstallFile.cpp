@@ -17,9 +17,8 @@ constexpr std::size_t Chunk = 8 << 20;
 
 // Copies inside the kernel; false (nothing written) when the system cannot
 // do it for these files, so the caller writes the bytes itself.
-bool CopyRange(const std::string& packageFile, std::size_t offset, std::size_t length, int out, QString& error)
+bool CopyRange(int in, std::size_t offset, std::size_t length, int out, QString& error)
 {
-    const int in = ::open(packageFile.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     loff_t from = static_cast<loff_t>(offset);
     std::size_t left = length;
@@ -41,7 +40,6 @@ bool CopyRange(const std::string& packageFile, std::size_t offset, std::size_t l
         }
         break;
     }
-    ::close(in);
     return ok && left == 0;
 }
 
@@ -92,7 +90,7 @@ bool WriteValue(const package::TXML& package, std::string_view value, int out, Q
         return false;
     }
     if (const auto offset = package.OffsetOf(value)) {
-        if (CopyRange(package.FileName(), *offset, value.size(), out, error)) return true;
+        if (CopyRange(package.FileDescriptor(), *offset, value.size(), out, error)) return true;
         if (!error.isEmpty()) return false;
         if (::lseek(out, 0, SEEK_SET) != 0 || ::ftruncate(out, 0) != 0) return false;
     }
