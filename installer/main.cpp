@@ -8,6 +8,7 @@
 #include "installer/host/app/TForm1.h"
 #include "platform/GuardedApplication.h"
 #include "platform/MessageBox.h"
+#include "platform/StopSignals.h"
 #include "platform/Text1252.h"
 
 namespace {
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");  // the script's windows exist, nobody sees them
     }
     platform::EndFatalErrorsWith("installer", TForm1::StartFailed);
+    platform::CatchStopSignals();  // SIGINT, SIGTERM, SIGHUP: the run is cancelled and undone
     try {
         platform::GuardedApplication app(argc, argv, EndWithError);
         // The script's windows come and go; the program ends when main returns.

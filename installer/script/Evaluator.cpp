@@ -35,9 +35,35 @@ void Evaluator::TooDeep(const TNode& node)
     RaiseAt(runtime::TooDeep, placed ? node : *callRunning_);
 }
 
+void Evaluator::SetStepBudget(std::uint64_t steps)
+{
+    stepBudget_ = steps;
+    PlanCheckpoint();
+}
+
+void Evaluator::SetInterruption(std::function<void()> check)
+{
+    interruption_ = std::move(check);
+    PlanCheckpoint();
+}
+
+void Evaluator::PlanCheckpoint()
+{
+    nextCheckpoint_ = interruption_ ? steps_ + CheckpointSteps : UINT64_MAX;
+    if (stepBudget_ != 0) nextCheckpoint_ = std::min(nextCheckpoint_, stepBudget_ + 1);
+}
+
+KEEP_APART void Evaluator::Checkpoint(const TNode& node)
+{
+    if (stepBudget_ != 0 && steps_ > stepBudget_) StepsUsedUp(node);
+    PlanCheckpoint();
+    if (interruption_) interruption_();
+}
+
 void Evaluator::StepsUsedUp(const TNode& node)
 {
     steps_ = 0;  // a later run starts afresh
+    PlanCheckpoint();
     RaiseAt(runtime::StepsUsedUp, node);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -75,7 +76,12 @@ public:
 
     // Loop rounds and calls one evaluator may make (0: no limit); a harness
     // that must end whatever a script does sets it. Beyond it: a run-time error.
-    std::uint64_t StepBudget = 0;
+    void SetStepBudget(std::uint64_t steps);
+    // Called every CheckpointSteps loop rounds and calls, so a loop that
+    // calls no host function still lets the host paint its windows and hear
+    // a Cancel; it may end the run by raising the run's error.
+    void SetInterruption(std::function<void()> check);
+    static constexpr std::uint64_t CheckpointSteps = 1 << 16;
 
 private:
     // A call's variables as evaluation sees them: a list from outside, whose
@@ -103,10 +109,14 @@ private:
     };
 
     [[noreturn]] void TooDeep(const TNode& node);
+    // One compare a round, as cheap as the budget's alone: the rare work is
+    // in Checkpoint, which also sets the next round that needs it.
     void Step(const TNode& node)
     {
-        if (StepBudget != 0 && ++steps_ > StepBudget) StepsUsedUp(node);
+        if (++steps_ >= nextCheckpoint_) Checkpoint(node);
     }
+    void Checkpoint(const TNode& node);
+    void PlanCheckpoint();
     [[noreturn]] void StepsUsedUp(const TNode& node);
     // A number literal's value, kept in its node after the first time.
     static std::int32_t ParseNumber(const TNode& node);
@@ -201,6 +211,9 @@ private:
     HostPort* host_;
     int depth_ = 0;
     std::uint64_t steps_ = 0;
+    std::uint64_t stepBudget_ = 0;
+    std::uint64_t nextCheckpoint_ = UINT64_MAX;
+    std::function<void()> interruption_;
     const TNode* callRunning_ = nullptr;  // the innermost call being evaluated, for the place of an error
     // Tags the globals kept in name nodes; new whenever globals come or go.
     std::uint32_t globalsTag_;

@@ -52,7 +52,8 @@ TCInterpreterEx::~TCInterpreterEx() = default;
 int TCInterpreterEx::FindFunction(const std::string& name) const { return functions_.Find(name); }
 int TCInterpreterEx::FunctionCount() const { return functions_.Count(); }
 const TFuncEntry& TCInterpreterEx::Function(int number) const { return functions_.Function(number); }
-void TCInterpreterEx::SetStepBudget(std::uint64_t steps) { evaluator_->StepBudget = steps; }
+void TCInterpreterEx::SetStepBudget(std::uint64_t steps) { evaluator_->SetStepBudget(steps); }
+void TCInterpreterEx::SetInterruption(std::function<void()> check) { evaluator_->SetInterruption(std::move(check)); }
 void TCInterpreterEx::SetHost(HostPort& host) { evaluator_->SetHost(host); }
 
 std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList& callerFrame)

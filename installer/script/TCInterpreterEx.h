@@ -56,6 +56,10 @@ public:
     // Loop rounds and calls a run may make (0: no limit); a harness that must
     // end whatever a script does sets it. Beyond it: a run-time error.
     void SetStepBudget(std::uint64_t steps);
+    // Called every so many loop rounds and calls (a few thousand a
+    // millisecond), so a loop that calls no host function still lets the
+    // host paint and hear a Cancel; it may end the run by raising its error.
+    void SetInterruption(std::function<void()> check);
     // Calls of host functions and unknown names go straight to `host`
     // instead of OnExecuteCustomFunction.
     void SetHost(HostPort& host);

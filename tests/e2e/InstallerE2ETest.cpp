@@ -583,6 +583,35 @@ TEST_F(InstallerTransaction, AKilledRunIsUndoneByTheNextStartOrByKospUninstall)
     }
 }
 
+// SIGTERM (as a session's end sends it) means Cancel: the run is undone and
+// ends with 2. Cancel in the script's window is heard inside a loop that
+// calls no installer function.
+TEST_F(InstallerTransaction, ASignalOrCancelInAnEndlessLoopUndoesTheRun)
+{
+    BuildCopier(20);
+    installer.setWorkingDirectory(folder.path());
+    installer.start(AppDir() + QStringLiteral("/setup"), {QStringLiteral("--unattended")});
+    ASSERT_TRUE(installer.waitForStarted());
+    WaitUntilCopied(30);
+    installer.terminate();
+    EXPECT_EQ(ExitCode(), 2) << installer.readAllStandardError().toStdString();
+    ExpectAsBefore();
+    EXPECT_TRUE(Journals().isEmpty());
+
+    BuildCopier(0, "if (i == 20) { while (1 == 1) { x = x + 1; } }");
+    Start();
+    const QString window = WaitForWindow(QStringLiteral("Kopieren"));
+    ASSERT_FALSE(window.isEmpty());
+    WaitUntilCopied(20);
+    Click(window, 55, 62);  // Abbrechen
+    const QString question = WaitForWindow(QStringLiteral("Frage"));
+    ASSERT_FALSE(question.isEmpty()) << "Cancel is heard inside the loop";
+    KeysTo(question, {QStringLiteral("alt+j")});
+    EXPECT_EQ(ExitCode(), 2);
+    ExpectAsBefore();
+    EXPECT_TRUE(Journals().isEmpty());
+}
+
 // Two unattended starts of one setup, 0 to 100 ms apart: the second never
 // takes the first's live journal for an unfinished one and undoes it; it
 // says another installation is running and ends with 3, or runs after it.

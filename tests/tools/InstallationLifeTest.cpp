@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <cstdio>
 #include <set>
 
@@ -237,6 +238,27 @@ TEST_F(InstallationLife, APackageReplacedDuringTheCopyIsNotMixedIn)
     const KospResult removed = Kosp({QStringLiteral("uninstall"), QString::fromUtf8(target + "/uninstall.dat")});
     EXPECT_EQ(removed.exitCode, 0) << removed.out.toStdString();
     EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(target))) << removed.out.toStdString();
+}
+
+// Ctrl+C stops a run even inside a loop that calls no installer function,
+// and what the run made is undone.
+TEST_F(InstallationLife, CtrlCStopsAnEndlessLoopAndUndoesTheRun)
+{
+    const QByteArray target = Base() + "/T";
+    const QString package = Package(QStringLiteral("endless"),
+                                    "void main() {\n  int i;\n  installFile(\"xml.files.f.bin\", \"" + target + "/f.bin\");\n"
+                                    "  while (1 == 1) { i = i + 1; }\n}\n",
+                                    "<f bin=\"f\"/>");
+    QProcess run;
+    run.start(QStringLiteral(KOSP_PATH), {QStringLiteral("run"), package});
+    for (int i = 0; i < 500 && !QFileInfo::exists(QString::fromUtf8(target + "/f.bin")); ++i) QThread::msleep(10);
+    ASSERT_TRUE(QFileInfo::exists(QString::fromUtf8(target + "/f.bin")));
+    ::kill(static_cast<pid_t>(run.processId()), SIGINT);
+    ASSERT_TRUE(run.waitForFinished(30000)) << "it stops";
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 2) << run.readAllStandardError().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(target))) << "undone";
+    EXPECT_TRUE(QDir(QDir::homePath() + QStringLiteral("/.local/state/kobold/journals")).entryList({QStringLiteral("*.journal")}).isEmpty());
 }
 
 // Links planted where the installer keeps its own files: each is refused

@@ -16,9 +16,11 @@ int List(const QString& package);
 // pitfalls only (with `strict` they count as errors).
 inline constexpr int CheckErrors = 1, CheckWarnings = 2;
 int Check(const QString& source, bool strict);
-// kosp run: 0, 1 after a run-time error, AnotherRunAlive when another run of
+// kosp run: 0, 1 after a run-time error, RunCancelled, AnotherRunAlive when another run of
 // the same script is changing the system, or the script's own code.
 inline constexpr int AnotherRunAlive = 3;
+// Stopped by Ctrl+C (or SIGTERM, SIGHUP): the run is undone.
+inline constexpr int RunCancelled = 2;
 int Run(const QString& source, const host::RunOptions& options = {});
 
 }  // namespace kobold::kosp

@@ -6,6 +6,7 @@
 #include "installer/host/functions/InstallerHost.h"
 #include "installer/host/system/InstallJournal.h"
 #include "installer/package/ScriptText.h"
+#include "platform/StopSignals.h"
 #include "platform/Text1252.h"
 #include "installer/script/ScriptProgram.h"
 #include "installer/script/TokenKind.h"
@@ -242,8 +243,15 @@ int Run(const QString& source, const host::RunOptions& options)
         Undone(journal, log);
     if (claim == platform::HeldLock::State::Held && journal.Begin(reason)) installer.SetJournal(&journal);
     else std::cerr << "kosp: this run cannot be undone: " << reason.toStdString() << std::endl;
+    platform::CatchStopSignals();  // Ctrl+C stops the run and undoes it
     const ScriptResult run = program.RunMain();
     program.interpreter().ReleaseGlobals();  // first: a run that ended for want of memory gives it back
+    if (installer.cancelled()) {
+        std::cerr << "kosp: the run was stopped; its changes are undone" << std::endl;
+        log.Line("cancelled by a signal");
+        Undone(journal, log);
+        return Ended(log, RunCancelled);
+    }
     if (const auto code = installer.exitCode()) {  // exitSetup
         journal.Finish();
         return Ended(log, *code);

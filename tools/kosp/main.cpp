@@ -75,6 +75,8 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       settings are made for real; windows need the installer, which is said
       once on standard error. Every change is written down first: after a
       run-time error it asks whether to undo the run (no answer undoes it).
+      Ctrl+C (or SIGTERM, SIGHUP) stops the run, also inside a loop that
+      calls no installer function, and undoes it: exit code 2.
       Exit code 1 after a run-time error; 3 when another run of the same
       script is still changing the system (a run holds its journal until
       it ends; another script's run waits for it before its first change);
