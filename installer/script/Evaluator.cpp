@@ -47,22 +47,28 @@ void Evaluator::SetInterruption(std::function<void()> check)
     PlanCheckpoint();
 }
 
+// Rounds already counted down since the last checkpoint are counted in
+// `steps_` first, so a budget or interruption set in the middle of a run
+// counts from where the run is.
 void Evaluator::PlanCheckpoint()
 {
-    nextCheckpoint_ = interruption_ ? steps_ + CheckpointSteps : UINT64_MAX;
-    if (stepBudget_ != 0) nextCheckpoint_ = std::min(nextCheckpoint_, stepBudget_ + 1);
+    steps_ += planned_ - stepsToCheckpoint_;
+    planned_ = interruption_ ? CheckpointSteps : UINT64_MAX;
+    if (stepBudget_ != 0) planned_ = std::min(planned_, stepBudget_ >= steps_ ? stepBudget_ + 1 - steps_ : 1);
+    stepsToCheckpoint_ = planned_;
 }
 
 KEEP_APART void Evaluator::Checkpoint(const TNode& node)
 {
-    if (stepBudget_ != 0 && steps_ > stepBudget_) StepsUsedUp(node);
     PlanCheckpoint();
+    if (stepBudget_ != 0 && steps_ > stepBudget_) StepsUsedUp(node);
     if (interruption_) interruption_();
 }
 
 void Evaluator::StepsUsedUp(const TNode& node)
 {
     steps_ = 0;  // a later run starts afresh
+    stepsToCheckpoint_ = planned_;
     PlanCheckpoint();
     RaiseAt(runtime::StepsUsedUp, node);
 }

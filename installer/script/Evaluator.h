@@ -109,11 +109,11 @@ private:
     };
 
     [[noreturn]] void TooDeep(const TNode& node);
-    // One compare a round, as cheap as the budget's alone: the rare work is
-    // in Checkpoint, which also sets the next round that needs it.
+    // One count down a round, as cheap as the budget's test alone: the rare
+    // work is in Checkpoint, which also sets how many rounds go before the next.
     void Step(const TNode& node)
     {
-        if (++steps_ >= nextCheckpoint_) Checkpoint(node);
+        if (--stepsToCheckpoint_ == 0) Checkpoint(node);
     }
     void Checkpoint(const TNode& node);
     void PlanCheckpoint();
@@ -210,9 +210,10 @@ private:
     MessageSink& messages_;
     HostPort* host_;
     int depth_ = 0;
-    std::uint64_t steps_ = 0;
+    std::uint64_t steps_ = 0;  // the rounds up to the last checkpoint
     std::uint64_t stepBudget_ = 0;
-    std::uint64_t nextCheckpoint_ = UINT64_MAX;
+    std::uint64_t planned_ = UINT64_MAX;  // the rounds from the last checkpoint to the next
+    std::uint64_t stepsToCheckpoint_ = UINT64_MAX;
     std::function<void()> interruption_;
     const TNode* callRunning_ = nullptr;  // the innermost call being evaluated, for the place of an error
     // Tags the globals kept in name nodes; new whenever globals come or go.

@@ -105,11 +105,12 @@ void Journal(HostContext& context, Note note)
     if (!note(*context.journal, reason)) Raise(platform::ToScriptText(reason).insert(0, "Journal: "));
 }
 
-void MadeFolder(HostContext& context, const std::string& made)
+void MakingFolder(HostContext& context, const std::string& folder)
 {
-    context.uninstallData.AddUninstallEntry("ordner", made);
-    Journal(context, [&](InstallJournal& j, QString& why) { return j.Folder(LocalPath(made), why); });
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.Folder(LocalPath(folder), why); });
 }
+
+void MadeFolder(HostContext& context, const std::string& made) { context.uninstallData.AddUninstallEntry("ordner", made); }
 
 // What a file held when the installation wrote it, so that an uninstall can
 // keep a file the user changed since: section "pruefsummen", DIGEST SIZE PATH.
@@ -166,10 +167,13 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         const std::string from = a.Text(0), to = NormalPath(a.Text(1));
         const auto value = context.package.FindValue(context.package.Root(), from);
         if (!value) Raise(Filled(NoPackageValue, from, to));
-        CreateFolders(FolderOf(to), [&](const std::string& made) { MadeFolder(context, made); });
+        CreateFolders(FolderOf(to), [&](const std::string& folder) { MakingFolder(context, folder); },
+                      [&](const std::string& made) { MadeFolder(context, made); });
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
         KeepEarlier(context, to);
         if (context.keepAlive) context.keepAlive();
+        const QString temporary = TemporaryFor(LocalPath(to));
+        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(temporary, why); });
         // The digest is read from the package on the other core while the bytes are copied.
         std::future<std::string> digest = std::async(std::launch::async, [&context, value] { return DigestOf(context.package, *value); });
         QString error;
@@ -186,7 +190,8 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
                                Filled(NotWritten, link, platform::ToScriptText(why)));
             return std::nullopt;
         }
-        CreateFolders(link, [&](const std::string& made) { MadeFolder(context, made); });
+        CreateFolders(link, [&](const std::string& folder) { MakingFolder(context, folder); },
+                      [&](const std::string& made) { MadeFolder(context, made); });
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(link), why); });
         QString error;
         if (!WriteDesktopLink(LocalPath(link), NamedPath(target), error)) return std::nullopt;  // passes without a sign

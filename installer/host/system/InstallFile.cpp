@@ -4,7 +4,9 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
@@ -64,12 +66,13 @@ bool WriteChunks(std::string_view value, int out, QString& error)
     return true;
 }
 
-// A temporary file beside the target, so the final rename stays on one file system.
-int OpenTemporary(const QByteArray& target, std::string& name, QString& error)
+// A temporary file beside the target, so the final rename stays on one file
+// system. One left by a run that was killed before its undo goes first.
+int OpenTemporary(const QString& target, std::string& name, QString& error)
 {
-    const int slash = target.lastIndexOf('/');
-    name = (slash < 0 ? std::string() : target.left(slash + 1).toStdString()) + ".kobold-install-XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    name = QFile::encodeName(TemporaryFor(target)).toStdString();
+    ::unlink(name.c_str());
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0) {
         error = QString::fromLocal8Bit(std::strerror(errno));
         return -1;
@@ -100,13 +103,20 @@ bool WriteValue(const package::TXML& package, std::string_view value, int out, Q
 
 }  // namespace
 
+QString TemporaryFor(const QString& target)
+{
+    const QFileInfo info(target);
+    const QByteArray id = QCryptographicHash::hash(QFile::encodeName(info.fileName()), QCryptographicHash::Sha1).toHex().left(16);
+    return info.path() + QStringLiteral("/.kobold-install-") + QString::fromLatin1(id);
+}
+
 // Not synced to the disk before the rename: that would make an installation
 // many times slower than copying, for a guarantee only a power cut needs.
 bool WritePackageValue(const package::TXML& package, std::string_view value, const QString& target, QString& error)
 {
     const QByteArray path = QFile::encodeName(target);
     std::string temporary;
-    const int out = OpenTemporary(path, temporary, error);
+    const int out = OpenTemporary(target, temporary, error);
     if (out < 0) return false;
     bool ok = false;
     try {

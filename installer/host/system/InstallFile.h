@@ -15,4 +15,9 @@ namespace kobold::host {
 // hundreds of megabytes costs little memory. False with the reason in `error`.
 bool WritePackageValue(const package::TXML& package, std::string_view value, const QString& target, QString& error);
 
+// The temporary file WritePackageValue writes `target` under: a name of its
+// own beside it, known before it is made, so a journal can name it first and
+// an undo after a kill finds and removes it.
+QString TemporaryFor(const QString& target);
+
 }  // namespace kobold::host

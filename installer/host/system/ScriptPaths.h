@@ -14,10 +14,12 @@ QString LocalPath(const std::string& scriptPath);
 QString NamedPath(const std::string& scriptPath);
 
 // Makes the missing folders of `scriptPath` up to its last separator, one
-// level at a time, and calls `made` with each new one's path as the script
-// spelled it (up to and including the separator), top folder first.
-template <typename Made>
-void CreateFolders(const std::string& scriptPath, Made made);
+// level at a time, top folder first; each new one's path as the script
+// spelled it (up to and including the separator) goes to `making` before it
+// is made (so a journal knows of it, whenever the run ends) and to `made`
+// once it was.
+template <typename Making, typename Made>
+void CreateFolders(const std::string& scriptPath, Making making, Made made);
 
 bool IsSeparator(char c);
 
@@ -28,16 +30,16 @@ bool IsSeparator(char c);
 
 namespace kobold::host {
 
-template <typename Made>
-void CreateFolders(const std::string& scriptPath, Made made)
+template <typename Making, typename Made>
+void CreateFolders(const std::string& scriptPath, Making making, Made made)
 {
     for (std::size_t i = 0; i < scriptPath.size(); ++i) {
         if (!IsSeparator(scriptPath[i])) continue;
         const std::string folder = scriptPath.substr(0, i + 1);
         const QString local = LocalPath(folder);
         if (QFileInfo(local).isDir()) continue;
-        QDir().mkdir(local);  // unchecked: a write below it reports the failure
-        made(folder);
+        making(folder);
+        if (QDir().mkdir(local)) made(folder);  // a failure shows at the write below it
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "installer/host/system/InstallFile.h"
 #include "installer/host/system/InstallJournal.h"
 
 using kobold::host::InstallJournal;
@@ -172,6 +173,33 @@ TEST_F(Journals, LinksInPlaceOfTheJournalOrItsKeptFolderAreRefused)
     InstallJournal(journalPath).Undo();
     EXPECT_EQ(Read(target), "the setup's");
     EXPECT_EQ(Read(victims + QStringLiteral("/1")), "not the installer's either");
+}
+
+// A run killed while it made a folder and copied into a temporary file:
+// both were named in the journal before they were made, so the undo at the
+// next start removes them.
+TEST_F(Journals, WhatARunWasMakingWhenItWasKilledIsUndone)
+{
+    const QString journalPath = Path(QStringLiteral("j.journal")), folder = Path(QStringLiteral("made"));
+    const QString temporary = kobold::host::TemporaryFor(folder + QStringLiteral("/file.bin"));
+    {
+        InstallJournal run(journalPath);
+        QString reason;
+        ASSERT_EQ(run.Claim(reason), HeldLock::State::Held);
+        ASSERT_TRUE(run.Begin(reason));
+        ASSERT_TRUE(run.Folder(folder, reason));
+        ASSERT_TRUE(QDir().mkdir(folder));
+        ASSERT_TRUE(run.File(folder + QStringLiteral("/file.bin"), reason));
+        ASSERT_TRUE(run.File(temporary, reason));
+        Write(temporary, "half a file");
+    }  // killed: no Finish, no Undo
+    InstallJournal next(journalPath);
+    QString reason;
+    ASSERT_EQ(next.Claim(reason), HeldLock::State::Held);
+    ASSERT_TRUE(next.Exists());
+    next.Undo();
+    EXPECT_FALSE(QFileInfo::exists(temporary));
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 // While a run lives, its journal is its own: a second claim finds it busy,
