@@ -166,6 +166,19 @@ TEST_P(FullDisk, TheUninstallRecordStaysWholeAndTheScriptStops)
     EXPECT_EQ(Read(QString::fromStdString(record)), before);
 }
 
+TEST_P(FullDisk, AMenuEntryOnAFullDiskEndsTheRun)
+{
+    if (GetParam() != 0) GTEST_SKIP() << "a free page holds the entry";
+    const std::string link = QDir(folder).filePath(QStringLiteral("menu/Klunker.desktop")).toStdString();
+    QDir().mkpath(QDir(folder).filePath(QStringLiteral("menu")));
+    Fill();
+    kobold::host::test::HostScript run("createLink(\"" + link + "\", \"/usr/bin/true\"); r = 1;");
+    EXPECT_EQ(run.result.outcome, kobold::script::ScriptOutcome::RuntimeError) << "the run ends, so its changes can be undone";
+    EXPECT_NE(run.result.message.find("No space left on device"), std::string::npos) << run.result.message;
+    EXPECT_EQ(run.Int("r"), 0);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(link)));
+}
+
 // No page free, and one page free that the lock file then takes.
 INSTANTIATE_TEST_SUITE_P(FreeBytes, FullDisk, ::testing::Values(0, 4096));
 

@@ -240,6 +240,20 @@ TEST_F(InstallationLife, APackageReplacedDuringTheCopyIsNotMixedIn)
     EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(target))) << removed.out.toStdString();
 }
 
+// After a run-time error the undo is offered only when the run changed something.
+TEST_F(InstallationLife, TheUndoIsOfferedOnlyWhenThereIsSomethingToUndo)
+{
+    for (const bool changed : {false, true}) {
+        const QByteArray change = changed ? "  installFile(\"xml.files.f.bin\", \"" + Base() + "/T/f.bin\");\n" : QByteArray();
+        const QString package = Package(changed ? QStringLiteral("changes") : QStringLiteral("nothing"),
+                                        "void main() {\n  int x;\n" + change + "  x = 1 / 0;\n}\n", "<f bin=\"f\"/>");
+        const KospResult run = Kosp({QStringLiteral("run"), package});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.out.contains(QStringLiteral("Undo its changes?")), changed) << run.out.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("T/f.bin")))) << "no answer undoes it";
+    }
+}
+
 // Ctrl+C stops a run even inside a loop that calls no installer function,
 // and what the run made is undone.
 TEST_F(InstallationLife, CtrlCStopsAnEndlessLoopAndUndoesTheRun)

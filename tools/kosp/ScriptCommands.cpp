@@ -259,7 +259,7 @@ int Run(const QString& source, const host::RunOptions& options)
     if (run.outcome == ScriptOutcome::RuntimeError) {
         console.ShowMessage("Fehler", run.message);
         log.Line("run-time error: " + run.message);
-        if (AskUndo("The run did not end. Undo its changes?")) Undone(journal, log);
+        if (journal.HasChanges() && AskUndo("The run did not end. Undo its changes?")) Undone(journal, log);
         else journal.Finish();
         return Ended(log, 1);
     }

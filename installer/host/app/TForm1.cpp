@@ -211,6 +211,10 @@ void TForm1::EndJournal(const script::ScriptResult& result)
     Tell(Said(InstallerText::ErrorCaption), platform::FromWindows1252(result.message));
     host_->log().Line("run-time error: " + result.message);
     exitCode_ = RunFailed;
+    if (!journal_->HasChanges()) {  // nothing to decide
+        journal_->Finish();
+        return;
+    }
     if (Ask(Said(InstallerText::RunIncomplete)))
         Undo();
     else

@@ -7,7 +7,9 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 #include <cstdio>
 #include <future>
 #include <unistd.h>
@@ -194,7 +196,12 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
                       [&](const std::string& made) { MadeFolder(context, made); });
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(link), why); });
         QString error;
-        if (!WriteDesktopLink(LocalPath(link), NamedPath(target), error)) return std::nullopt;  // passes without a sign
+        if (!WriteDesktopLink(LocalPath(link), NamedPath(target), error)) {
+            // A full disk ends the run, so what it made so far can be undone;
+            // any other failure passes without a sign, as it always did.
+            if (error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) Raise(Filled(NotWritten, link, platform::ToScriptText(error)));
+            return std::nullopt;
+        }
         context.uninstallData.AddUninstallEntry("dateien", link);
         if (const auto digest = platform::FileDigest(LocalPath(link)))
             RecordContent(context, link, *digest, static_cast<std::size_t>(QFileInfo(LocalPath(link)).size()));

@@ -273,6 +273,7 @@ bool InstallJournal::Begin(QString& reason)
     }
     kept_ = QFileInfo(kept).isDir() ? HighestCopy(kept) : 0;
     keptByRun_.clear();
+    changesWritten_ = 0;
     const QByteArray header = QByteArray(Header) + '\n';
     if (::write(fd_, header.constData(), static_cast<std::size_t>(header.size())) == header.size()) return true;
     reason = path_ + QStringLiteral(": ") + SystemReason(errno);
@@ -291,7 +292,10 @@ bool InstallJournal::Append(const QStringList& fields, QString& reason)
     const off_t before = ::lseek(fd_, 0, SEEK_END);
     errno = 0;
     const ssize_t written = ::write(fd_, line.constData(), static_cast<std::size_t>(line.size()));
-    if (written == line.size()) return true;
+    if (written == line.size()) {
+        ++changesWritten_;
+        return true;
+    }
     const int error = errno;
     // Should taking it back fail too, its check field still marks the line as cut.
     if (written > 0 && before >= 0) {

@@ -70,6 +70,9 @@ public:
     // Before a value is stored.
     bool Setting(platform::RegistryRoot root, const std::string& keyPath, const std::string& name, QString& reason);
 
+    // True once a change was written down: a run without one has nothing to undo.
+    bool HasChanges() const { return changesWritten_ > 0; }
+
     // The run is complete: the journal and the copies it kept go.
     void Finish();
     // Undoes every change of the journal, the newest first, then removes it;
@@ -87,6 +90,7 @@ private:
     QString path_;
     int fd_ = -1;
     int kept_ = 0;
+    int changesWritten_ = 0;
     std::vector<QString> keptByRun_;
     platform::HeldLock claim_;
     platform::HeldLock changes_;
