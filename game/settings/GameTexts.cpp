@@ -77,6 +77,9 @@ constexpr std::array<GameTextPair, static_cast<std::size_t>(GameText::Count)> Ga
     {"Die Statistik konnte nicht gespeichert werden:\n%1", "The statistics could not be saved:\n%1"},
     {"%1 beschädigte Zeilen der Statistik wurden entfernt, die anderen bleiben.\nDie Datei ist aufbewahrt als %2",
      "%1 damaged lines of the statistics were removed; the others are kept.\nThe file is kept as %2"},
+    {"Die Datei der Statistik ist größer als %1 MiB und wurde nicht gelesen; die Statistik beginnt neu.\n"
+     "Die Datei ist aufbewahrt als %2",
+     "The statistics file is larger than %1 MiB and was not read; the statistics start anew.\nThe file is kept as %2"},
 }};
 static_assert(GameTexts.back().german != nullptr, "a text for every GameText");
 }  // namespace

@@ -53,7 +53,7 @@ void Statistics::RecordGame(const GameResult& result)
 void Statistics::ShowStatistics()
 {
     StatisticsRead read = Read();
-    if (read.dropped > 0) {
+    if (read.dropped > 0 || read.tooLarge) {
         // Said once: the file is written again without the damaged lines, a copy kept.
         StatisticsRead after;
         if (!UpdateStatisticsFile(path_, [](GameStatistics&) {}, &after)) TellDropped(after);
@@ -93,9 +93,10 @@ StatisticsRead Statistics::Read() const
 
 void Statistics::TellDropped(const StatisticsRead& read) const
 {
-    if (read.dropped == 0) return;
-    platform::ShowMessage(owner_, LangQString(StatErrorCaption),
-                          GameTextOf(GameText::StatDamaged).arg(read.dropped).arg(QDir::toNativeSeparators(read.keptAt)),
+    if (read.dropped == 0 && !read.tooLarge) return;
+    const QString text = read.tooLarge ? GameTextOf(GameText::StatTooLarge).arg(LargestStatisticsFile >> 20)
+                                       : GameTextOf(GameText::StatDamaged).arg(read.dropped);
+    platform::ShowMessage(owner_, LangQString(StatErrorCaption), text.arg(QDir::toNativeSeparators(read.keptAt)),
                           platform::MessageIcon::Warning);
 }
 

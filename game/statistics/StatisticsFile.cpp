@@ -7,16 +7,18 @@
 
 namespace klunker {
 
-namespace {
-// Far above what the lines of two editions and years of days take.
-constexpr qint64 LargestStatisticsFile = 4 * 1024 * 1024;
-}  // namespace
-
 StatisticsRead ReadStatisticsFile(const QString& path, bool keepCopy)
 {
     StatisticsRead read;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return read;
+    // Far above what the lines of two editions and years of days take.
+    if (file.size() > LargestStatisticsFile) {
+        file.close();
+        read.tooLarge = true;
+        if (keepCopy) read.keptAt = kobold::platform::KeepRejectedCopy(path);
+        return read;
+    }
     const QByteArray bytes = file.read(LargestStatisticsFile);
     file.close();
     read.statistics = GameStatistics::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),

@@ -18,7 +18,12 @@ struct StatisticsRead {
     GameStatistics statistics;
     int dropped = 0;
     QString keptAt;
+    // Larger than any file of ours (LargestStatisticsFile): not read at all,
+    // rather than cut at the limit; a copy is kept as for damage.
+    bool tooLarge = false;
 };
+
+inline constexpr qint64 LargestStatisticsFile = 4 * 1024 * 1024;
 
 // The file as it is; a missing or unreadable file is empty statistics. A
 // copy of a damaged file is kept only when `keepCopy` (the next write
