@@ -59,9 +59,11 @@ void Highscore::LoadHighscore()
                               platform::MessageIcon::Warning);
         return;
     }
-    if (found == HighscoreLoad::Damaged)
-        platform::ShowMessage(owner_, GameTextOf(GameText::CheaterCaption), GameTextOf(GameText::CheaterText),
-                              platform::MessageIcon::Information);
+    if (found == HighscoreLoad::Damaged) {
+        QString text = GameTextOf(GameText::CheaterText);
+        if (!copy.isEmpty()) text += QLatin1Char('\n') + GameTextOf(GameText::FileKeptAs).arg(QDir::toNativeSeparators(copy));
+        platform::ShowMessage(owner_, GameTextOf(GameText::CheaterCaption), text, platform::MessageIcon::Information);
+    }
     FillDefaults();
 }
 

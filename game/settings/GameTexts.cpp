@@ -80,6 +80,7 @@ constexpr std::array<GameTextPair, static_cast<std::size_t>(GameText::Count)> Ga
     {"Die Datei der Statistik ist größer als %1 MiB und wurde nicht gelesen; die Statistik beginnt neu.\n"
      "Die Datei ist aufbewahrt als %2",
      "The statistics file is larger than %1 MiB and was not read; the statistics start anew.\nThe file is kept as %2"},
+    {"Die Datei ist aufbewahrt als %1", "The file is kept as %1"},
 }};
 static_assert(GameTexts.back().german != nullptr, "a text for every GameText");
 }  // namespace

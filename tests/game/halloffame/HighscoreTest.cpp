@@ -309,13 +309,17 @@ TEST_F(HighscoreService, ATamperedFileIsReportedAndReplacedByTheDefaults)
     EXPECT_EQ(highscore.table().Entry(1).Name, "Max") << "the record that verifies stays";
 
     file.resize(500);  // short: nothing can be kept
+    QString said;
     WhenModal([&](QWidget* box) {
         message = box->windowTitle();
+        said = static_cast<QMessageBox*>(box)->text();
         static_cast<QDialog*>(box)->accept();
     });
     Highscore again = Make();
     again.LoadHighscore();
     EXPECT_EQ(message, QStringLiteral("Schummler!"));
+    EXPECT_TRUE(said.endsWith(QStringLiteral("aufbewahrt als ") + dir.filePath(QStringLiteral("highscore.dat.rejected.2"))))
+        << "the box names the copy of the file it replaces: " << said.toStdString();
     EXPECT_EQ(again.table().Entry(1).Name, "Noname");
     EXPECT_EQ(again.table().Entry(1).Points, 10);
 }
