@@ -18,7 +18,9 @@ struct Line {
     qsizetype start = 0, length = 0, equals = -1;
 };
 
-bool NextLine(const QByteArray& data, qsizetype& pos, Line& line)
+// `lineEndsAlways`: a line end inside quotes ends the line too (reading a
+// damaged file); `unclosedQuote` is set when a quote runs to the file's end.
+bool NextLine(const QByteArray& data, qsizetype& pos, Line& line, bool lineEndsAlways, bool& unclosedQuote)
 {
     const qsizetype size = data.size();
     bool inQuotes = false;
@@ -32,7 +34,7 @@ bool NextLine(const QByteArray& data, qsizetype& pos, Line& line)
             if (!inQuotes && line.equals == -1) line.equals = i - 1;
         } else if (c == '\n' || c == '\r') {
             if (i == line.start + 1) ++line.start;
-            else if (!inQuotes) {
+            else if (!inQuotes || lineEndsAlways) {
                 --i;
                 break;
             }
@@ -56,6 +58,7 @@ bool NextLine(const QByteArray& data, qsizetype& pos, Line& line)
     }
     pos = i;
     line.length = i - line.start;
+    if (inQuotes && i >= size) unclosedQuote = true;
     return line.length > 0;
 }
 
@@ -223,11 +226,21 @@ QString IniText::NormalKey(const QString& key)
 
 IniText IniText::Parse(const QByteArray& bytes)
 {
+    bool unclosedQuote = false;
+    IniText ini = ParseLines(bytes, false, unclosedQuote);
+    if (!unclosedQuote) return ini;
+    ini = ParseLines(bytes, true, unclosedQuote);
+    ini.damaged_ = true;
+    return ini;
+}
+
+IniText IniText::ParseLines(const QByteArray& bytes, bool lineEndsAlways, bool& unclosedQuote)
+{
     IniText ini;
     QString section;
     qsizetype pos = 0;
     Line line;
-    while (NextLine(bytes, pos, line)) {
+    while (NextLine(bytes, pos, line, lineEndsAlways, unclosedQuote)) {
         const QByteArray text = bytes.mid(line.start, line.length);
         if (text.startsWith('[')) {
             const qsizetype close = text.indexOf(']');

@@ -37,6 +37,12 @@ public:
     // The form QSettings gives a key: no empty parts, no slash at either end.
     static QString NormalKey(const QString& key);
 
+    // A quote that no quote closes ran to the end of the file (QSettings
+    // would read every line after it as one value and lose their keys): the
+    // file was read again with every line on its own, so each key it holds
+    // is kept; a copy of it is due before it is written again.
+    bool damaged() const { return damaged_; }
+
 private:
     struct Entry {
         QString key;
@@ -46,7 +52,10 @@ private:
     Entry* Find(const QString& key);
     const Entry* Find(const QString& key) const;
 
+    static IniText ParseLines(const QByteArray& bytes, bool lineEndsAlways, bool& unclosedQuote);
+
     std::vector<Entry> entries_;
+    bool damaged_ = false;
 };
 
 }  // namespace kobold::platform

@@ -13,6 +13,7 @@
 #include "platform/FileLock.h"
 #include "platform/IniText.h"
 #include "platform/PreviewRoot.h"
+#include "platform/LockedFile.h"
 #include "platform/SaveWhole.h"
 #include "platform/Text1252.h"
 
@@ -86,6 +87,9 @@ bool ChangeStore(RegistryRoot root, QString* reason, Change change)
     if (current.exists() && !current.open(QIODevice::ReadOnly)) return Failed(reason, file, current.errorString());
     IniText store = IniText::Parse(current.isOpen() ? current.readAll() : QByteArray());
     current.close();
+    // A store damaged by hand keeps what was read of it, and the file as it
+    // was, before it is written again.
+    if (store.damaged()) KeepRejectedCopy(file);
     change(store);
     if (const auto failed = SaveWhole(file, store.Serialise())) return Failed(reason, file, *failed);
     return true;
