@@ -337,8 +337,14 @@ TEST_F(KospTool, QuestionsErrorsAndWindowFunctions)
 
     const Result error = RunScript("void main() { int x; x = 1 / 0; }");
     EXPECT_EQ(error.exitCode, 1);
-    EXPECT_EQ(error.out, QStringLiteral("[Fehler] Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 1, Spalte 28).\n"
-                                        "[Frage] The run did not end. Undo its changes? (Y/n) \n"));
+    EXPECT_EQ(error.out, QStringLiteral("[Fehler] Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 1, Spalte 28).\n"))
+        << "nothing changed: nothing to undo, no question";
+    const Result undone = RunScript("void main() { int x;\n  writeRegistryString(\"HKEY_CURRENT_USER\\Software\\Kobold-Test\\x\", \"1\");\n"
+                                    "  x = 1 / 0; }");
+    EXPECT_EQ(undone.exitCode, 1);
+    EXPECT_EQ(undone.out, QStringLiteral("[Fehler] Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 3, Spalte 7).\n"
+                                         "[Frage] The run did not end. Undo its changes? (Y/n) \n"
+                                         "undone: restored setting: HKEY_CURRENT_USER\\Software\\Kobold-Test\\x\n"));
 
     const Result window = RunScript("void main() { createForm(\"f\", 0, 0, 100, 100, \"x\"); createForm(\"g\", 0, 0, 1, 1, \"y\"); }");
     EXPECT_EQ(window.exitCode, 0);

@@ -116,7 +116,9 @@ TEST_F(Startup, WithoutMainTheProgramSimplyEnds)
 
 TEST_F(Startup, RunTimeErrorIsShownAndEndsTheProgram)
 {
-    WriteScript("void main() {\r\n  int x;\r\n  x = 1 / 0;\r\n  messageBox(\"not reached\");\r\n}");
+    // A change first: a run that changed nothing has nothing to undo, and is not asked.
+    WriteScript("void main() {\r\n  int x; writeRegistryString(\"HKEY_CURRENT_USER\\Software\\Kobold-Test\\x\", \"1\");\r\n"
+                "  x = 1 / 0;\r\n  messageBox(\"not reached\");\r\n}");
     EXPECT_EQ(StartAndRun(), TForm1::RunFailed);
     ASSERT_EQ(answers.boxes.size(), 2u);
     EXPECT_EQ(answers.boxes[0],
