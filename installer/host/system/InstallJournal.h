@@ -65,7 +65,7 @@ public:
 
     // Before `path` is written or replaced.
     bool File(const QString& path, QString& reason);
-    // After the run made the folder `path`.
+    // Before the run makes the folder `path` (an undo removes it when it is there and empty).
     bool Folder(const QString& path, QString& reason);
     // Before a value is stored.
     bool Setting(platform::RegistryRoot root, const std::string& keyPath, const std::string& name, QString& reason);
