@@ -65,6 +65,10 @@ public:
     std::optional<TVar> CallFunction(const TNode& callNode, VarList& callerFrame);
     // Declares the names of a declaration's type node in `list`.
     void DeclareVars(VarList& list, const TNode* typeNode);
+    // Every global declaration of a program into `list`, the first of two of
+    // one name kept, in one pass: the names declared so far are a set, so a
+    // program of a hundred thousand globals is prepared in linear time.
+    void DeclareGlobals(VarList& list, const TNode* programRoot);
     // The frame first, then the globals.
     TVar* Lookup(VarList& frame, std::string_view name)
     {

@@ -1,6 +1,9 @@
 // Calls, frames and the lookup of names.
 #include "installer/script/Evaluator.h"
 
+#include <string_view>
+#include <unordered_set>
+
 #include <new>
 
 #include "installer/script/FastPaths.h"
@@ -131,6 +134,21 @@ void Evaluator::DeclareVars(VarList& list, const TNode* typeNode)
         list.push_back(NewVariable(name->text, typeNode->kind, isArray));
         if (&list == &globals_) GlobalsChanged();
     }
+}
+
+void Evaluator::DeclareGlobals(VarList& list, const TNode* programRoot)
+{
+    std::unordered_set<std::string_view> declared;
+    for (const TVar& var : list)
+        if (var.present) declared.insert(var.name);
+    for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next) {
+        const TNode* typeNode = item->kind == tkDecl ? item->child : nullptr;
+        if (!typeNode) continue;
+        const bool isArray = typeNode->child && typeNode->child->kind == tkArrayMark;
+        for (const TNode* name = typeNode->next; name; name = name->next)
+            if (declared.insert(name->text).second) list.push_back(NewVariable(name->text, typeNode->kind, isArray));
+    }
+    GlobalsChanged();
 }
 
 // In a frame of resolved places a declaration makes its places present; one

@@ -67,9 +67,7 @@ void TCInterpreterEx::PrepareProgram(const TNode* programRoot)
     dropped_ = 0;
     Globals.clear();
     functions_.Clear();
-    for (const TNode* item = programRoot ? programRoot->child : nullptr; item; item = item->next)
-        if (item->kind == tkDecl) evaluator_->DeclareVars(Globals, item->child);
-    evaluator_->GlobalsChanged();
+    evaluator_->DeclareGlobals(Globals, programRoot);
     DeclareFunctions(programRoot);
     if (OnInitialize) OnInitialize(*this);
 }

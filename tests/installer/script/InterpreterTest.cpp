@@ -293,6 +293,19 @@ TEST(Interpreter, RecursionAndDeepExpressionsEndInARunTimeError)
 
 namespace {
 
+// Globals are declared in one pass over the program: the first declaration
+// of a name is the one that counts, however many there are.
+TEST(Interpreter, TheFirstOfTwoGlobalsOfOneNameCounts)
+{
+    std::string many;
+    for (int k = 0; k < 20000; ++k) many += "int g" + std::to_string(k) + ";\n";
+    ScriptRun run(Program("s = \"text\"; g19999 = 7; r = g19999;", many + "int s; bool r;"));
+    EXPECT_EQ(run.error, "");
+    EXPECT_EQ(run.Str("s"), "text") << "s stays the first declaration's string";
+    EXPECT_EQ(run.Int("r"), 7) << "r stays the first declaration's int";
+    EXPECT_EQ(run.interpreter.Globals.size(), 5u + 1u + 20000u) << "no second record of a name";
+}
+
 // A harness that must end whatever a script does sets a step budget: loops
 // and calls beyond it end the run with a run-time error at their place.
 TEST(Interpreter, AStepBudgetEndsEndlessLoopsAndRecursion)
