@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/FileLock.h"
 #include "platform/Text1252.h"
 
 namespace kobold::host {
@@ -72,7 +73,7 @@ QString RootName(platform::RegistryRoot root)
     return root == platform::RegistryRoot::LocalMachine ? QStringLiteral("HKEY_LOCAL_MACHINE") : QStringLiteral("HKEY_CURRENT_USER");
 }
 
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+using platform::SystemReason;
 QByteArray Name(const QString& path) { return QFile::encodeName(path); }
 
 bool IsLink(const QString& path)
@@ -122,6 +123,13 @@ std::vector<QStringList> WholeLines(const QByteArray& bytes)
         if (body) changes.push_back(Fields(QString::fromUtf8(*body)));
     }
     return changes;
+}
+
+// The user's state folder, where journals live ($XDG_STATE_HOME).
+QString StateFolder()
+{
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    return state.isEmpty() ? QDir::homePath() + QStringLiteral("/.local/state") : state;
 }
 
 // What undoing one line did, and the kept copy it could not put back.
@@ -214,8 +222,7 @@ int HighestCopy(const QString& folder)
 
 QString InstallJournal::PathFor(const QString& source)
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty()) state = QDir::homePath() + QStringLiteral("/.local/state");
+    const QString state = StateFolder();
     const QFileInfo info(source);
     const QByteArray id = QCryptographicHash::hash(QFile::encodeName(info.absoluteFilePath()), QCryptographicHash::Sha256).toHex().left(16);
     return platform::UnderPreviewRoot(
@@ -224,8 +231,7 @@ QString InstallJournal::PathFor(const QString& source)
 
 QString InstallJournal::ChangesLockPath()
 {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (state.isEmpty()) state = QDir::homePath() + QStringLiteral("/.local/state");
+    const QString state = StateFolder();
     return platform::UnderPreviewRoot(QDir(state).filePath(QStringLiteral("kobold/journals/installing.lock")));
 }
 
