@@ -22,9 +22,9 @@ struct NoSound : SoundOutput {
 TformMain& Form()
 {
     static TformMain* form = [] {
-        auto* f = new TformMain(PremiumEdition, 77, {std::make_unique<NoSound>(), [](QWidget*) { return 1; }, [](QWidget*) {}, std::nullopt});
+        auto* f = new TformMain(PremiumEdition, 77, {std::make_unique<NoSound>(), [](QWidget*) { return 1; }, [](QWidget*) {}, std::nullopt, {}});
         f->show();
-        f->StopAllTimers();
+        f->timers().StopAll();
         // Frames only reach an exposed window; wait until it is.
         QElapsedTimer clock;
         clock.start();
@@ -37,7 +37,7 @@ TformMain& Form()
 
 void BM_PlainImageCopy(benchmark::State& state)
 {
-    const QImage source = Form().BoardImage();
+    const QImage source = Form().presenter().BoardImage();
     QImage target(source.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter(&target).drawImage(0, 0, source);
@@ -49,8 +49,8 @@ void BM_RebuildBoardImage(benchmark::State& state)
 {
     TformMain& form = Form();
     for (auto _ : state) {
-        form.RebuildBoardImage();
-        benchmark::DoNotOptimize(form.BoardImage().constBits());
+        form.presenter().RebuildBoardImage();
+        benchmark::DoNotOptimize(form.presenter().BoardImage().constBits());
     }
 }
 
@@ -59,7 +59,7 @@ void BM_RebuildBoardImage(benchmark::State& state)
 void BM_ComposeFrame(benchmark::State& state)
 {
     TformMain& form = Form();
-    for (auto _ : state) form.ComposeFrame();
+    for (auto _ : state) form.presenter().ComposeFrame();
 }
 
 // The same frame with ten effects alive, as in a busy moment of a level:
@@ -80,7 +80,7 @@ void BM_ComposeFrameTenEffects(benchmark::State& state)
         for (int i = 0; i < 10; ++i) game.AgeEffects();  // grown, none expired yet
         return true;
     }();
-    for (auto _ : state) form.ComposeFrame();
+    for (auto _ : state) form.presenter().ComposeFrame();
     state.counters["effects"] = static_cast<double>(game.effects().size());
 }
 

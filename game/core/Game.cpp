@@ -160,7 +160,7 @@ void Game::GameOver(const std::string& text)
     g_.PlaySound(SoundGameOver);
     g_.Flush();
     CountGame();
-    g_.ports.questions.OfferHighscore(g_.vars.Score, g_.vars.CurrentLevel);
+    g_.ports.questions.OfferHighscore(g_.vars.Score, g_.vars.CurrentLevel, g_.vars.Relaxed);
 }
 
 // Once per game, and never for a replay.
@@ -177,7 +177,7 @@ void Game::CountGame()
     result.bestPick = bestPick_;
     result.daily = !dailyDate_.empty();
     result.date = dailyDate_;
-    g_.ports.view.RecordGame(result);
+    g_.ports.questions.RecordGame(result);
 }
 
 void Game::Leave()

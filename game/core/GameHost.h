@@ -43,10 +43,13 @@ public:
     virtual ~GameQuestions() = default;
     // A question box with caption text 42 and text `text`, Yes and No: true for Yes.
     virtual bool AskQuestion(int text) = 0;
-    // The end of a game: the score may enter the highscore table.
-    virtual void OfferHighscore(int points, int level) = 0;
+    // The end of a game: the score may enter the highscore table (a relaxed
+    // game's, the relaxed games' own table).
+    virtual void OfferHighscore(int points, int level, bool relaxed) = 0;
     // A new game: no entry of the table is this game's yet.
     virtual void ClearLastEntry() = 0;
+    // A game ended and counts for the statistics: told once per game.
+    virtual void RecordGame(const GameResult& result) { (void)result; }
 };
 
 // The window itself.
@@ -71,8 +74,6 @@ public:
     {
         (void)found, (void)column, (void)row, (void)size, (void)points;
     }
-    // A game ended and counts for the statistics: told once per game.
-    virtual void RecordGame(const GameResult& result) { (void)result; }
     virtual void ChooseBanner() = 0;
     // The main window's caption.
     virtual void SetCaption(const std::string& text) = 0;

@@ -6,6 +6,7 @@
 
 #include "game/halloffame/HighscoreFiles.h"
 #include "game/sound/SoundOutput.h"
+#include "game/ui/FrameClock.h"
 
 class QWidget;
 
@@ -21,6 +22,8 @@ struct GameServices {
     std::function<void(QWidget* owner)> startDialog;
     // Where the hall of fame is kept; beside the program (or the player's data folder) when empty.
     std::optional<HighscoreFiles> highscoreFiles;
+    // What the animations wait with between their frames; the thread sleeps when empty.
+    FrameClock frameClock;
 };
 
 }  // namespace klunker

@@ -10,7 +10,7 @@
 
 namespace klunker {
 
-class TformMain;
+class MenuCommands;
 
 // One entry of the main window's menu: where it sits, its name, its texts,
 // its key, what a click does and, for a check kept between runs, its
@@ -28,7 +28,7 @@ struct MenuRow {
     std::variant<int, GameText> text = 0;
     QKeyCombination key = {};
     bool hidden = false;
-    void (TformMain::*click)(bool checked) = nullptr;
+    void (MenuCommands::*click)(bool checked) = nullptr;
     // A check kept in a setting; a choice among several rows of one setting,
     // with the value it stands for.
     const Setting* setting = nullptr;

@@ -2,15 +2,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QScreen>
-#include <QThread>
+#include <QFutureWatcher>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include "game/core/HintGroup.h"
 #include "game/ui/BoardGeometry.h"
 #include "game/dialogs/HelpWindow.h"
 #include "game/dialogs/KoboldDialog.h"
@@ -24,9 +24,13 @@
 #include "game/dialogs/OutsideLaunches.h"
 #include "game/sound/SoundModule.h"
 #include "game/settings/Settings.h"
+#include "game/ui/NotStored.h"
+#include "game/ui/ReplayPanel.h"
 #include "platform/MessageBox.h"
 #include "platform/ScreenPlace.h"
+#include "platform/QtLanguage.h"
 #include "widgets/DesignFont.h"
+#include "widgets/THyperLink.h"
 
 namespace klunker {
 
@@ -35,14 +39,11 @@ namespace platform = kobold::platform;
 namespace {
 constexpr QColor WindowColour(82, 82, 82);
 constexpr QPoint PaintBoxPlace(32, 8);
-constexpr int QuestionCaption = 42;
 
 std::unique_ptr<SoundOutput> OrRealSound(std::unique_ptr<SoundOutput> output)
 {
     return output ? std::move(output) : std::make_unique<ModuleSoundOutput>();
 }
-
-constexpr int LevelCompleteText = 33;
 
 // The hardware scan codes of the keys the boss key waits for.
 int ScanCodeOf(int key)
@@ -58,6 +59,8 @@ int ScanCodeOf(int key)
 constexpr QPoint DesignedBannerPlace(55, 440);
 constexpr int BannerTop = 440, BannerNoteTop = 504;
 constexpr int PauseText = 57;
+// The language table's texts of the window beside the menu.
+constexpr int OfText = 28, ScoreText = 30, NoteText = 66;
 
 // The premium edition greets with its splash window, the standard edition
 // with the notice of the premium edition. `gone` is called when the greeting
@@ -96,37 +99,35 @@ int AskWithDialog(QWidget* owner)
     return dialog.AskLanguage();
 }
 
-
-// The window goes on: its timers fire and it paints while the time passes.
-void WaitWithEvents(int ms)
+PaintBox* MakePlayArea(QWidget* client, const EditionLook& look)
 {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
+    auto* paintBox = new PaintBox(client, QSize(look.PaintBoxWidth, look.PaintBoxHeight));
+    paintBox->setObjectName(QStringLiteral("PaintBox1"));
+    paintBox->move(PaintBoxPlace);
+    return paintBox;
 }
 }  // namespace
 
 TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices services)
     : edition_(edition),
-      menu_(this, MenuRows()),
+      menu_(this, MenuCommands::MenuRows()),
+      commands_(*this),
       client_(new QWidget(this)),
-      renderer_(edition, pictures_),
-      effectPainter_(edition),
+      paintBox1_(MakePlayArea(client_, edition.Look)),
       soundPlayer_(OrRealSound(std::move(services.soundOutput))),
       gameSound_(soundPlayer_, ProgramFolder().toStdString()),
-      highscore_(this, services.highscoreFiles.value_or(HighscoreFiles::ForThisProgram(QString::fromLatin1(edition.ProgramName))),
-                 {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate}),
-      relaxedHighscore_(this, highscore_.files().WithFile(QString::fromLatin1(RelaxedHighscoreFileName)),
-                        {WaitWithEvents, [this](int number) { gameSound_.PlayGameSound(number); }, ShortDate,
-                         [] { return GameTextOf(GameText::RelaxedHighscoreCaption); }}),
-      statistics_(this, highscore_.files().WithFile(QString::fromLatin1(StatisticsFileName)).WritePath(), edition.ProgramName),
+      halls_(this, edition,
+             services.highscoreFiles.value_or(HighscoreFiles::ForThisProgram(QString::fromLatin1(edition.ProgramName))),
+             gameSound_),
       askLanguage_(services.askLanguage ? std::move(services.askLanguage) : AskWithDialog),
       startDialog_(services.startDialog ? GreetingThen(std::move(services.startDialog), [this] { GreetingGone(); })
                                         : StartDialogOf(edition, &greetingWatch_, [this] { GreetingGone(); })),
       banners_(client_, {edition.Look.BannerLeft, BannerTop}, DesignedBannerPlace),
       displayBar_(client_, edition),
-      game_(edition, GamePorts{*this, displayBar_, *this, *this}, seed),
-      keyboard_(edition.BoardColumns, BoardRows)
+      game_(edition, GamePorts{*this, displayBar_, timers_, halls_}, seed),
+      presenter_(edition, *paintBox1_, game_, gameSound_, std::move(services.frameClock)),
+      keyboardPlay_(edition, *paintBox1_, game_, [this](int x, int y) { PaintBox1MouseDown(x, y); }),
+      cover_(this, menu_)
 {
     const EditionLook& look = edition.Look;
     setWindowTitle(QString::fromUtf8(look.Caption));
@@ -148,21 +149,18 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     label901_ = MakeCaptionBar(client_, look.ClientHeight);
     label901_->setCaption(QStringLiteral(" Klunker"));
 
-    paintBox1_ = new PaintBox(client_, QSize(look.PaintBoxWidth, look.PaintBoxHeight));
-    paintBox1_->setObjectName(QStringLiteral("PaintBox1"));
-    paintBox1_->move(PaintBoxPlace);
+    paintBox1_->raise();  // made before the caption bar, drawn over it as before
     connect(paintBox1_, &PaintBox::MouseDown, this, &TformMain::PaintBox1MouseDown);
-    SetUpAccess();
-    animator_ = std::make_unique<BoardAnimator>(*paintBox1_, renderer_, [this](int ms) { Wait(ms); });
+    presenter_.boardRebuilt = [this] { keyboardPlay_.ReportFocusStone(); };
     bannerNote_ = new QLabel(client_);
     bannerNote_->setObjectName(QStringLiteral("Label2"));
     bannerNote_->setGeometry(QRect(QPoint(look.BannerNoteLeft, BannerNoteTop), QSize()));  // sized with its text
     bannerNote_->setFont(kobold::widgets::DesignFont(11));
     kobold::platform::CentreOnScreen(this);
-    SetUpTimers();
-    ConnectMenu();
-    menu_.notStored = [this](const std::string& reason) { TellNotStored(reason); };
-    SetUpAids();
+    timers_.Connect(game_);
+    commands_.Connect(menu_);
+    menu_.notStored = [this](const std::string& reason) { TellNotStored(this, reason); };
+    panel1_ = MakeReplayPanel(client_, game_);
     // Told from the event loop, not in the middle of the step that asked for the sound.
     gameSound_.reportFailure = [this] { QTimer::singleShot(0, this, [this] { GameSound::Report(this); }); };
     connect(&bossWatch_, &kobold::platform::RawKeyWatch::KeyDown, this, [this](int code) { game_.BossKeyDown(code); });
@@ -207,43 +205,7 @@ void TformMain::resizeEvent(QResizeEvent* event)
     zoom_.Apply(factor);
     if (!shown_) return;
     ApplyLanguage();  // the texts fit themselves to their zoomed fonts
-    RedrawPlayArea();
-}
-
-// The play area at a new zoom: its pictures are drawn again with the new
-// number of pixels, the stones among them, so nothing is a stretched copy.
-void TformMain::RedrawPlayArea()
-{
-    if (boardImage_.isNull()) return;
-    pictures_.setScale(paintBox1_->pixelRatio());
-    boardImage_ = paintBox1_->NewSurface();
-    RebuildBoardImage();
-    if (!pauseImage_.isNull()) PaintPauseText();
-    PaintBox1Paint();
-}
-
-void TformMain::SetUpTimers()
-{
-    const struct {
-        QTimer& timer;
-        int interval;
-        void (Game::*tick)();
-    } timers[] = {
-        {Timer1, AdvanceInterval, &Game::Timer1Timer},
-        {sequenztimer, 30, &Game::sequenztimerTimer},
-        {abkassiertimer, 300, &Game::abkassiertimerTimer},
-        {goldblocktimer, 100, &Game::goldblocktimerTimer},
-    };
-    for (const auto& t : timers) {
-        t.timer.setInterval(t.interval);
-        t.timer.setTimerType(Qt::PreciseTimer);
-        connect(&t.timer, &QTimer::timeout, this, [this, tick = t.tick] { (game_.*tick)(); });
-    }
-}
-
-void TformMain::StopAllTimers()
-{
-    for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer, &compitimer}) timer->stop();
+    presenter_.Redraw();
 }
 
 TformMain::~TformMain() = default;
@@ -265,16 +227,15 @@ void TformMain::FirstShow()
     SetCurrentLanguage(ProvisionalLanguage());
     menu_.RestoreChecks();
     gameSound_.soundOn = menu_.Checked(SoundOnSetting);
-    pictures_.setSymbols(menu_.Checked(SymbolsSetting));
-    pictures_.setScale(paintBox1_->pixelRatio());
-    highscore_.LoadHighscore();
-    boardImage_ = paintBox1_->NewBoardSurface();
+    presenter_.setSymbols(menu_.Checked(SymbolsSetting));
+    halls_.highscore().LoadHighscore();
+    presenter_.Start();
     game_.ShowStartScreen();  // draws the board's picture whole before anything shows it
     displayBar_.ShowTargetColumns(game_.vars().TargetColumns);
     displayBar_.ShowColumnCount(game_.vars().ColumnCount);
-    RestoreCover();
+    cover_.Restore();
     ApplyLanguage();
-    for (QTimer* timer : {&Timer1, &sequenztimer, &abkassiertimer, &goldblocktimer}) timer->start();
+    timers_.StartAll();
     QTimer::singleShot(0, this, &TformMain::AfterFirstShow);
 }
 
@@ -283,8 +244,8 @@ void TformMain::AfterFirstShow()
     std::string notStored;
     StartLanguage([this] { return askLanguage_(this); }, &notStored);
     ApplyLanguage();
-    if (!notStored.empty()) TellNotStored(notStored);
-    if (pauseText_.isEmpty()) pauseText_ = LangQString(PauseText);  // its picture is painted at the first pause
+    if (!notStored.empty()) TellNotStored(this, notStored);
+    presenter_.KeepPauseText(LangQString(PauseText));  // its picture is painted at the first pause
     ChooseBanner();
     startDialog_(this);
 }
@@ -296,40 +257,6 @@ void TformMain::AfterFirstShow()
 void TformMain::GreetingGone()
 {
     if (gameSound_.soundOn) gameSound_.OpenAndReport(this);
-}
-
-// In the language of the start: it is not painted again on a switch. Made
-// at the first pause, so a game never paused keeps no window-sized picture.
-void TformMain::PaintPauseText()
-{
-    if (pauseText_.isEmpty()) pauseText_ = LangQString(PauseText);
-    pauseImage_ = paintBox1_->NewSurface();
-    QPainter p(&pauseImage_);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(14);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(Qt::white);
-    p.drawText(100, 100 + p.fontMetrics().ascent(), pauseText_);
-}
-
-void TformMain::ComposeFrame()
-{
-    if (game_.Paused()) return;
-    const std::vector<Effect>& effects = game_.effects().effects();
-    if (effects.empty()) {
-        paintBox1_->ShowOver(boardImage_, nullptr);
-        return;
-    }
-    const QString levelComplete = LangQString(LevelCompleteText);
-    paintBox1_->ShowOver(boardImage_, [&](QPainter& p) { return effectPainter_.DrawEffects(p, effects, levelComplete); });
-}
-
-void TformMain::PaintBox1Paint()
-{
-    if (game_.Paused() && pauseImage_.isNull()) PaintPauseText();
-    if (game_.Paused()) paintBox1_->Show(pauseImage_);
-    ComposeFrame();
 }
 
 void TformMain::PaintBox1MouseDown(int x, int y)
@@ -348,61 +275,75 @@ void TformMain::keyPressEvent(QKeyEvent* event)
         game_.ManualAdvanceKey();
         return;
     }
-    if (KeyboardPlayKey(event->key())) return;
+    if (keyboardPlay_.Key(event->key())) return;
     QWidget::keyPressEvent(event);
 }
 
-void TformMain::Wait(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
-
-void TformMain::RebuildBoardImage()
-{
-    renderer_.RebuildBoardImage(boardImage_, game_.board());
-    ReportFocusStone();
-}
-
 void TformMain::ProcessPendingMessages() { QCoreApplication::processEvents(); }
-
-bool TformMain::AskQuestion(int text)
-{
-    return platform::ShowMessage(this, LangQString(QuestionCaption), LangQString(text), platform::MessageIcon::Question,
-                                 platform::MessageButtons::YesNo);
-}
 
 std::string TformMain::LangText(int n) { return std::string(klunker::LangText(n)); }
 
 char TformMain::ThousandsSeparator() { return CurrentLanguage() == LanguageEnglish ? ',' : '.'; }
 
-// The hidden "Vorschub aus" keeps the advance off while it carries its check mark.
-void TformMain::StartTimer1()
-{
-    if (!advanceOff_) Timer1.start();
-}
-void TformMain::StopTimer1() { Timer1.stop(); }
-
 void TformMain::ChooseBanner() { banners_.ChooseBanner(); }
 
-// A relaxed game goes into its own table, never into the hall of fame's.
-void TformMain::OfferHighscore(int points, int level)
+void TformMain::Play(const StepList& steps) { presenter_.Play(steps); }
+
+void TformMain::Announce(const std::string& text) { keyboardPlay_.Announce(text); }
+
+// The outline shows the group; the words go to a screen reader, and "no
+// hint" shows on the board too, where there is nothing to outline.
+void TformMain::TellHint(bool found, int column, int row, int size, int points)
 {
-    if (!game_.relaxed()) return highscore_.OfferHighscore(points, level);
-    relaxedHighscore_.LoadOnce();
-    relaxedHighscore_.OfferHighscore(points, level);
+    if (!found) {
+        game_.AddEffect({ekFadingMessage, 0, 0, 0, GameTextOf(GameText::NoHint).toStdString(), 1});
+        return;
+    }
+    Announce(GameTextOf(GameText::HintSaid).arg(size).arg(column).arg(row).arg(points).arg(HintCost).toStdString());
 }
 
-void TformMain::ClearLastEntry() { highscore_.LastEntryPoints = relaxedHighscore_.LastEntryPoints = 0; }
+void TformMain::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
-void TformMain::RecordGame(const GameResult& result) { statistics_.RecordGame(result); }
+void TformMain::ShowReplayPanel() { panel1_->setVisible(true); }
+
+// The search runs on a worker; its result comes back through the event loop,
+// and not at all once the window is gone.
+void TformMain::RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done)
+{
+    auto* watcher = new QFutureWatcher<MoveChoice>(this);
+    connect(watcher, &QFutureWatcher<MoveChoice>::finished, this, [watcher, done = std::move(done)] {
+        done(watcher->result());
+        watcher->deleteLater();
+    });
+    watcher->setFuture(QtConcurrent::run(std::move(search)));
+}
+
+// Every caption in the current language; the level label keeps its level.
+void TformMain::ApplyLanguage()
+{
+    menu_.ApplyLanguage();
+    // What is said outside the numbered table, and Qt's own dialogs (the colour chooser, Yes and No).
+    kobold::widgets::THyperLink::SetNoBrowserTexts(GameTextOf(GameText::NoBrowserCaption), GameTextOf(GameText::NoBrowserText));
+    kobold::platform::UseQtTranslations(CurrentLanguage() == LanguageEnglish ? kobold::platform::QtLanguage::English
+                                                                             : kobold::platform::QtLanguage::German);
+    // The banner note ends inside the window in either language.
+    bannerNote_->setText(LangQString(NoteText));
+    bannerNote_->setFont(kobold::widgets::FittingFont(ZoomedFont(kobold::widgets::DesignFont(11), zoom_.factor()),
+                                                      bannerNote_->text(), client_->width() - bannerNote_->x() - 4));
+    bannerNote_->adjustSize();
+    game_.ShowLevel();
+    displayBar_.ApplyTexts(LangQString(OfText), LangQString(ScoreText));
+    menu_.Choose(LanguageSetting, static_cast<std::uint32_t>(CurrentLanguage()));
+}
 
 // Every close, however it came: the hall of fame and the cover settings are kept.
 void TformMain::closeEvent(QCloseEvent* event)
 {
     game_.Leave();  // a game under way counts as played
-    highscore_.SaveHighscore();
-    relaxedHighscore_.SaveHighscore();
+    halls_.SaveAll();
     Store(ZoomSetting, static_cast<std::uint32_t>(qRound(zoom_.factor() * 100)));  // the next start's size
-    StoreCover();
-    delete cover_;
-    cover_ = nullptr;
+    cover_.Store();
+    cover_.Close();
     QWidget::closeEvent(event);
     // The program ends with its main window, as users expect, even while the
     // help is still open beside it.

@@ -35,8 +35,6 @@ struct FakeHost : GameView, GameDisplays, GameTimers, GameQuestions {
         else done(search());
     }
     void ShowReplayPanel() override { calls.push_back("ShowReplayPanel"); }
-    void RecordGame(const GameResult& result) override { recorded.push_back(result); }
-    std::vector<GameResult> recorded;
     void Announce(const std::string& text) override { announced.push_back(text); }
     void TellHint(bool found, int column, int row, int size, int points) override
     {
@@ -65,11 +63,13 @@ struct FakeHost : GameView, GameDisplays, GameTimers, GameQuestions {
     void StopCompiTimer() override { calls.push_back("StopCompiTimer"); }
     // GameQuestions
     bool AskQuestion(int text) override;
-    void OfferHighscore(int points, int level) override
+    void OfferHighscore(int points, int level, bool relaxed) override
     {
-        calls.push_back("OfferHighscore " + std::to_string(points) + " " + std::to_string(level));
+        calls.push_back("OfferHighscore " + std::to_string(points) + " " + std::to_string(level) + (relaxed ? " relaxed" : ""));
     }
     void ClearLastEntry() override { calls.push_back("ClearLastEntry"); }
+    void RecordGame(const GameResult& result) override { recorded.push_back(result); }
+    std::vector<GameResult> recorded;
 
     std::string caption;
     bool holdSearch = false;

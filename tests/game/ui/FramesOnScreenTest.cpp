@@ -50,8 +50,8 @@ TEST_F(FramesOnScreen, RemovalStages)
 TEST_F(FramesOnScreen, PushSlideAndDropIn)
 {
     for (int r = 1; r <= BoardRows; ++r) form.board().SetStone(6, r, StoneEmpty);
-    form.RebuildBoardImage();
-    form.PaintBox1Paint();
+    form.presenter().RebuildBoardImage();
+    form.presenter().PaintBox1Paint();
     QTest::keyClick(&form, Qt::Key_W);
     EXPECT_GE(checked, 43);
     EXPECT_TRUE(mismatches.empty()) << mismatches.front();
@@ -60,8 +60,8 @@ TEST_F(FramesOnScreen, PushSlideAndDropIn)
 TEST_F(FramesOnScreen, FallAndBounce)
 {
     for (int r = 1; r <= BoardRows; ++r) form.board().SetStone(9, r, StoneEmpty);
-    form.RebuildBoardImage();
-    form.PaintBox1Paint();
+    form.presenter().RebuildBoardImage();
+    form.presenter().PaintBox1Paint();
     StepList steps;
     ASSERT_TRUE(form.board().DropStone(9, StoneGold, steps));
     form.Play(steps);

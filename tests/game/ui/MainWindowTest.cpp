@@ -74,8 +74,8 @@ TEST(MainWindow, TheFirstShowingAsksTheLanguageBeforeTheTextsAndGreetsLast)
     EXPECT_EQ(form.menu().Item("Beenden1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_F4));
     EXPECT_EQ(form.menu().Item("BossTaste1")->shortcut(), QKeySequence(Qt::Key_Escape));
     // The pause picture carries its text in the language of the start.
-    form.SetPaused(true);
-    EXPECT_NE(form.PauseImage().copy(100, 100, 200, 30), QImage(200, 30, QImage::Format_RGB32)) << "pause text";
+    form.game().SetPaused(true);
+    EXPECT_NE(form.presenter().PauseImage().copy(100, 100, 200, 30), QImage(200, 30, QImage::Format_RGB32)) << "pause text";
 }
 
 TEST(MainWindow, TheLanguageSwitchChangesEveryCaptionAtOnceAndIsStored)
@@ -107,19 +107,19 @@ TEST(MainWindow, TheCloseKeepsTheHallOfFameAndTheCoverAndSoundAreStoredAtOnce)
     EXPECT_EQ(ReadSetting("sound"), "0");
     EXPECT_FALSE(form.gameSound().soundOn);
 
-    form.CoverColour1 = QColor(10, 20, 30);
-    form.CoverColour2 = QColor(200, 100, 0);
+    form.windowCover().CoverColour1 = QColor(10, 20, 30);
+    form.windowCover().CoverColour2 = QColor(200, 100, 0);
     form.menu().Item("Abdecken1")->trigger();
-    ASSERT_NE(form.cover(), nullptr);
+    ASSERT_NE(form.windowCover().form(), nullptr);
     QImage cover(256, 512, QImage::Format_RGB32);
     {
         QPainter p(&cover);
-        CoverForm::PaintCover(p, cover.size(), form.CoverColour1, form.CoverColour2);
+        CoverForm::PaintCover(p, cover.size(), form.windowCover().CoverColour1, form.windowCover().CoverColour2);
     }
     EXPECT_EQ(cover.pixelColor(5, 0), QColor(10, 20, 30)) << "first band";
     EXPECT_EQ(cover.pixelColor(5, 511), QColor(199, 99, 0)) << "last band: one step short of the second colour";
     form.menu().Item("Farbentauschen1")->trigger();
-    EXPECT_EQ(form.CoverColour1, QColor(200, 100, 0));
+    EXPECT_EQ(form.windowCover().CoverColour1, QColor(200, 100, 0));
     // Stored at the change, before any close: a crash keeps the player's colours.
     EXPECT_EQ(ReadSetting("higruabdeck"), "1");
     EXPECT_EQ(ReadSetting("higrufarbe1"), std::to_string(200 + 100 * 256));
@@ -129,7 +129,7 @@ TEST(MainWindow, TheCloseKeepsTheHallOfFameAndTheCoverAndSoundAreStoredAtOnce)
     form.close();
     EXPECT_EQ(ReadSetting("higrufarbe1"), std::to_string(200 + 100 * 256)) << "and again at the close";
     EXPECT_TRUE(QFile::exists(form.folder.filePath(QStringLiteral("highscore.dat"))));
-    EXPECT_EQ(form.cover(), nullptr);
+    EXPECT_EQ(form.windowCover().form(), nullptr);
     WriteSetting("higruabdeck", "0");
     WriteSetting("sound", "1");
 }
@@ -154,7 +154,7 @@ TEST(MainWindow, Renders)
                                  (language == LanguageGerman ? QStringLiteral("-de-") : QStringLiteral("-en-"));
             const auto save = [&](const char* name) {
                 form.game().goldblocktimerTimer();
-                form.ComposeFrame();
+                form.presenter().ComposeFrame();
                 EXPECT_TRUE(form.grab().save(stem + QString::fromLatin1(name) + QStringLiteral(".png")));
             };
             save("start");
@@ -167,9 +167,9 @@ TEST(MainWindow, Renders)
             form.game().AddEffect({ekFadingMessage, 0, -20, 0, std::string(LangText(32)), 1});
             for (int i = 0; i < 12; ++i) form.game().AgeEffects();
             save("game");
-            form.SetPaused(true);
+            form.game().SetPaused(true);
             EXPECT_TRUE(form.grab().save(stem + QStringLiteral("pause.png")));
-            form.SetPaused(false);
+            form.game().SetPaused(false);
             for (int c = 1; c <= edition->BoardColumns; ++c) form.board().GenerateColumn(c);
             form.game().Timer1Timer();  // no empty column: the game is over
             for (int i = 0; i < 20; ++i) form.game().sequenztimerTimer();  // the message has grown

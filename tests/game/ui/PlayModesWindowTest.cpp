@@ -60,7 +60,7 @@ TEST(PlayModes, ARelaxedGameWritesOnlyItsOwnTable)
     form.show();
     form.menu().Item("EntspanntesSpiel1")->trigger();
     ASSERT_TRUE(form.game().relaxed());
-    form.OfferHighscore(999999, 3);  // as the end of that game does
+    form.halls().OfferHighscore(999999, 3, form.game().relaxed());  // as the end of that game does
     form.menu().Item("Spielabbrechen1")->trigger();
     const QString own = form.folder.filePath(QString::fromLatin1(RelaxedHighscoreFileName));
     HighscoreTable table;
@@ -98,7 +98,7 @@ TEST(PlayModes, StatisticsCountEachGameOnceAndResetAfterAsking)
         EXPECT_EQ(read.statistics.Of("klunker", PlayMode::Levels).games, 1);
         EXPECT_EQ(read.statistics.Of("klunker", PlayMode::DeathMatch).games, 1) << "counted at the close";
 
-        form.statistics().ShowStatistics();
+        form.halls().statistics().ShowStatistics();
         EXPECT_EQ(gamesShown, (QStringList{QStringLiteral("1"), QStringLiteral("0")})) << "the reset empties what is shown";
         EXPECT_TRUE(said.filter(QStringLiteral("Delete this edition's statistics")).size() == 1) << said.join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(OnDisk(form).statistics.Of("klunker", PlayMode::Levels).games, 0);

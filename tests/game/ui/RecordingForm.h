@@ -23,8 +23,8 @@ struct SilentOutput : SoundOutput {
     void Release(int) override {}
 };
 
-// The main window with its waits replaced: each wait records what the play
-// area shows at that moment (and may check the screen) instead of sleeping.
+// The main window with a recording frame clock: each wait records what the
+// play area shows at that moment (and may check the screen) instead of sleeping.
 // Its sounds go nowhere; the language question is answered with German.
 // Made before the window, so the window's hall of fame can live in it.
 struct RecordingFolder {
@@ -38,14 +38,13 @@ public:
 
     std::vector<std::string> sounds;  // the files of the sounds played
     int languageQuestions = 0;
-    int timer1Starts = 0;
 
-    // The tests tick the timers themselves.
-    void StartTimer1() override { ++timer1Starts; }
+    // The tests tick the timers themselves; the advance never starts on its own.
     void showEvent(QShowEvent* event) override
     {
         TformMain::showEvent(event);
-        StopAllTimers();
+        timers().StopAll();
+        timers().SetAdvanceOff(true);
     }
     // A new game on the board the seed gives after the start screen.
     void StartPlaying() { game().StartGame(false); }
@@ -54,7 +53,7 @@ public:
     std::vector<QImage> frames;
     std::function<void()> onWait;
 
-    void Wait(int ms) override
+    void Wait(int ms)
     {
         waits.push_back(ms);
         frames.push_back(PaintBox1()->Surface().copy());
@@ -76,7 +75,8 @@ public:
                     return form->answerLanguage;
                 },
                 [form](QWidget*) { form->steps.push_back("greeting"); },
-                HighscoreFiles{form->folder.path(), form->folder.filePath(QStringLiteral("user"))}};
+                HighscoreFiles{form->folder.path(), form->folder.filePath(QStringLiteral("user"))},
+                [form](int ms) { form->Wait(ms); }};
     }
 
     void ClickCell(int column, int row)

@@ -21,10 +21,10 @@ using namespace klunker::test;
 
 namespace {
 
-QImage Render(const TformMain& form, const Board& board)
+QImage Render(TformMain& form, const Board& board)
 {
-    QImage image(form.BoardImage().size(), QImage::Format_RGB32);
-    form.renderer().RebuildBoardImage(image, board);
+    QImage image(form.presenter().BoardImage().size(), QImage::Format_RGB32);
+    form.presenter().renderer().RebuildBoardImage(image, board);
     return image;
 }
 
@@ -39,10 +39,10 @@ TEST(TformMain, StartScreenIsAFullBoardReproducibleBySeed)
         EXPECT_EQ(a.width() - a.PaintBox1()->geometry().right() - 1, 7) << "the play area ends inside the window";
         EXPECT_EQ(a.board().FreeColumnCount(), 0);
         EXPECT_TRUE(a.board().IsColumnEmpty(edition->OverflowColumn()));
-        EXPECT_EQ(a.BoardImage(), b.BoardImage()) << "same seed, same board";
-        EXPECT_NE(a.BoardImage(), c.BoardImage());
-        EXPECT_EQ(a.PaintBox1()->Surface(), a.BoardImage());
-        EXPECT_EQ(a.BoardImage(), Render(a, a.board()));
+        EXPECT_EQ(a.presenter().BoardImage(), b.presenter().BoardImage()) << "same seed, same board";
+        EXPECT_NE(a.presenter().BoardImage(), c.presenter().BoardImage());
+        EXPECT_EQ(a.PaintBox1()->Surface(), a.presenter().BoardImage());
+        EXPECT_EQ(a.presenter().BoardImage(), Render(a, a.board()));
     }
 }
 
@@ -60,7 +60,7 @@ void LoadWhole(BoardFixture& fixture, const Edition& edition, const std::vector<
     fixture.Load(rows);
 }
 
-QImage RenderWhole(const TformMain& form, const Edition& edition, const std::vector<std::string>& left)
+QImage RenderWhole(TformMain& form, const Edition& edition, const std::vector<std::string>& left)
 {
     BoardFixture fixture(edition);
     LoadWhole(fixture, edition, left);
@@ -93,7 +93,7 @@ TEST(TformMain, ClickOnAGroupShowsTwoHighlightStagesThenTheSettledBoard)
         }
         const QImage end = RenderWhole(form, *edition, settled);
         EXPECT_EQ(form.PaintBox1()->Surface(), end) << FirstDifference(form.PaintBox1()->Surface(), end).toStdString();
-        EXPECT_EQ(form.BoardImage(), end);
+        EXPECT_EQ(form.presenter().BoardImage(), end);
     }
 }
 
@@ -128,7 +128,7 @@ TEST(TformMain, InputDuringAnAnimationWaitsForItsEndAsThePushTakesItOnce)
         if (form.waits.size() == 1) {
             PostClick(form, 1, 10);  // the blue pair, below where the reds were
             PostKeyW(form);
-            form.Timer1.start(0);
+            form.timers().Timer1.start(0);
         }
         duringWaits.emplace_back(form.game().vars().ColumnCount, form.game().vars().Score);
     };
@@ -136,7 +136,7 @@ TEST(TformMain, InputDuringAnAnimationWaitsForItsEndAsThePushTakesItOnce)
     ASSERT_EQ(form.waits.size(), 3u) << "the removal alone";
     for (const auto& [count, score] : duringWaits) EXPECT_EQ(count, columns) << "nothing pushed in the middle of it";
     QCoreApplication::processEvents();
-    form.Timer1.stop();
+    form.timers().Timer1.stop();
     EXPECT_GE(form.waits.size(), 6u) << "then the click's removal";
     EXPECT_EQ(form.game().vars().ColumnCount, columns + 2) << "then the key's push and the timer's push";
     EXPECT_EQ(form.board().Stone(3, 10), StoneGrey) << "the blue pair went before the pushes moved the grey stone";
@@ -173,8 +173,8 @@ TEST(TformMain, ClicksOnSingleStonesOutsideTheBoardOrWhilePausedDoNothing)
     // A lone stone: a red one surrounded by blue.
     f.Load({".b.", "brb", "bbb"});
     CopyStones(f.board, form.board());
-    form.RebuildBoardImage();
-    const QImage before = form.BoardImage();
+    form.presenter().RebuildBoardImage();
+    const QImage before = form.presenter().BoardImage();
 
     form.ClickCell(2, 9);
     QTest::mouseClick(form.PaintBox1(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 300));
@@ -182,14 +182,14 @@ TEST(TformMain, ClicksOnSingleStonesOutsideTheBoardOrWhilePausedDoNothing)
     form.ClickCell(5, 10);  // empty cell
     EXPECT_TRUE(form.waits.empty());
 
-    form.SetPaused(true);
-    EXPECT_EQ(form.PaintBox1()->Surface(), form.PauseImage());
+    form.game().SetPaused(true);
+    EXPECT_EQ(form.PaintBox1()->Surface(), form.presenter().PauseImage());
     form.ClickCell(1, 10);  // a group of blue, but paused
     EXPECT_TRUE(form.waits.empty());
-    EXPECT_EQ(form.BoardImage(), before);
+    EXPECT_EQ(form.presenter().BoardImage(), before);
     form.game().sequenztimerTimer();
-    EXPECT_EQ(form.PaintBox1()->Surface(), form.PauseImage()) << "no frames while paused";
-    form.SetPaused(false);
+    EXPECT_EQ(form.PaintBox1()->Surface(), form.presenter().PauseImage()) << "no frames while paused";
+    form.game().SetPaused(false);
     EXPECT_EQ(form.PaintBox1()->Surface(), before);
 }
 
@@ -202,9 +202,9 @@ TEST(TformMain, KeyWPushesWithSlideAndDropInFrames)
         for (int c = 1; c <= edition->BoardColumns; ++c) form.board().GenerateColumn(c);
         // Column 4 empty: columns 1..3 slide.
         for (int r = 1; r <= BoardRows; ++r) form.board().SetStone(4, r, StoneEmpty);
-        form.RebuildBoardImage();
-        form.PaintBox1Paint();
-        const QImage old = form.BoardImage();
+        form.presenter().RebuildBoardImage();
+        form.presenter().PaintBox1Paint();
+        const QImage old = form.presenter().BoardImage();
 
         QTest::keyClick(&form, Qt::Key_W);
         // A random stone may drop after the push, but never into column 1, so
@@ -232,7 +232,7 @@ TEST(TformMain, KeyWPushesWithSlideAndDropInFrames)
             const QImage frame = form.frames[dropFrames[j - 1]];
             const int top = j * 25 - 250;
             const QImage shown = frame.copy(0, std::max(0, top), width, old.height() - std::max(0, top));
-            const QImage wanted = form.BoardImage().copy(0, std::max(0, -top), width, old.height() - std::max(0, top));
+            const QImage wanted = form.presenter().BoardImage().copy(0, std::max(0, -top), width, old.height() - std::max(0, top));
             EXPECT_EQ(shown, wanted) << "drop-in frame " << j;
         }
         for (int c = 2; c <= 4; ++c) EXPECT_FALSE(form.board().IsColumnEmpty(c));
@@ -245,9 +245,9 @@ TEST(TformMain, DroppedStoneFallsThroughEveryRowThenTheColumnBounces)
     form.show();
     form.board().ClearBoard();
     form.board().SetStone(7, 10, StoneGrey);
-    form.RebuildBoardImage();
-    form.PaintBox1Paint();
-    const StonePictures& pictures = form.renderer().pictures();
+    form.presenter().RebuildBoardImage();
+    form.presenter().PaintBox1Paint();
+    const StonePictures& pictures = form.presenter().renderer().pictures();
 
     StepList steps;
     ASSERT_TRUE(form.board().DropStone(7, StoneRed, steps));
@@ -327,7 +327,7 @@ TEST(TformMain, MenuChecksComeFromTheirSettingsAndAreStoredWhenChanged)
     EXPECT_FALSE(form.menu().Item("Soundsabspielen1")->isChecked());
     EXPECT_FALSE(form.gameSound().soundOn);
     EXPECT_TRUE(form.menu().Item("Symbole1")->isChecked());
-    EXPECT_TRUE(form.renderer().pictures().symbols());
+    EXPECT_TRUE(form.presenter().renderer().pictures().symbols());
 
     form.menu().Item("Soundsabspielen1")->trigger();
     EXPECT_EQ(ReadSetting("sound"), "1");
@@ -348,7 +348,7 @@ TEST(TformMain, MenuChecksComeFromTheirSettingsAndAreStoredWhenChanged)
     });
     form.menu().Item("Symbole1")->trigger();
     qputenv("KOBOLD_REGISTRY_DIR", registry);
-    EXPECT_FALSE(form.renderer().pictures().symbols()) << "the choice holds for this run";
+    EXPECT_FALSE(form.presenter().renderer().pictures().symbols()) << "the choice holds for this run";
     EXPECT_TRUE(told.startsWith(QStringLiteral("Die Einstellung konnte nicht gespeichert werden.\n"))) << told.toStdString();
     EXPECT_EQ(ReadSetting("symbole"), "1") << "the store kept what it had";
     WriteSetting("symbole", "0");  // the windows of later tests start without symbols
@@ -412,14 +412,14 @@ TEST(TformMain, TheHiddenAidsComputerMoveReplayAndFieldFile)
     const int before = StoneCount(form.board());
     QAction* computer = form.menu().Item("Compitimeraus1");
     EXPECT_FALSE(computer->isVisible());
-    EXPECT_FALSE(form.compitimer.isActive()) << "off at start";
+    EXPECT_FALSE(form.timers().compitimer.isActive()) << "off at start";
     computer->trigger();  // checked: off
     computer->trigger();  // unchecked: on, for one move
-    EXPECT_TRUE(form.compitimer.isActive());
+    EXPECT_TRUE(form.timers().compitimer.isActive());
     ASSERT_TRUE(QTest::qWaitFor([&] { return form.windowTitle().startsWith(QStringLiteral("Es gibt Z")); }, 10000))
         << form.windowTitle().toStdString();
     EXPECT_LT(StoneCount(form.board()), before) << "the chosen move was played";
-    EXPECT_FALSE(form.compitimer.isActive()) << "one switching on, one move";
+    EXPECT_FALSE(form.timers().compitimer.isActive()) << "one switching on, one move";
 
     // The field file lives in the data folder of the test's own home.
     const QString field = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +

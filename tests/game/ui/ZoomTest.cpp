@@ -84,7 +84,7 @@ TEST(ClientZoom, AZoomedBoardIsDrawnAtItsOwnPixels)
     late.ShowAtZoom(2.0);
     QCoreApplication::processEvents();
     for (RecordingForm* form : {&early, &late}) {
-        const QImage& board = form->BoardImage();
+        const QImage& board = form->presenter().BoardImage();
         ASSERT_EQ(board.size(), form->PaintBox1()->designSize() * 2);
         EXPECT_DOUBLE_EQ(board.devicePixelRatio(), 2.0);
         const int column = 3, row = BoardRows;  // drawn last of its column: nothing lies over its middle
@@ -107,8 +107,8 @@ TEST(ClientZoom, ASmallerBoardShowsAllOfIt)
     WriteSetting("sprache", "1");
     RecordingForm form(PremiumEdition, 5), design(PremiumEdition, 5);
     ShowPair(design, form, 0.75);
-    design.ComposeFrame();
-    form.ComposeFrame();
+    design.presenter().ComposeFrame();
+    form.presenter().ComposeFrame();
     const QImage shown = form.PaintBox1()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expected = design.PaintBox1()->Surface()
                                 .scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -152,7 +152,7 @@ TEST(ClientZoom, RendersAtFourZooms)
             QCoreApplication::processEvents();
             form.StartPlaying();
             form.game().goldblocktimerTimer();
-            form.ComposeFrame();
+            form.presenter().ComposeFrame();
             EXPECT_EQ(form.client()->width(), qRound(edition->Look.ClientWidth * factor));
             const QString name = QStringLiteral("%1/%2-zoom-%3.png").arg(folder, QString::fromLatin1(edition->ProgramName)).arg(qRound(factor * 100));
             EXPECT_TRUE(form.grab().save(name));

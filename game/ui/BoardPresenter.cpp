@@ -1,0 +1,141 @@
+// The steps the game hands its window, shown in order. Every frame reaches
+// the play area at once (PaintBox repaints synchronously) and the waits
+// block, so an animation runs inside the handler that started it and no
+// input or timer is taken in the middle of one.
+#include "game/ui/BoardPresenter.h"
+
+#include <QPainter>
+
+#include "game/settings/LangQString.h"
+
+namespace klunker {
+
+namespace {
+constexpr int LevelCompleteMessage = 33;
+constexpr int PauseMessage = 57;
+}  // namespace
+
+BoardPresenter::BoardPresenter(const Edition& edition, PaintBox& paintBox, const Game& game, GameSound& sound,
+                               FrameClock clock)
+    : paintBox_(paintBox),
+      game_(game),
+      sound_(sound),
+      clock_(clock ? std::move(clock) : SleepingClock()),
+      renderer_(edition, pictures_),
+      effectPainter_(edition),
+      animator_(paintBox, renderer_, [this](int ms) { clock_(ms); })
+{
+}
+
+struct BoardPresenter::StepPlayer {
+    BoardPresenter& shown;
+
+    void operator()(const step::Frame&) const { shown.ComposeFrame(); }
+    void operator()(const step::Stage& stage) const
+    {
+        shown.ComposeFrame();
+        shown.Picture(stage.board);
+        shown.PaintBox1Paint();
+    }
+    void operator()(const step::Wait& wait) const { shown.clock_(wait.ms); }
+    void operator()(const step::Settled& settled) const
+    {
+        shown.Picture(settled.board);
+        shown.PaintBox1Paint();
+        shown.ComposeFrame();
+    }
+    void operator()(const step::Rebuild& rebuild) const { shown.Picture(rebuild.board); }
+    void operator()(const step::Paint&) const { shown.PaintBox1Paint(); }
+    void operator()(const step::PushSlide& slide) const { shown.animator_.PushSlide(shown.boardImage_, slide.firstEmpty); }
+    void operator()(const step::PushDropIn& dropIn) const
+    {
+        QImage newBoard = shown.paintBox_.NewBoardSurface();
+        shown.renderer_.RebuildBoardImage(newBoard, dropIn.board);
+        shown.animator_.PushDropIn(newBoard);
+        shown.boardImage_ = newBoard;
+    }
+    void operator()(const step::Fall& fall) const
+    {
+        shown.animator_.Fall(shown.boardImage_, fall.column, fall.row, fall.colour);
+    }
+    void operator()(const step::Bounce& bounce) const { shown.animator_.Bounce(bounce.board, bounce.column, bounce.row); }
+    void operator()(const step::LabelGroup& label) const
+    {
+        shown.effectPainter_.LabelGroup(shown.boardImage_, label.cells, label.size, shown.pictures_.symbols());
+    }
+    void operator()(const step::Sound& sound) const { shown.sound_.PlayGameSound(sound.number); }
+};
+
+void BoardPresenter::Play(const StepList& steps)
+{
+    const StepPlayer player{*this};
+    for (const BoardStep& step : steps) std::visit(player, step);
+}
+
+void BoardPresenter::Start()
+{
+    pictures_.setScale(paintBox_.pixelRatio());
+    boardImage_ = paintBox_.NewBoardSurface();
+}
+
+void BoardPresenter::Picture(const BoardGrid& board) { renderer_.RebuildBoardImage(boardImage_, board); }
+
+void BoardPresenter::RebuildBoardImage()
+{
+    renderer_.RebuildBoardImage(boardImage_, game_.board());
+    if (boardRebuilt) boardRebuilt();
+}
+
+void BoardPresenter::ComposeFrame()
+{
+    if (game_.Paused()) return;
+    const std::vector<Effect>& effects = game_.effects().effects();
+    if (effects.empty()) {
+        paintBox_.ShowOver(boardImage_, nullptr);
+        return;
+    }
+    const QString levelComplete = LangQString(LevelCompleteMessage);
+    paintBox_.ShowOver(boardImage_, [&](QPainter& p) { return effectPainter_.DrawEffects(p, effects, levelComplete); });
+}
+
+void BoardPresenter::PaintBox1Paint()
+{
+    if (game_.Paused() && pauseImage_.isNull()) PaintPauseText();
+    if (game_.Paused()) paintBox_.Show(pauseImage_);
+    ComposeFrame();
+}
+
+// The play area at a new zoom: its pictures are drawn again with the new
+// number of pixels, the stones among them, so nothing is a stretched copy.
+void BoardPresenter::Redraw()
+{
+    if (boardImage_.isNull()) return;
+    pictures_.setScale(paintBox_.pixelRatio());
+    boardImage_ = paintBox_.NewSurface();
+    RebuildBoardImage();
+    if (!pauseImage_.isNull()) PaintPauseText();
+    PaintBox1Paint();
+}
+
+void BoardPresenter::KeepPauseText(const QString& text)
+{
+    if (pauseText_.isEmpty()) pauseText_ = text;
+}
+
+void BoardPresenter::setSymbols(bool on) { pictures_.setSymbols(on); }
+
+// Made at the first pause, so a game never paused keeps no window-sized picture.
+void BoardPresenter::PaintPauseText()
+{
+    if (pauseText_.isEmpty()) pauseText_ = LangQString(PauseMessage);
+    pauseImage_ = paintBox_.NewSurface();
+    QPainter p(&pauseImage_);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(14);
+    font.setBold(true);
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(100, 100 + p.fontMetrics().ascent(), pauseText_);
+}
+
+}  // namespace klunker
