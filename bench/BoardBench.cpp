@@ -73,7 +73,7 @@ void BM_ComposeFrameTenEffects(benchmark::State& state)
         {ekScorePopup, 600, 250, 40, {}, 1},     {ekScorePopup, 800, 100, 27000, {}, 1},
         {ekLandingFrame, 5, 9, 0, {}, 1},        {ekLandingFrame, 17, 10, 0, {}, 1},
         {ekLandingFrame, 28, 8, 0, {}, 1},       {ekLevelComplete, 0, 0, 0, {}, 1},
-        {ekStaticMessage, 0, 0, 0, "Spiel beendet!", 1}, {ekFadingMessage, 0, -20, 0, "Aufpassen!", 1},
+        {ekStaticMessage, 0, 0, 0, Literal("Spiel beendet!"), 1}, {ekFadingMessage, 0, -20, 0, Literal("Aufpassen!"), 1},
     };
     [[maybe_unused]] static const bool added = [&] {
         for (const Effect& e : effects) game.AddEffect(e);

@@ -48,9 +48,11 @@ void BoardGrid::ClearVisited()
         for (int r = 1; r <= BoardRows; ++r) At(c, r).visited = false;
 }
 
-int BoardGrid::CountGroup(int column, int row)
+// The fill marks a copy of its own: counting leaves this board as it was.
+int BoardGrid::CountGroup(int column, int row) const
 {
-    return FillGroup(column, row, Stone(column, row), [](Cell&, int, int) {});
+    BoardGrid marks = *this;
+    return marks.FillGroup(column, row, Stone(column, row), [](Cell&, int, int) {});
 }
 
 void BoardGrid::MarkGroup(int column, int row, int code)

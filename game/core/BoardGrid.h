@@ -56,7 +56,8 @@ public:
     template <typename Visit>
     int FillUnvisited(int column, int row, int code, Visit visit);
 
-    int CountGroup(int column, int row);
+    // The size of the group the cell belongs to; the board is not changed.
+    int CountGroup(int column, int row) const;
     void MarkGroup(int column, int row, int code);
     void EraseGroup(int column, int row, int code);
     void SettleStones();

@@ -5,19 +5,29 @@
 #include <vector>
 
 #include "game/core/BoardGrid.h"
+#include "game/core/EffectList.h"
+#include "game/core/GameMessage.h"
 
 namespace klunker {
 
-// What the game did, as steps the window shows in order. The game changes
-// its state at once and never waits or draws; each step that shows the board
-// carries the board as it was at that step, so the window only draws the
-// difference between two states. Frames draw the effects as they are when
-// the steps are played: the game hands its steps over before it ages or
-// removes an effect.
+// What the game did, as steps the window shows in order: the only way from
+// the game to what the player sees and hears. The game changes its state at
+// once and never waits, draws or asks for words; each step that shows the
+// board carries the board as it was at that step, each change of the effects
+// or the pause carries their new state, so a list read alone tells the whole
+// story and the window only draws the difference between two states.
 namespace step {
 
-// The effects over the board picture as it is.
+// The effects over the board picture as they are now (the last Effects step).
 struct Frame {};
+// The effects on the board from here on.
+struct Effects {
+    std::vector<Effect> effects;
+};
+// The game is paused (the pause picture instead of the board) or runs again.
+struct Pause {
+    bool paused;
+};
 // A stage of a removal: a frame, then the picture of `board`, then the play area.
 struct Stage {
     BoardGrid board;
@@ -62,11 +72,46 @@ struct LabelGroup {
 struct Sound {
     int number;
 };
+// The display bar's numbers.
+struct Score {
+    int score;
+};
+struct ColumnCount {
+    int columns;
+};
+struct TargetColumns {
+    int columns;
+};
+// The level label: "Level 3", or the DeathMatch's name.
+struct LevelLabel {
+    bool deathMatch;
+    int level;
+};
+// The largest gold group on the board and what it is worth.
+struct BestPick {
+    int size, points;
+};
+// The free columns, in the colour of the warning they carry.
+enum class Alert { None, Orange, Red };
+struct FreeColumns {
+    int count;
+    Alert colour;
+};
+// Told to those who do not see the board (a screen reader), the parts one after the other.
+struct Announce {
+    std::vector<GameMessage> parts;
+};
+// The input that came in meanwhile is taken now: clicks are ignored while a
+// push runs, a key w runs a nested advance. The one place where the game
+// lets the player in between two of its steps.
+struct PendingInput {};
 
 }  // namespace step
 
-using BoardStep = std::variant<step::Frame, step::Stage, step::Wait, step::Settled, step::Rebuild, step::Paint,
-                               step::PushSlide, step::PushDropIn, step::Fall, step::Bounce, step::LabelGroup, step::Sound>;
+using BoardStep = std::variant<step::Frame, step::Effects, step::Pause, step::Stage, step::Wait, step::Settled,
+                               step::Rebuild, step::Paint, step::PushSlide, step::PushDropIn, step::Fall, step::Bounce,
+                               step::LabelGroup, step::Sound, step::Score, step::ColumnCount, step::TargetColumns,
+                               step::LevelLabel, step::BestPick, step::FreeColumns, step::Announce, step::PendingInput>;
 using StepList = std::vector<BoardStep>;
 
 }  // namespace klunker

@@ -7,7 +7,6 @@ namespace klunker {
 namespace {
 constexpr int BonusWaitTicks = 5;   // the prompt follows on the sixth tick
 constexpr int PopupRowPixel = 305;  // where the paid columns' numbers appear
-constexpr int TimeBonusText = 40;
 constexpr int BonusMessageOffset = -20;
 }  // namespace
 
@@ -45,7 +44,7 @@ void CashIn::PayTimeBonus(GameContext& game)
 {
     const double bonus = TimeBonus(game.vars.SavedTime, game.vars.CurrentLevel);
     if (bonus > 0) {
-        Effect message{ekFadingMessage, 0, BonusMessageOffset, 0, FillTimeBonus(game.ports.view.LangText(TimeBonusText), bonus), 1};
+        Effect message{ekFadingMessage, 0, BonusMessageOffset, 0, GameMessage{TimeBonusText, {bonus}}, 1};
         game.AddEffect(std::move(message));
         game.ChangeScore(static_cast<int>(bonus));
         game.vars.State = gsBonusShown;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
+
+#include "game/core/GameMessage.h"
 
 namespace klunker {
 
@@ -19,7 +20,7 @@ struct Effect {
     int x = 0;       // kind 1: centre pixel; kind 2: board column
     int y = 0;       // kind 1: centre pixel; kind 2: board row; kinds 4, 5: offset from the middle
     int points = 0;  // kind 1: the number shown
-    std::string text;  // kinds 4, 5: the message (UTF-8)
+    GameMessage message;  // kinds 4, 5: the message
     int age = 1;
 };
 

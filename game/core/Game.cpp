@@ -8,10 +8,8 @@ namespace klunker {
 
 namespace {
 constexpr int SmallestGroup = 2;
-constexpr int LevelText = 27;
 constexpr int CleanUpText = 32;
 constexpr int GameOverText = 36;
-constexpr int DeathMatchText = 39;
 constexpr int NewGameQuestion = 41;
 constexpr int ExitQuestion = 43;
 constexpr int AbortQuestion = 44;
@@ -19,7 +17,7 @@ constexpr int CleanUpOffset = -20;
 // The hardware scan codes of Q, W and E, which bring the game back.
 constexpr int ScanQ = 0x10, ScanW = 0x11, ScanE = 0x12;
 // Said the same in both languages when a game is aborted.
-const char* const AbortedText = "Spiel beendet!";
+constexpr const char* AbortedText = "Spiel beendet!";
 }  // namespace
 
 Game::Game(const Edition& edition, GamePorts ports, std::uint64_t seed)
@@ -35,12 +33,14 @@ void Game::ShowStartScreen()
     g_.RebuildPicture();
     g_.PushBusy = false;
     g_.Show(step::Paint{});
+    ShowLevel();
     g_.Flush();
 }
 
 void Game::SetPaused(bool paused)
 {
     g_.Paused = paused;
+    g_.Show(step::Pause{paused});
     g_.Show(step::Paint{});
     g_.Flush();
 }
@@ -99,10 +99,11 @@ void Game::StartNextLevel()
     v.TargetColumns += TargetIncrease;
     NewBoard();
     g_.Show(step::Paint{});
-    g_.ports.displays.ShowColumnCount(v.ColumnCount);
-    g_.ports.displays.ShowTargetColumns(v.TargetColumns);
+    g_.Show(step::ColumnCount{v.ColumnCount});
+    g_.Show(step::TargetColumns{v.TargetColumns});
     ShowLevel();
     v.SavedTime = 0;
+    g_.Flush();  // the new level is on the screen before its clock starts
     g_.ports.timers.StartTimer1();
 }
 
@@ -126,23 +127,20 @@ void Game::ShowFirstLevel()
 
 void Game::ShowDisplays()
 {
-    g_.ports.displays.ShowTargetColumns(g_.vars.TargetColumns);
-    g_.ports.displays.ShowColumnCount(g_.vars.ColumnCount);
-    g_.ports.displays.ShowScore(g_.vars.Score);
+    g_.Show(step::TargetColumns{g_.vars.TargetColumns});
+    g_.Show(step::ColumnCount{g_.vars.ColumnCount});
+    g_.Show(step::Score{g_.vars.Score});
 }
 
 void Game::ShowLevel()
 {
-    const GameVariables& v = g_.vars;
-    GameView& view = g_.ports.view;
-    g_.ports.displays.ShowLevelLabel(v.DeathMatch ? view.LangText(DeathMatchText)
-                                                  : view.LangText(LevelText) + " " + std::to_string(v.CurrentLevel));
+    g_.Show(step::LevelLabel{g_.vars.DeathMatch, g_.vars.CurrentLevel});
 }
 
 void Game::Abort()
 {
     if (g_.vars.State == gsIdle || !Ask(AbortQuestion)) return;
-    GameOver(AbortedText);  // Timer1 keeps running; it does nothing in gsIdle
+    GameOver(Literal(AbortedText));  // Timer1 keeps running; it does nothing in gsIdle
     g_.Flush();
 }
 
@@ -153,10 +151,10 @@ bool Game::Ask(int question)
     return g_.ports.questions.AskQuestion(question);
 }
 
-void Game::GameOver(const std::string& text)
+void Game::GameOver(GameMessage text)
 {
     g_.vars.State = gsIdle;
-    g_.AddEffect({ekStaticMessage, 0, 0, 0, text, 1});
+    g_.AddEffect({ekStaticMessage, 0, 0, 0, std::move(text), 1});
     g_.PlaySound(SoundGameOver);
     g_.Flush();
     CountGame();
@@ -235,19 +233,19 @@ void Game::Push(bool manual)
     g_.PushBusy = true;
     g_.PlaySound(SoundPush);
     ++v.ColumnCount;
-    g_.ports.displays.ShowColumnCount(v.ColumnCount);
+    g_.Show(step::ColumnCount{v.ColumnCount});
     g_.board.PushColumn(g_.steps);
     g_.RebuildPicture();
     if (!g_.board.IsColumnEmpty(g_.board.OverflowColumn())) {
-        GameOver(g_.ports.view.LangText(GameOverText));
+        GameOver(GameMessage{GameOverText});
     } else if (v.ColumnCount == v.TargetColumns) {
         g_.PlaySound(SoundCleanUp);  // the next tick ends the level
         g_.AddMessage(ekFadingMessage, CleanUpText, CleanUpOffset);
     }
     // The push is shown first; clicks that came in meanwhile are taken now
     // and ignored, a key w runs a nested advance.
+    g_.Show(step::PendingInput{});
     g_.Flush();
-    g_.ports.view.ProcessPendingMessages();
     g_.PushBusy = false;
     Landed(g_.board.RandomDrop(g_.steps));  // also after the push that ended the game
     g_.Show(step::Paint{});
@@ -294,7 +292,10 @@ void Game::Move(int column, int row, int x, int y)
 void Game::sequenztimerTimer()
 {
     if (g_.Paused) return;
-    if (g_.effects.Sweep()) {
+    const bool any = g_.effects.size() > 0;
+    const bool levelEnds = g_.effects.Sweep();
+    if (any) g_.EffectsChanged();
+    if (levelEnds) {
         g_.vars.State = gsCashIn;
         cashIn_.Begin();
     }
@@ -311,7 +312,9 @@ void Game::AddEffect(Effect effect)
 void Game::AgeEffects()
 {
     g_.Flush();
+    if (g_.effects.size() == 0) return;
     g_.effects.AgeAll();
+    g_.EffectsChanged();
 }
 
 void Game::BossKey()
@@ -375,8 +378,13 @@ void Game::ShowHint(const BoardGrid& searched, const MoveChoice& choice)
     searching_ = false;
     if (g_.vars.State != gsPlaying || g_.Paused || !g_.board.SameStones(searched)) return;
     const HintGroup hint = HintGroupOf(searched, choice);
-    g_.ports.view.TellHint(hint.found, hint.column, hint.row, hint.size, hint.points);
-    if (!hint.found) return;
+    if (!hint.found) {  // said on the board too, where there is nothing to outline
+        AddEffect({ekFadingMessage, 0, 0, 0, GameMessage{NoHintMessage}, 1});
+        return;
+    }
+    g_.Announce({GameMessage{HintMessage, {static_cast<double>(hint.size), static_cast<double>(hint.column),
+                                           static_cast<double>(hint.row), static_cast<double>(hint.points),
+                                           static_cast<double>(HintCost)}}});
     ++hintsTaken_;
     for (const auto& [column, row] : hint.cells) g_.AddEffect({ekHintFrame, column, row, 0, {}, 1});
     g_.ChangeScore(-HintCost);

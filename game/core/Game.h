@@ -49,9 +49,6 @@ public:
 
     // The start screen: every playable column filled, drawn from the seed.
     void ShowStartScreen();
-    // The level label in the current language: the level, or the death match.
-    void ShowLevel();
-
     // Menu commands.
     // A new game. Each game has a number: the same number gives the same
     // board and the same columns pushed in (in the edition's own size);
@@ -109,12 +106,14 @@ public:
     void AgeEffects();
 
 private:
+    // The level label: the level, or the death match.
+    void ShowLevel();
     void Advance(bool manual);
     void Push(bool manual);
     void StartNextLevel();
     void Move(int column, int row, int x, int y);
     void Landed(const std::optional<std::pair<int, int>>& cell);
-    void GameOver(const std::string& text);
+    void GameOver(GameMessage text);
     bool Ask(int question);
     void NewBoard();
     void ShowDisplays();

@@ -23,11 +23,14 @@ GameContext::GameContext(const Edition& edition, GamePorts ports, std::uint64_t 
 
 void GameContext::AddEffect(Effect effect)
 {
-    if (effect.kind == ekFadingMessage) ports.view.Announce(effect.text);
-    if (effect.kind == ekLevelComplete) ports.view.Announce(ports.view.LangText(LevelCompleteText));
+    if (effect.kind == ekFadingMessage) Announce({effect.message});
+    if (effect.kind == ekLevelComplete) Announce({GameMessage{LevelCompleteText}});
     effects.Add(std::move(effect));
+    EffectsChanged();
     steps.push_back(step::Frame{});
 }
+
+void GameContext::EffectsChanged() { steps.push_back(step::Effects{effects.effects()}); }
 
 void GameContext::Flush()
 {
@@ -41,12 +44,14 @@ void GameContext::ClearEffects()
 {
     Flush();
     effects.Clear();
+    EffectsChanged();
 }
 
 void GameContext::RemoveStaticMessages()
 {
     Flush();
     effects.RemoveStaticMessages();
+    EffectsChanged();
 }
 
 void GameContext::AddMessage(int kind, int text, int offset)
@@ -54,21 +59,21 @@ void GameContext::AddMessage(int kind, int text, int offset)
     Effect message;
     message.kind = kind;
     message.y = offset;
-    message.text = ports.view.LangText(text);
+    message.message = GameMessage{text};
     AddEffect(std::move(message));
 }
 
 void GameContext::ChangeScore(int delta)
 {
     vars.Score = std::max(0, vars.Score + delta);
-    ports.displays.ShowScore(vars.Score);
+    steps.push_back(step::Score{vars.Score});
 }
 
 void GameContext::ShowClickPrompt()
 {
     AddMessage(ekStaticMessage, PromptFirstLine, -PromptOffset);
     AddMessage(ekStaticMessage, PromptSecondLine, PromptOffset);
-    ports.view.Announce(ports.view.LangText(PromptFirstLine) + " " + ports.view.LangText(PromptSecondLine));
+    Announce({GameMessage{PromptFirstLine}, GameMessage{PromptSecondLine}});
 }
 
 }  // namespace klunker

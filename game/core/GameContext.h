@@ -32,9 +32,13 @@ struct GameContext {
 
     // Adds the effect; a frame shows it.
     void AddEffect(Effect effect);
+    // The effects as they are now, for the frames that follow.
+    void EffectsChanged();
+    // Told to a screen reader, the parts one after the other.
+    void Announce(std::vector<GameMessage> parts) { steps.push_back(step::Announce{std::move(parts)}); }
     // A centred message of `kind` with the text of the language table.
     void AddMessage(int kind, int text, int offset);
-    // Adds `delta` (never below 0) and shows the score.
+    // Adds `delta` (never below 0); the display shows the score at its step.
     void ChangeScore(int delta);
     // "Hit the mouse button / to enter the next level...".
     void ShowClickPrompt();

@@ -9,23 +9,9 @@
 
 namespace klunker {
 
-// The game reaches the world around it through four small ports, one per
-// role; the main window and its display bar implement them, tests fake each
-// in a few lines. Sounds and pictures travel as steps (BoardStep.h).
-
-// The display bar: numbers and labels.
-class GameDisplays {
-public:
-    virtual ~GameDisplays() = default;
-    enum class Alert { None, Orange, Red };
-    virtual void ShowScore(int score) = 0;
-    virtual void ShowColumnCount(int columns) = 0;
-    virtual void ShowTargetColumns(int columns) = 0;
-    virtual void ShowLevelLabel(const std::string& text) = 0;
-    // The best-pick and free-columns labels (UTF-8).
-    virtual void ShowBestPick(const std::string& text) = 0;
-    virtual void ShowFreeColumns(const std::string& text, Alert colour) = 0;
-};
+// The game reaches the world around it through three small ports, one per
+// role; the main window's parts implement them, tests fake each in a few
+// lines. Everything the player sees and hears travels as steps (BoardStep.h).
 
 // The window's timers that the game switches.
 class GameTimers {
@@ -58,22 +44,6 @@ public:
     virtual ~GameView() = default;
     // Shows the steps in order, with their waits; returns when they are shown.
     virtual void Play(const StepList& steps) = 0;
-    // Lets the window handle what is waiting (input, timers, paints) once.
-    virtual void ProcessPendingMessages() = 0;
-    // Text n of the language table in the language of this moment (UTF-8).
-    virtual std::string LangText(int n) = 0;
-    // Between the thousands of a number shown in that language: "17.280" in
-    // German, "17,280" in English.
-    virtual char ThousandsSeparator() { return '.'; }
-    // A message on the board as it appears ("Caution!", "Level complete!"),
-    // for those who do not see it: told to a screen reader.
-    virtual void Announce(const std::string& text) { (void)text; }
-    // A hint was given (`found`) or there is no group to hint at: told in
-    // the window's language, to a screen reader too.
-    virtual void TellHint(bool found, int column, int row, int size, int points)
-    {
-        (void)found, (void)column, (void)row, (void)size, (void)points;
-    }
     virtual void ChooseBanner() = 0;
     // The main window's caption.
     virtual void SetCaption(const std::string& text) = 0;
@@ -90,7 +60,6 @@ public:
 
 struct GamePorts {
     GameView& view;
-    GameDisplays& displays;
     GameTimers& timers;
     GameQuestions& questions;
 };

@@ -7,8 +7,6 @@
 namespace klunker {
 
 namespace {
-constexpr int BestPickText = 29;
-constexpr int FreeColumnsText = 31;
 constexpr int CautionText = 34;
 constexpr int AlarmText = 35;
 constexpr int AlarmMessageOffset = -20;
@@ -19,14 +17,11 @@ void GoldBlockWatch::goldblocktimerTimer(GameContext& game)
     if (game.board.ReplayMode) return;
     const int best = FindBestGroup(game.board);
     FreeColumns = game.board.FreeColumnCount();
-    GameDisplays& displays = game.ports.displays;
-    displays.ShowBestPick(FillBestPick(game.ports.view.LangText(BestPickText), static_cast<unsigned>(best),
-                                       FormatPoints(GroupScore(best), game.ports.view.ThousandsSeparator())));
+    game.Show(step::BestPick{best, GroupScore(best)});
     if (CautionShown && FreeColumns > 1) CautionShown = false;
     if (AlarmShown && FreeColumns != 0) AlarmShown = false;
-    const GameDisplays::Alert colour = Warn(game);
-    displays.ShowFreeColumns(FillUnsigned(game.ports.view.LangText(FreeColumnsText), static_cast<unsigned>(FreeColumns)),
-                             colour);
+    const step::Alert colour = Warn(game);
+    game.Show(step::FreeColumns{FreeColumns, colour});
     BestGroupSize = best;
     LabelBestGroup(game);
     game.Show(step::Paint{});
@@ -51,13 +46,13 @@ int GoldBlockWatch::FindBestGroup(const Board& board)
 }
 
 // The label colour, and a warning when the last free columns go.
-GameDisplays::Alert GoldBlockWatch::Warn(GameContext& game)
+step::Alert GoldBlockWatch::Warn(GameContext& game)
 {
-    if (FreeColumns >= 4) return GameDisplays::Alert::None;
-    if (FreeColumns >= 2) return GameDisplays::Alert::Orange;
+    if (FreeColumns >= 4) return step::Alert::None;
+    if (FreeColumns >= 2) return step::Alert::Orange;
     const GameVariables& v = game.vars;
     // The warnings are of the clock's next push; a relaxed game has none.
-    if (v.Relaxed) return GameDisplays::Alert::Red;
+    if (v.Relaxed) return step::Alert::Red;
     if (FreeColumns == 0 && !AlarmShown && v.ColumnCount < v.TargetColumns) {
         game.AddMessage(ekFadingMessage, AlarmText, AlarmMessageOffset);
         game.PlaySound(SoundAlarm);
@@ -68,7 +63,7 @@ GameDisplays::Alert GoldBlockWatch::Warn(GameContext& game)
         game.PlaySound(SoundCaution);
         CautionShown = true;
     }
-    return GameDisplays::Alert::Red;
+    return step::Alert::Red;
 }
 
 void GoldBlockWatch::LabelBestGroup(GameContext& game)

@@ -23,7 +23,7 @@ public:
 
 private:
     int FindBestGroup(const Board& board);
-    GameDisplays::Alert Warn(GameContext& game);
+    step::Alert Warn(GameContext& game);
     void LabelBestGroup(GameContext& game);
 
     BoardGrid AnalysisCopy;

@@ -7,23 +7,26 @@
 #include <QPainter>
 
 #include "game/settings/LangQString.h"
+#include "game/ui/MessageWords.h"
 
 namespace klunker {
 
 namespace {
-constexpr int LevelCompleteMessage = 33;
 constexpr int PauseMessage = 57;
+constexpr int LevelWord = 27;
+constexpr int DeathMatchName = 39;
 }  // namespace
 
-BoardPresenter::BoardPresenter(const Edition& edition, PaintBox& paintBox, const Game& game, GameSound& sound,
+BoardPresenter::BoardPresenter(const Edition& edition, PaintBox& paintBox, DisplayBar& displays, GameSound& sound,
                                FrameClock clock)
     : paintBox_(paintBox),
-      game_(game),
+      displays_(displays),
       sound_(sound),
       clock_(clock ? std::move(clock) : SleepingClock()),
       renderer_(edition, pictures_),
       effectPainter_(edition),
-      animator_(paintBox, renderer_, [this](int ms) { clock_(ms); })
+      animator_(paintBox, renderer_, [this](int ms) { clock_(ms); }),
+      shown_(edition)
 {
 }
 
@@ -31,6 +34,8 @@ struct BoardPresenter::StepPlayer {
     BoardPresenter& shown;
 
     void operator()(const step::Frame&) const { shown.ComposeFrame(); }
+    void operator()(const step::Effects& effects) const { shown.effects_ = effects.effects; }
+    void operator()(const step::Pause& pause) const { shown.paused_ = pause.paused; }
     void operator()(const step::Stage& stage) const
     {
         shown.ComposeFrame();
@@ -53,6 +58,7 @@ struct BoardPresenter::StepPlayer {
         shown.renderer_.RebuildBoardImage(newBoard, dropIn.board);
         shown.animator_.PushDropIn(newBoard);
         shown.boardImage_ = newBoard;
+        shown.shown_ = dropIn.board;
     }
     void operator()(const step::Fall& fall) const
     {
@@ -64,6 +70,35 @@ struct BoardPresenter::StepPlayer {
         shown.effectPainter_.LabelGroup(shown.boardImage_, label.cells, label.size, shown.pictures_.symbols());
     }
     void operator()(const step::Sound& sound) const { shown.sound_.PlayGameSound(sound.number); }
+    void operator()(const step::Score& score) const { shown.displays_.ShowScore(score.score); }
+    void operator()(const step::ColumnCount& count) const { shown.displays_.ShowColumnCount(count.columns); }
+    void operator()(const step::TargetColumns& target) const { shown.displays_.ShowTargetColumns(target.columns); }
+    void operator()(const step::LevelLabel& level) const
+    {
+        shown.level_ = level;
+        shown.ShowLevel();
+    }
+    void operator()(const step::BestPick& best) const
+    {
+        shown.bestPick_ = best;
+        shown.ShowBestPick();
+    }
+    void operator()(const step::FreeColumns& free) const
+    {
+        shown.freeColumns_ = free;
+        shown.ShowFreeColumns();
+    }
+    void operator()(const step::Announce& said) const
+    {
+        if (!shown.announce) return;
+        QStringList parts;
+        for (const GameMessage& part : said.parts) parts << WordsOf(part);
+        shown.announce(parts.join(QLatin1Char(' ')));
+    }
+    void operator()(const step::PendingInput&) const
+    {
+        if (shown.takePendingInput) shown.takePendingInput();
+    }
 };
 
 void BoardPresenter::Play(const StepList& steps)
@@ -78,31 +113,61 @@ void BoardPresenter::Start()
     boardImage_ = paintBox_.NewBoardSurface();
 }
 
-void BoardPresenter::Picture(const BoardGrid& board) { renderer_.RebuildBoardImage(boardImage_, board); }
-
-void BoardPresenter::RebuildBoardImage()
+void BoardPresenter::Picture(const BoardGrid& board)
 {
-    renderer_.RebuildBoardImage(boardImage_, game_.board());
+    shown_ = board;
+    renderer_.RebuildBoardImage(boardImage_, board);
+}
+
+void BoardPresenter::RebuildBoardImage() { RebuildBoardImage(shown_); }
+
+void BoardPresenter::RebuildBoardImage(const BoardGrid& board)
+{
+    Picture(board);
     if (boardRebuilt) boardRebuilt();
 }
 
 void BoardPresenter::ComposeFrame()
 {
-    if (game_.Paused()) return;
-    const std::vector<Effect>& effects = game_.effects().effects();
-    if (effects.empty()) {
+    if (paused_) return;
+    if (effects_.empty()) {
         paintBox_.ShowOver(boardImage_, nullptr);
         return;
     }
-    const QString levelComplete = LangQString(LevelCompleteMessage);
-    paintBox_.ShowOver(boardImage_, [&](QPainter& p) { return effectPainter_.DrawEffects(p, effects, levelComplete); });
+    paintBox_.ShowOver(boardImage_, [&](QPainter& p) { return effectPainter_.DrawEffects(p, effects_, WordsOf); });
 }
 
 void BoardPresenter::PaintBox1Paint()
 {
-    if (game_.Paused() && pauseImage_.isNull()) PaintPauseText();
-    if (game_.Paused()) paintBox_.Show(pauseImage_);
+    if (paused_ && pauseImage_.isNull()) PaintPauseText();
+    if (paused_) paintBox_.Show(pauseImage_);
     ComposeFrame();
+}
+
+void BoardPresenter::ApplyLanguage()
+{
+    ShowLevel();
+    ShowBestPick();
+    ShowFreeColumns();
+    if (!boardImage_.isNull()) ComposeFrame();  // the messages on the board
+}
+
+void BoardPresenter::ShowLevel()
+{
+    if (!level_) return;
+    displays_.ShowLevel(level_->deathMatch ? LangQString(DeathMatchName)
+                                           : LangQString(LevelWord) + QLatin1Char(' ') + QString::number(level_->level));
+}
+
+void BoardPresenter::ShowBestPick()
+{
+    if (bestPick_) displays_.ShowBestPick(WordsOf(GameMessage{BestPickText, {double(bestPick_->size), double(bestPick_->points)}}));
+}
+
+void BoardPresenter::ShowFreeColumns()
+{
+    if (freeColumns_)
+        displays_.ShowFreeColumns(WordsOf(GameMessage{FreeColumnsText, {double(freeColumns_->count)}}), freeColumns_->colour);
 }
 
 // The play area at a new zoom: its pictures are drawn again with the new

@@ -98,11 +98,11 @@ void DisplayBar::ShowBestPick(const QString& text)
     Label3->adjustSize();
 }
 
-void DisplayBar::ShowFreeColumns(const QString& text, GameDisplays::Alert colour)
+void DisplayBar::ShowFreeColumns(const QString& text, step::Alert colour)
 {
     QPalette palette = Label4->palette();
-    palette.setColor(QPalette::WindowText, colour == GameDisplays::Alert::Red      ? QColor(255, 0, 0)
-                                           : colour == GameDisplays::Alert::Orange ? QColor(255, 127, 0)
+    palette.setColor(QPalette::WindowText, colour == step::Alert::Red      ? QColor(255, 0, 0)
+                                           : colour == step::Alert::Orange ? QColor(255, 127, 0)
                                                                                : QColor(255, 255, 255));
     Label4->setPalette(palette);
     Label4->setText(text);

@@ -5,30 +5,24 @@
 #include <string>
 
 #include "game/core/Edition.h"
-#include "game/core/GameHost.h"
+#include "game/core/BoardStep.h"
 #include "widgets/TKoSiebenSeg2.h"
 
 namespace klunker {
 
 // The bar under the play area: columns so far "of" the target with the level
-// under it, the best pick and the free columns, and the score. The game shows
-// its numbers here directly.
-class DisplayBar : public GameDisplays {
+// under it, the best pick and the free columns, and the score. The game's
+// display steps show here.
+class DisplayBar {
 public:
     DisplayBar(QWidget* parent, const Edition& edition);
 
-    void ShowScore(int score) override { KoSiebenSeg21->setWert(score); }
-    void ShowColumnCount(int columns) override { KoSiebenSeg22->setWert(columns); }
-    void ShowTargetColumns(int columns) override { KoSiebenSeg23->setWert(columns); }
-    void ShowLevelLabel(const std::string& text) override { ShowLevel(QString::fromStdString(text)); }
-    void ShowBestPick(const std::string& text) override { ShowBestPick(QString::fromStdString(text)); }
-    void ShowFreeColumns(const std::string& text, Alert colour) override
-    {
-        ShowFreeColumns(QString::fromStdString(text), colour);
-    }
+    void ShowScore(int score) { KoSiebenSeg21->setWert(score); }
+    void ShowColumnCount(int columns) { KoSiebenSeg22->setWert(columns); }
+    void ShowTargetColumns(int columns) { KoSiebenSeg23->setWert(columns); }
     void ShowLevel(const QString& text);
     void ShowBestPick(const QString& text);
-    void ShowFreeColumns(const QString& text, Alert colour);
+    void ShowFreeColumns(const QString& text, step::Alert colour);
     // "von" and "Punktestand" in the current language.
     void ApplyTexts(const QString& of, const QString& score);
 

@@ -29,8 +29,9 @@ const QFont& EffectFont(int pointSize)
 }
 }  // namespace
 
-QRegion EffectPainter::DrawEffects(QPainter& p, const std::vector<Effect>& effects, const QString& levelComplete) const
+QRegion EffectPainter::DrawEffects(QPainter& p, const std::vector<Effect>& effects, const MessageWords& words) const
 {
+    constexpr int LevelCompleteWords = 33;
     QRegion painted;
     for (const Effect& e : effects) {
         // Aged past its life, an effect waits for the next tick to remove it.
@@ -39,9 +40,9 @@ QRegion EffectPainter::DrawEffects(QPainter& p, const std::vector<Effect>& effec
         case ekScorePopup: painted += DrawScorePopup(p, e); break;
         case ekLandingFrame: painted += DrawLandingFrame(p, e); break;
         case ekHintFrame: painted += DrawHintFrame(p, e); break;
-        case ekLevelComplete: painted += DrawMessage(p, levelComplete, EffectFontSize(e), 0); break;
+        case ekLevelComplete: painted += DrawMessage(p, words(GameMessage{LevelCompleteWords}), EffectFontSize(e), 0); break;
         case ekStaticMessage:
-        case ekFadingMessage: painted += DrawMessage(p, QString::fromStdString(e.text), EffectFontSize(e), e.y); break;
+        case ekFadingMessage: painted += DrawMessage(p, words(e.message), EffectFontSize(e), e.y); break;
         default: break;
         }
     }

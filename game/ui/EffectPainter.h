@@ -9,6 +9,7 @@
 
 #include "game/core/Edition.h"
 #include "game/core/EffectList.h"
+#include "game/ui/MessageWords.h"
 #include "game/ui/TextSprites.h"
 
 namespace klunker {
@@ -19,9 +20,9 @@ class EffectPainter {
 public:
     explicit EffectPainter(const Edition& edition) : edition_(edition) {}
 
-    // `levelComplete` is the level-complete text in the language of this
+    // The messages in the words `words` gives them, in the language of this
     // frame. Gives the area painted.
-    QRegion DrawEffects(QPainter& p, const std::vector<Effect>& effects, const QString& levelComplete) const;
+    QRegion DrawEffects(QPainter& p, const std::vector<Effect>& effects, const MessageWords& words) const;
     // `besideSymbols`: the stones carry their symbols, so the number goes to
     // the corner of each stone, outlined, where it leaves the star readable.
     void LabelGroup(QImage& boardImage, const std::vector<std::pair<int, int>>& cells, int size, bool besideSymbols = false) const;

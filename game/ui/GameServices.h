@@ -23,7 +23,7 @@ struct GameServices {
     // Where the hall of fame is kept; beside the program (or the player's data folder) when empty.
     std::optional<HighscoreFiles> highscoreFiles;
     // What the animations wait with between their frames; the thread sleeps when empty.
-    FrameClock frameClock;
+    FrameClock frameClock = {};
 };
 
 }  // namespace klunker

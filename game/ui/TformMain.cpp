@@ -124,8 +124,8 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
                                         : StartDialogOf(edition, &greetingWatch_, [this] { GreetingGone(); })),
       banners_(client_, {edition.Look.BannerLeft, BannerTop}, DesignedBannerPlace),
       displayBar_(client_, edition),
-      game_(edition, GamePorts{*this, displayBar_, timers_, halls_}, seed),
-      presenter_(edition, *paintBox1_, game_, gameSound_, std::move(services.frameClock)),
+      presenter_(edition, *paintBox1_, displayBar_, gameSound_, std::move(services.frameClock)),
+      game_(edition, GamePorts{*this, timers_, halls_}, seed),
       keyboardPlay_(edition, *paintBox1_, game_, [this](int x, int y) { PaintBox1MouseDown(x, y); }),
       cover_(this, menu_)
 {
@@ -152,6 +152,9 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     paintBox1_->raise();  // made before the caption bar, drawn over it as before
     connect(paintBox1_, &PaintBox::MouseDown, this, &TformMain::PaintBox1MouseDown);
     presenter_.boardRebuilt = [this] { keyboardPlay_.ReportFocusStone(); };
+    presenter_.announce = [this](const QString& text) { keyboardPlay_.Announce(text.toStdString()); };
+    // What came in while the push was shown (clicks, a key w, ticks, paints), once.
+    presenter_.takePendingInput = [] { QCoreApplication::processEvents(); };
     bannerNote_ = new QLabel(client_);
     bannerNote_->setObjectName(QStringLiteral("Label2"));
     bannerNote_->setGeometry(QRect(QPoint(look.BannerNoteLeft, BannerNoteTop), QSize()));  // sized with its text
@@ -279,28 +282,9 @@ void TformMain::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void TformMain::ProcessPendingMessages() { QCoreApplication::processEvents(); }
-
-std::string TformMain::LangText(int n) { return std::string(klunker::LangText(n)); }
-
-char TformMain::ThousandsSeparator() { return CurrentLanguage() == LanguageEnglish ? ',' : '.'; }
-
 void TformMain::ChooseBanner() { banners_.ChooseBanner(); }
 
 void TformMain::Play(const StepList& steps) { presenter_.Play(steps); }
-
-void TformMain::Announce(const std::string& text) { keyboardPlay_.Announce(text); }
-
-// The outline shows the group; the words go to a screen reader, and "no
-// hint" shows on the board too, where there is nothing to outline.
-void TformMain::TellHint(bool found, int column, int row, int size, int points)
-{
-    if (!found) {
-        game_.AddEffect({ekFadingMessage, 0, 0, 0, GameTextOf(GameText::NoHint).toStdString(), 1});
-        return;
-    }
-    Announce(GameTextOf(GameText::HintSaid).arg(size).arg(column).arg(row).arg(points).arg(HintCost).toStdString());
-}
 
 void TformMain::SetCaption(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
 
@@ -331,7 +315,7 @@ void TformMain::ApplyLanguage()
     bannerNote_->setFont(kobold::widgets::FittingFont(ZoomedFont(kobold::widgets::DesignFont(11), zoom_.factor()),
                                                       bannerNote_->text(), client_->width() - bannerNote_->x() - 4));
     bannerNote_->adjustSize();
-    game_.ShowLevel();
+    presenter_.ApplyLanguage();
     displayBar_.ApplyTexts(LangQString(OfText), LangQString(ScoreText));
     menu_.Choose(LanguageSetting, static_cast<std::uint32_t>(CurrentLanguage()));
 }

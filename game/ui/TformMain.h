@@ -61,11 +61,6 @@ public:
 
     // GameView
     void Play(const StepList& steps) override;
-    void ProcessPendingMessages() override;
-    std::string LangText(int n) override;
-    char ThousandsSeparator() override;
-    void Announce(const std::string& text) override;
-    void TellHint(bool found, int column, int row, int size, int points) override;
     void ChooseBanner() override;
     void SetCaption(const std::string& text) override;
     void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override;
@@ -101,8 +96,8 @@ private:
     Banners banners_;
     DisplayBar displayBar_;
     WindowTimers timers_;
-    Game game_;  // after the display bar, the timers and the halls: its ports
     BoardPresenter presenter_;
+    Game game_;  // after the presenter, the timers and the halls: its ports
     KeyboardPlay keyboardPlay_;
     WindowCover cover_;
     ClientZoom zoom_;

@@ -52,8 +52,12 @@ std::string Cell(const char* name, int column, int row)
     return std::string(name) + " " + std::to_string(column) + "," + std::to_string(row);
 }
 
+std::string Number(double value) { return std::to_string(static_cast<long long>(value)); }
+
 struct StepTexts {
     std::string operator()(const step::Frame&) const { return "Frame"; }
+    std::string operator()(const step::Effects& e) const { return "Effects " + std::to_string(e.effects.size()); }
+    std::string operator()(const step::Pause& p) const { return p.paused ? "Pause on" : "Pause off"; }
     std::string operator()(const step::Stage&) const { return "ShowBoard"; }
     std::string operator()(const step::Wait& w) const { return "Wait " + std::to_string(w.ms); }
     std::string operator()(const step::Settled&) const { return "BoardSettled"; }
@@ -65,6 +69,25 @@ struct StepTexts {
     std::string operator()(const step::Bounce& b) const { return Cell("Bounce", b.column, b.row); }
     std::string operator()(const step::LabelGroup& l) const { return "LabelGroup " + std::to_string(l.size); }
     std::string operator()(const step::Sound& s) const { return "Sound " + std::to_string(s.number); }
+    std::string operator()(const step::Score& s) const { return "Score " + std::to_string(s.score); }
+    std::string operator()(const step::ColumnCount& c) const { return "ColumnCount " + std::to_string(c.columns); }
+    std::string operator()(const step::TargetColumns& t) const { return "TargetColumns " + std::to_string(t.columns); }
+    std::string operator()(const step::LevelLabel& l) const
+    {
+        return "Level " + (l.deathMatch ? FakeHost::LangText(39) : FakeHost::LangText(27) + " " + std::to_string(l.level));
+    }
+    std::string operator()(const step::BestPick& b) const
+    {
+        return "BestPick " + std::to_string(b.size) + " " + std::to_string(b.points);
+    }
+    std::string operator()(const step::FreeColumns& f) const { return "FreeColumns " + std::to_string(f.count); }
+    std::string operator()(const step::Announce& a) const
+    {
+        std::string said;
+        for (const GameMessage& part : a.parts) said += (said.empty() ? "" : " ") + FakeHost::Words(part);
+        return "Announce " + said;
+    }
+    std::string operator()(const step::PendingInput&) const { return "ProcessPendingMessages"; }
 };
 }  // namespace
 
@@ -73,7 +96,33 @@ std::string StepText(const BoardStep& shown) { return std::visit(StepTexts{}, sh
 void FakeHost::Play(const StepList& steps)
 {
     ++played;
+    lists.push_back(steps);
     for (const BoardStep& shown : steps) {
+        if (const auto* effects = std::get_if<step::Effects>(&shown)) {
+            shownEffects = effects->effects;
+            continue;
+        }
+        if (const auto* pause = std::get_if<step::Pause>(&shown)) {
+            shownPaused = pause->paused;
+            continue;
+        }
+        if (const auto* best = std::get_if<step::BestPick>(&shown)) {
+            bestPick = Words(GameMessage{BestPickText, {double(best->size), double(best->points)}});
+            continue;
+        }
+        if (const auto* free = std::get_if<step::FreeColumns>(&shown)) {
+            freeColumns = Words(GameMessage{FreeColumnsText, {double(free->count)}});
+            freeColumnsColour = free->colour;
+            continue;
+        }
+        if (const auto* said = std::get_if<step::Announce>(&shown)) {
+            Announced(*said);
+            continue;
+        }
+        if (std::holds_alternative<step::PendingInput>(shown)) {
+            ProcessPendingMessages();
+            continue;
+        }
         calls.push_back(StepText(shown));
         if (const auto* wait = std::get_if<step::Wait>(&shown)) waits.push_back(wait->ms);
         if (const auto* stage = std::get_if<step::Stage>(&shown)) shownBoards.push_back(RowsOf(stage->board));
@@ -93,8 +142,28 @@ void FakeHost::ProcessPendingMessages()
     run();
 }
 
-// The texts the game core asks for, in German; a number the tests do not
-// know comes back as "text N".
+// A hint is a line of its own; every announcement is kept in its words.
+void FakeHost::Announced(const step::Announce& said)
+{
+    const GameMessage& first = said.parts.front();
+    if (first.text == HintMessage)
+        calls.push_back("Hint " + Number(first.values[0]) + " at " + Number(first.values[1]) + "," + Number(first.values[2]) +
+                        " for " + Number(first.values[3]));
+    if (first.text == NoHintMessage) calls.push_back("No hint");
+    std::string words;
+    for (const GameMessage& part : said.parts) words += (words.empty() ? "" : " ") + Words(part);
+    announced.push_back(words);
+}
+
+std::string FakeHost::Words(const GameMessage& message)
+{
+    if (message.text == NoHintMessage) return "No hint";
+    if (message.text == HintMessage) return "Hint";
+    return FillMessage(message, message.text > 0 ? LangText(message.text) : std::string(), '.');
+}
+
+// The texts of the language table the game's messages name, in German; a
+// number the tests do not know comes back as "text N".
 std::string FakeHost::LangText(int n)
 {
     static const std::map<int, std::string> texts = {

@@ -13,19 +13,25 @@ namespace klunker::test {
 
 // The game's four ports in one fake that logs what it is asked and shown, as
 // text in order; each step of a list the game hands over is one line.
-struct FakeHost : GameView, GameDisplays, GameTimers, GameQuestions {
-    GamePorts ports() { return {*this, *this, *this, *this}; }
+struct FakeHost : GameView, GameTimers, GameQuestions {
+    GamePorts ports() { return {*this, *this, *this}; }
 
     std::vector<std::string> calls;
     std::vector<int> waits;
     std::vector<std::vector<std::string>> shownBoards;  // board rows at each removal stage
     int played = 0;                                     // step lists handed over
+    std::vector<StepList> lists;                        // each list as it was handed over
 
-    // GameView
+    // GameView: each step is a line of `calls`, but the effects and the pause
+    // it only keeps; the display bar's steps read as the bar was told them.
     void Play(const StepList& steps) override;
     // Runs `pending` once, as the window's loop would run what came in meanwhile.
-    void ProcessPendingMessages() override;
-    std::string LangText(int n) override;
+    void ProcessPendingMessages();
+    void Announced(const step::Announce& said);
+    // The texts of the language table the game's messages name, in German.
+    static std::string LangText(int n);
+    // The words of a message, as the window would fill them in German.
+    static std::string Words(const GameMessage& message);
     void ChooseBanner() override { calls.push_back("ChooseBanner"); }
     void SetCaption(const std::string& text) override { caption = text; }
     // Searches at once, unless a test holds the result back to change the game first.
@@ -35,27 +41,9 @@ struct FakeHost : GameView, GameDisplays, GameTimers, GameQuestions {
         else done(search());
     }
     void ShowReplayPanel() override { calls.push_back("ShowReplayPanel"); }
-    void Announce(const std::string& text) override { announced.push_back(text); }
-    void TellHint(bool found, int column, int row, int size, int points) override
-    {
-        calls.push_back(found ? "Hint " + std::to_string(size) + " at " + std::to_string(column) + "," + std::to_string(row) +
-                                    " for " + std::to_string(points)
-                              : std::string("No hint"));
-    }
     std::vector<std::string> announced;  // the board's messages as a screen reader is told them
     void HideForBoss() override { calls.push_back("HideForBoss"); }
     void RestoreFromBoss() override { calls.push_back("RestoreFromBoss"); }
-    // GameDisplays
-    void ShowScore(int score) override { calls.push_back("Score " + std::to_string(score)); }
-    void ShowColumnCount(int n) override { calls.push_back("ColumnCount " + std::to_string(n)); }
-    void ShowTargetColumns(int n) override { calls.push_back("TargetColumns " + std::to_string(n)); }
-    void ShowLevelLabel(const std::string& text) override { calls.push_back("Level " + text); }
-    void ShowBestPick(const std::string& text) override { bestPick = text; }
-    void ShowFreeColumns(const std::string& text, Alert colour) override
-    {
-        freeColumns = text;
-        freeColumnsColour = colour;
-    }
     // GameTimers
     void StartTimer1() override { calls.push_back("StartTimer1"); }
     void StopTimer1() override { calls.push_back("StopTimer1"); }
@@ -77,7 +65,9 @@ struct FakeHost : GameView, GameDisplays, GameTimers, GameQuestions {
     std::function<void()> pending;
     std::vector<bool> answers;  // given to the questions in order; No when none is left
     std::string bestPick, freeColumns;
-    Alert freeColumnsColour = Alert::None;
+    step::Alert freeColumnsColour = step::Alert::None;
+    std::vector<Effect> shownEffects;  // as the last Effects step carried them
+    bool shownPaused = false;
     std::vector<std::pair<int, int>> labelledCells;
     int labelledSize = 0;
 };

@@ -52,7 +52,7 @@ struct GameFixture {
     std::vector<std::string> Messages() const
     {
         std::vector<std::string> texts;
-        for (const Effect& e : game.effects().effects()) texts.push_back(e.text);
+        for (const Effect& e : game.effects().effects()) texts.push_back(FakeHost::Words(e.message));
         return texts;
     }
 

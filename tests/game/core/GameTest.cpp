@@ -148,6 +148,36 @@ TEST(Game, MovesScoreGoldPayOthersCostOneNeverBelowZero)
     EXPECT_TRUE(gold.Called("Sound 3"));
 }
 
+// A click's steps are its whole story, readable alone: the sounds, the
+// pop-up with the effects it joins, the score, the removal's stages with
+// their waits and the settled board, in the order the player meets them.
+TEST(Game, AClickHandsOverItsWholeStoryAsOneListOfSteps)
+{
+    GameFixture f;
+    f.Start();
+    f.Load({"b..", "gg."});
+    f.Clear();
+    f.host.lists.clear();
+    f.game.Click(1, 10, 44, 290);
+    ASSERT_EQ(f.host.lists.size(), 1u) << "one list for one click";
+    std::vector<std::string> story;
+    for (const BoardStep& s : f.host.lists[0]) story.push_back(StepText(s));
+    const auto at = [&](const std::string& line) {
+        return static_cast<int>(std::find(story.begin(), story.end(), line) - story.begin());
+    };
+    const std::vector<std::string> order = {"Sound 2", "Effects 1", "Frame", "Sound 3", "Score 40", "ShowBoard",
+                                            "Wait 70", "BoardSettled"};
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        ASSERT_LT(at(order[i]), static_cast<int>(story.size())) << order[i] << " missing";
+        if (i > 0) {
+            EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i - 1] << " before " << order[i];
+        }
+    }
+    EXPECT_EQ(story.back(), "PaintBox1Paint");
+    const auto& effects = std::get<step::Effects>(f.host.lists[0][static_cast<std::size_t>(at("Effects 1"))]).effects;
+    EXPECT_EQ(effects[0].points, 40) << "the frame's pop-up travels in the list";
+}
+
 TEST(Game, ALevelEndsOnTheTickAfterTheTargetAndCashesInColumnByColumn)
 {
     GameFixture f;
@@ -330,18 +360,18 @@ TEST(Game, BestPickFreeColumnsAndTheirWarnings)
     EXPECT_EQ(f.host.labelledSize, 3);
     EXPECT_EQ(f.host.labelledCells.front().first, 1);
     EXPECT_EQ(f.host.freeColumns, "Freie Spalten: 14");
-    EXPECT_EQ(f.host.freeColumnsColour, GameDisplays::Alert::None);
+    EXPECT_EQ(f.host.freeColumnsColour, step::Alert::None);
 
     f.Load({std::string(13, 'x')});
     f.game.goldblocktimerTimer();
     EXPECT_EQ(f.host.bestPick, "Gr\xC3\xB6\xC3\x9F" "ter Block: 0 (0 Punkte)");
-    EXPECT_EQ(f.host.freeColumnsColour, GameDisplays::Alert::Orange);
+    EXPECT_EQ(f.host.freeColumnsColour, step::Alert::Orange);
 
     f.Load({std::string(15, 'x')});
     f.Clear();
     f.game.goldblocktimerTimer();
     f.game.goldblocktimerTimer();
-    EXPECT_EQ(f.host.freeColumnsColour, GameDisplays::Alert::Red);
+    EXPECT_EQ(f.host.freeColumnsColour, step::Alert::Red);
     EXPECT_EQ(std::count(f.host.calls.begin(), f.host.calls.end(), "Sound 9"), 1) << "once";
     EXPECT_THAT(f.Messages(), Contains("Aufpassen!"));
     f.Load({std::string(14, 'x')});
@@ -404,8 +434,8 @@ TEST(Effects, AgeExpireAndTheLevelCompleteMessageMovesOn)
 {
     EffectList list;
     list.Add({ekScorePopup, 0, 0, 40, {}, 1});
-    list.Add({ekFadingMessage, 0, -20, 0, "a", 1});
-    list.Add({ekStaticMessage, 0, 0, 0, "b", 1});
+    list.Add({ekFadingMessage, 0, -20, 0, Literal("a"), 1});
+    list.Add({ekStaticMessage, 0, 0, 0, Literal("b"), 1});
     for (int tick = 1; tick <= 14; ++tick) {
         EXPECT_FALSE(list.Sweep());
         list.AgeAll();

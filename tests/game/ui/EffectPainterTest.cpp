@@ -25,7 +25,11 @@ QImage Draw(const std::vector<Effect>& effects, QRegion* painted = nullptr)
     QImage frame(979, 361, QImage::Format_RGB32);
     frame.fill(Qt::black);
     QPainter p(&frame);
-    const QRegion region = EffectPainter(PremiumEdition).DrawEffects(p, effects, QStringLiteral("Spielstufe komplett!"));
+    // The level-complete text is the table's 33; every other message is a literal here.
+    const auto words = [](const GameMessage& m) {
+        return m.text == 33 ? QStringLiteral("Spielstufe komplett!") : QString::fromStdString(m.literal);
+    };
+    const QRegion region = EffectPainter(PremiumEdition).DrawEffects(p, effects, words);
     if (painted) *painted = region;
     return frame;
 }
@@ -33,7 +37,7 @@ QImage Draw(const std::vector<Effect>& effects, QRegion* painted = nullptr)
 TEST(EffectPainter, MessagesAreCentredShadowedAndOffset)
 {
     QRegion painted;
-    const QImage frame = Draw({{ekStaticMessage, 0, -20, 0, "Spiel beendet!", 18}}, &painted);
+    const QImage frame = Draw({{ekStaticMessage, 0, -20, 0, Literal("Spiel beendet!"), 18}}, &painted);
     const QRect white = Drawn(frame, 0xFFFFFF);
     const QRect red = Drawn(frame, 0xFF0000);
     ASSERT_FALSE(white.isEmpty());
@@ -42,8 +46,8 @@ TEST(EffectPainter, MessagesAreCentredShadowedAndOffset)
     EXPECT_GT(red.right(), white.right() - 1) << "the red shadow lies one pixel right and down";
     EXPECT_TRUE(painted.boundingRect().contains(Drawn(frame))) << "the painted area covers every pixel";
 
-    const QImage small = Draw({{ekFadingMessage, 0, 0, 0, "Aufpassen!", 5}});
-    const QImage full = Draw({{ekFadingMessage, 0, 0, 0, "Aufpassen!", 30}});
+    const QImage small = Draw({{ekFadingMessage, 0, 0, 0, Literal("Aufpassen!"), 5}});
+    const QImage full = Draw({{ekFadingMessage, 0, 0, 0, Literal("Aufpassen!"), 30}});
     EXPECT_LT(Drawn(small).height() * 2, Drawn(full).height()) << "grows from 5 to 15 points";
 }
 
@@ -81,7 +85,7 @@ TEST(EffectPainter, TheGroupSizeLeavesTheSymbolReadable)
 
 TEST(EffectPainter, LaterEffectsPaintOverEarlierOnes)
 {
-    const Effect under{ekStaticMessage, 0, 0, 0, "MMMMMMMM", 18};
+    const Effect under{ekStaticMessage, 0, 0, 0, Literal("MMMMMMMM"), 18};
     const Effect over{ekLandingFrame, 16, 6, 0, {}, 3};
     const QImage a = Draw({under, over});
     const QImage b = Draw({over, under});

@@ -164,7 +164,7 @@ TEST(MainWindow, Renders)
             form.StartPlaying();
             form.game().AddEffect({ekScorePopup, 300, 200, 1000, {}, 1});
             form.game().AddEffect({ekLandingFrame, 8, 9, 0, {}, 1});
-            form.game().AddEffect({ekFadingMessage, 0, -20, 0, std::string(LangText(32)), 1});
+            form.game().AddEffect({ekFadingMessage, 0, -20, 0, GameMessage{32}, 1});
             for (int i = 0; i < 12; ++i) form.game().AgeEffects();
             save("game");
             form.game().SetPaused(true);

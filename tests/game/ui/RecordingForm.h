@@ -102,7 +102,7 @@ inline std::pair<int, int> FindGroupWithStonesAbove(Board& board)
         for (int c = 1; c <= board.BoardColumns(); ++c)
             if (board.Stone(c, r) > StoneGold && board.CountGroup(c, r) >= 2) {
                 // Some stone above the group must stay, so something falls.
-                board.CountGroup(c, r);
+                board.FillGroup(c, r, board.Stone(c, r), [](Cell&, int, int) {});
                 for (int cc = 1; cc <= board.BoardColumns(); ++cc)
                     for (int rr = 1; rr < BoardRows; ++rr)
                         if (board.Visited(cc, rr + 1) && board.Stone(cc, rr) != StoneEmpty && !board.Visited(cc, rr))
