@@ -119,9 +119,8 @@ def play(language, say):
 
         # A game played to the hall of fame by keys alone: Space shows the
         # cursor and plays, w pushes until the game is over, the name is typed.
-        keys(main_window, "F2")
-        time.sleep(1)
-        keys(main_window, "space", "space")
+        # The game takes its keys in order: F2 has started the game before the spaces are read.
+        keys(main_window, "F2", "space", "space")
         named = None
         for _ in range(60):
             keys(main_window, "w")
@@ -131,7 +130,8 @@ def play(language, say):
                 break
         check(named is not None, "the game ended by keys and asked for a name")
         if named:
-            time.sleep(0.5)
+            wait_for(lambda: any(n.getRoleName() == "text" and n.getState().contains(pyatspi.STATE_FOCUSED)
+                                 for n in walk(app)), "the name box has the keyboard")
             keys(named, "ctrl+a")
             subprocess.run(["xdotool", "type", "Tastatur"], check=False)
             keys(named, "Return")

@@ -633,7 +633,9 @@ TEST_F(InstallerTransaction, TwoStartsOfOneSetupNeverUndoEachOther)
         const int codes[] = {first.exitCode(), second.exitCode()};
         EXPECT_TRUE((codes[0] == 0 && codes[1] == 0) || (codes[0] + codes[1] == 3 && codes[0] * codes[1] == 0))
             << codes[0] << " " << codes[1] << "\n" << said.toStdString();
-        if (codes[0] + codes[1] == 3) EXPECT_TRUE(said.contains("Eine andere Installation dieses Pakets")) << said.toStdString();
+        if (codes[0] + codes[1] == 3) {
+            EXPECT_TRUE(said.contains("Eine andere Installation dieses Pakets")) << said.toStdString();
+        }
         EXPECT_EQ(Copied(), Files) << said.toStdString();
         RunCommand(BinDir + QStringLiteral("/kosp"), {QStringLiteral("uninstall"), target + QStringLiteral("/uninstall.dat")});
         ExpectAsBefore();

@@ -173,8 +173,7 @@ TEST(KlunkerPremium, BossKeyHidesTheGameUntilQWEIsTyped)
     ASSERT_TRUE(WindowVisible(PremiumTitle, 10000));
     Key("F2");
     Key("Escape");
-    QTest::qWait(300);
-    EXPECT_FALSE(WindowVisible(PremiumTitle, 500)) << "gone from the screen";
+    EXPECT_TRUE(WaitForWindowGone(PremiumTitle, 5000)) << "gone from the screen";
     RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("q"), QStringLiteral("x"),
                                            QStringLiteral("w"), QStringLiteral("e")});
     EXPECT_FALSE(WindowVisible(PremiumTitle, 500)) << "another key between them";
@@ -218,15 +217,15 @@ TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
     game.start(program, {QStringLiteral("--seed"), QStringLiteral("99")});
     ASSERT_TRUE(game.waitForStarted());
     ASSERT_FALSE(WaitForWindow(PremiumTitle, 20000).isEmpty());
-    // The language dialog sits in the middle of the 1280 x 1024 screen; its German flag at (8, 48).
-    // It is clicked until the answer is stored, in case the dialog was not up yet.
-    for (int tries = 0; tries < 20 && ReadSetting("sprache").empty(); ++tries) {
-        QTest::qWait(500);
-        RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("601"),
-                                               QStringLiteral("532"), QStringLiteral("click"), QStringLiteral("1")});
-    }
+    // The language dialog's German flag, a click in its middle (the flag sits at 8, 48, 60 x 37).
+    const QString languageTitle = QStringLiteral("Sprache / Language");
+    ASSERT_FALSE(WaitForWindow(languageTitle, 20000).isEmpty()) << "the language is asked";
+    const QPoint flag = WindowPosition(languageTitle) + QPoint(8 + 30, 48 + 18);
+    RunCommand(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(flag.x()),
+                                           QString::number(flag.y()), QStringLiteral("click"), QStringLiteral("1")});
+    ASSERT_TRUE(WaitForWindowGone(languageTitle, 10000)) << "one click answers";
     EXPECT_EQ(ReadSetting("sprache"), "1") << "the answer is stored";
-    QTest::qWait(3500);  // the splash goes by itself
+    ASSERT_TRUE(WaitForGreetingToPass(QStringLiteral("klunker-premium"))) << "the splash goes by itself";
 
     const QString window = WaitForWindow(PremiumTitle, 20000);
     KeysTo(window, {QStringLiteral("F2")});
@@ -264,7 +263,7 @@ TEST(KlunkerPremium, AFirstGameToItsEndIsKeptInTheHallOfFame)
     QProcess again;
     again.start(program, {});
     const QString second = WaitForWindow(PremiumTitle, 20000);
-    QTest::qWait(3500);
+    ASSERT_TRUE(WaitForGreetingToPass(QStringLiteral("klunker-premium")));
     KeysTo(second, {QStringLiteral("F5")});
     EXPECT_FALSE(WaitForWindow(QStringLiteral("Bestenliste")).isEmpty()) << "no language question the second time";
     again.terminate();

@@ -193,7 +193,7 @@ TEST_F(InstalledPrefix, TheInstalledGameFindsItsFilesAndKeepsItsHallOfFameWithTh
     game.start(In(QStringLiteral("bin/klunker-premium")), {QStringLiteral("--seed"), QStringLiteral("5")});
     const QString window = WaitForWindow(PremiumTitle, 20000);
     ASSERT_FALSE(window.isEmpty());
-    QTest::qWait(3500);  // the splash goes by itself
+    ASSERT_TRUE(WaitForGreetingToPass(QStringLiteral("klunker-premium"))) << "the splash goes by itself";
     KeysTo(window, {QStringLiteral("F2"), QStringLiteral("w")});
     EXPECT_TRUE(SoundPlays()) << "the push sound was found and played";
     KeysTo(window, {QStringLiteral("F1")});

@@ -35,6 +35,27 @@ QString WaitForWindow(const QString& title, int timeoutMs)
     return {};
 }
 
+bool WaitForWindowGone(const QString& title, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const QString pattern = QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$');
+    do {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern});
+        // xdotool ends with 1 and prints nothing when no window matches.
+        if (search.waitForFinished(5000) && search.readAllStandardOutput().trimmed().isEmpty()) return true;
+        QTest::qWait(100);
+    } while (clock.elapsed() < timeoutMs);
+    return false;
+}
+
+bool WaitForGreetingToPass(const QString& title, int showMs, int goneMs)
+{
+    WaitForWindow(title, showMs);  // it may have come and gone already
+    return WaitForWindowGone(title, goneMs);
+}
+
 QImage GrabScreen(const QRect& area)
 {
     const QByteArray png = RunCommand(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),

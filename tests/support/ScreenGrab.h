@@ -13,6 +13,12 @@ QImage GrabScreen(const QRect& area);
 QByteArray RunCommand(const QString& program, const QStringList& arguments, int timeoutMs = 10000);
 // Waits for a visible window with exactly this title; its id, or empty.
 QString WaitForWindow(const QString& title, int timeoutMs = 15000);
+// Waits until no visible window has exactly this title; false when one stays.
+bool WaitForWindowGone(const QString& title, int timeoutMs = 15000);
+// A greeting that comes and goes by itself (a splash, titled with the
+// program's name): waits for it to show, as long as `showMs`, then for it to
+// go. False when it stays.
+bool WaitForGreetingToPass(const QString& title, int showMs = 5000, int goneMs = 15000);
 
 // Focuses the window and presses the keys in turn ("type:TEXT" types TEXT).
 void KeysTo(const QString& window, const QStringList& keys);

@@ -1,6 +1,7 @@
 // Writes pictures of every widget in its main states into the build folder,
 // so anyone can look at them (widget-renders/*.png), and checks a few of them.
 #include <QDir>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "assets/Assets.h"
@@ -16,10 +17,17 @@ namespace {
 
 const QString Folder = QStringLiteral(RENDERS_DIR);
 
-void Save(const QImage& image, const QString& name)
+// Saved, and holding a picture: more than one colour (a blank render is one).
+QImage Save(const QImage& image, const QString& name)
 {
     QDir().mkpath(Folder);
     EXPECT_TRUE(image.save(Folder + QLatin1Char('/') + name + QStringLiteral(".png"))) << name.toStdString();
+    QSet<QRgb> colours;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height() && colours.size() < 2; ++y)
+        for (int x = 0; x < rgb.width(); ++x) colours.insert(rgb.pixel(x, y));
+    EXPECT_GE(colours.size(), 2) << name.toStdString() << " shows something";
+    return image;
 }
 
 TEST(Renders, EveryWidgetInItsMainStates)
@@ -29,10 +37,11 @@ TEST(Renders, EveryWidgetInItsMainStates)
     display.setZiffernBitmap(QImage(QStringLiteral(":/widgets/digits.png")));
     display.setStellen(8);
     display.setWert(1234567);
-    Save(display.Render(), QStringLiteral("siebenseg-score"));
+    const QImage score = Save(display.Render(), QStringLiteral("siebenseg-score"));
     display.setStellen(3);
     display.setWert(34);
-    Save(display.Render(), QStringLiteral("siebenseg-columns"));
+    const QImage columns = Save(display.Render(), QStringLiteral("siebenseg-columns"));
+    EXPECT_GT(score.width(), columns.width()) << "eight digits are wider than three";
 
     TLabel90 bar;
     bar.resize(25, 300);
@@ -40,8 +49,7 @@ TEST(Renders, EveryWidgetInItsMainStates)
     QFont big(QStringLiteral("Arial"));
     big.setPointSize(24);
     bar.setFont(big);
-    Save(bar.Render(24), QStringLiteral("label90-gradient"));
-    Save(bar.Render(8), QStringLiteral("label90-flat"));
+    EXPECT_NE(Save(bar.Render(24), QStringLiteral("label90-gradient")), Save(bar.Render(8), QStringLiteral("label90-flat")));
 
     TTexturpanel panel;
     panel.resize(425, 298);
@@ -66,9 +74,9 @@ TEST(Renders, EveryWidgetInItsMainStates)
         font.setPixelSize(12);
         button.setCaptionFont(font);
         button.setColor(QColor(0, 255, 0));
-        Save(button.Render(), QStringLiteral("button-%1").arg(look));
+        const QImage enabled = Save(button.Render(), QStringLiteral("button-%1").arg(look));
         button.setEnabled(false);
-        Save(button.Render(), QStringLiteral("button-%1-disabled").arg(look));
+        EXPECT_NE(Save(button.Render(), QStringLiteral("button-%1-disabled").arg(look)), enabled) << "greyed out";
     }
     EXPECT_TRUE(QFile::exists(Folder + QStringLiteral("/button-capsule.png")));
 }

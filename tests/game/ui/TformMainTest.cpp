@@ -388,16 +388,17 @@ TEST(TformMain, ASoundDeviceThatIsNotThereIsOnlyReportedWhenSoundsAreWanted)
                        {std::make_unique<NoDevice>(), [](QWidget*) { return 1; }, [&](QWidget*) { opensInGreeting = opens; },
                         HighscoreFiles{folder.path(), folder.filePath(QStringLiteral("user"))}});
         form.show();
-        QTest::qWait(100);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return opensInGreeting != -1; })) << "the greeting came";
         EXPECT_EQ(opensInGreeting, 0) << "nothing opened while the greeting is up";
+        // The failure is told from the event loop: one round after the greeting.
+        QCoreApplication::processEvents();
         EXPECT_EQ(boxes, soundOn ? 1 : 0) << (soundOn ? "sounds on" : "sounds off: nothing said");
         if (!soundOn) {
             form.menu().Item("Soundsabspielen1")->trigger();
-            QTest::qWait(100);
-            EXPECT_EQ(boxes, 1) << "said when sounds are switched on";
+            QTRY_COMPARE(boxes, 1);  // said when sounds are switched on
             form.menu().Item("Soundsabspielen1")->trigger();
             form.menu().Item("Soundsabspielen1")->trigger();
-            QTest::qWait(100);
+            QCoreApplication::processEvents();
             EXPECT_EQ(boxes, 1) << "once";
         }
         form.close();
