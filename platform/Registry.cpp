@@ -134,6 +134,18 @@ bool Registry::KeyExists(RegistryRoot root, const std::string& keyPath)
     return Load(QString::fromStdString(StoreFile(root))).HasKeysBelow(Group(keyPath));
 }
 
+std::vector<std::string> Registry::NamesBelow(RegistryRoot root, const std::string& keyPath)
+{
+    const QString prefix = IniText::NormalKey(Group(keyPath)) + QLatin1Char('/');
+    std::vector<std::string> names;
+    for (QString key : Load(QString::fromStdString(StoreFile(root))).Keys()) {
+        if (!key.startsWith(prefix)) continue;
+        key = key.mid(prefix.size()).replace(QLatin1Char('/'), QLatin1Char('\\'));
+        names.push_back(ToWindows1252(key).value_or(key.toStdString()));
+    }
+    return names;
+}
+
 bool Registry::DeleteValue(RegistryRoot root, const std::string& keyPath, const std::string& name, QString* reason)
 {
     if (!QFileInfo::exists(QString::fromStdString(StoreFile(root)))) return true;

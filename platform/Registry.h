@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <string>
+#include <vector>
 
 namespace kobold::platform {
 
@@ -26,6 +27,9 @@ public:
                             const std::string& value, QString* reason = nullptr);
     // True when the key holds values or keys.
     static bool KeyExists(RegistryRoot root, const std::string& keyPath);
+    // Every value below the key, by its name from the key on ("name", or
+    // "sub\\name" for a value of a key below it).
+    static std::vector<std::string> NamesBelow(RegistryRoot root, const std::string& keyPath);
     // Removes one value; true when it is gone (or was never there).
     static bool DeleteValue(RegistryRoot root, const std::string& keyPath, const std::string& name, QString* reason = nullptr);
     // Removes the key with everything below it; false when the store cannot be written.

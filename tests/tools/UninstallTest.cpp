@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -239,6 +240,60 @@ TEST_F(Uninstalling, RecordsThatReachTooFarAreLeftAlone)
     EXPECT_TRUE(QFile::exists(victim));
     EXPECT_EQ(Kosp({QStringLiteral("uninstall")}).exitCode, 2);
     EXPECT_EQ(Kosp({QStringLiteral("uninstall"), record, record}).exitCode, 2);
+}
+
+// A record of this installer names what the installation made in sections of
+// its own: lines added to the others by a script or by hand reach nothing
+// else, a player's data folder included, and a value another program wrote
+// into the installation's key stays.
+TEST_F(Uninstalling, LinesAddedToARecordReachOnlyWhatTheInstallationMade)
+{
+    const QString record = Install();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const QString letter = Write(root.filePath(QStringLiteral("Eigene/brief.txt")), "mine");
+    QDir().mkpath(root.filePath(QStringLiteral("Leer")));
+    const QString hall = Write(data + QStringLiteral("/klunker/highscore.dat"), "the players'");
+    {
+        QSettings store(qEnvironmentVariable("KOBOLD_REGISTRY_DIR") + QStringLiteral("/HKEY_CURRENT_USER.ini"), QSettings::IniFormat);
+        store.setValue(QStringLiteral("Software/Kobold-Software/Klunker/fremd"), QStringLiteral("another program's"));
+        store.setValue(QStringLiteral("Software/Andere/wert"), QStringLiteral("not ours"));
+    }
+    const QByteArray base = root.path().toUtf8();
+    QFile file(record);
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("[dateien]\r\n" + base + "/Eigene/brief.txt\r\n" + data.toUtf8() + "/klunker/highscore.dat\r\n"
+               "[ordner]\r\n" + base + "/Leer/\r\n" + data.toUtf8() + "/klunker/\r\n"
+               "[registry]\r\nHKEY_CURRENT_USER\\\\Software\\Andere\r\nHKEY_CURRENT_USER\\\\Software\\Kobold-Software\\Klunker\r\n");
+    file.close();
+
+    const Result run = Kosp({QStringLiteral("uninstall"), record});
+    EXPECT_EQ(run.exitCode, 1) << "the added lines are left and said";
+    for (const QString& said : {QStringLiteral("left: ") + letter + QStringLiteral(" (not written by the installation"),
+                                QStringLiteral("left: ") + hall + QStringLiteral(" (not written by the installation"),
+                                QStringLiteral("left: ") + root.path() + QStringLiteral("/Leer/ (not made by the installation)"),
+                                QStringLiteral("left: HKEY_CURRENT_USER\\\\Software\\Andere (no value of it was written"),
+                                QStringLiteral("kept: HKEY_CURRENT_USER\\\\Software\\Kobold-Software\\Klunker (fremd written by another program)")})
+        EXPECT_TRUE(run.out.contains(said)) << said.toStdString() << "\n" << run.out.toStdString();
+    EXPECT_EQ(run.out.count(QStringLiteral("HKEY_CURRENT_USER\\\\Software\\Kobold-Software\\Klunker (")), 1) << "a key listed twice is told once";
+    EXPECT_TRUE(QFile::exists(letter));
+    EXPECT_TRUE(QFile::exists(hall));
+    EXPECT_TRUE(QFileInfo(root.filePath(QStringLiteral("Leer"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("Spiele")))) << "what the installation made is gone";
+    EXPECT_FALSE(SettingThere());
+    QSettings store(qEnvironmentVariable("KOBOLD_REGISTRY_DIR") + QStringLiteral("/HKEY_CURRENT_USER.ini"), QSettings::IniFormat);
+    EXPECT_EQ(store.value(QStringLiteral("Software/Kobold-Software/Klunker/fremd")).toString(), QStringLiteral("another program's"));
+    EXPECT_EQ(store.value(QStringLiteral("Software/Andere/wert")).toString(), QStringLiteral("not ours"));
+}
+
+// The sections the uninstaller trusts are the installer's: a script cannot add to them.
+TEST_F(Uninstalling, AScriptCannotAddToTheInstallersOwnSections)
+{
+    const QString script = Write(root.filePath(QStringLiteral("s.ks")),
+                                 "void main() {\n  addToUninstallData(\"sprache\", \"2\");\n"
+                                 "  addToUninstallData(\"vorher\", \"/home/x/.profile\\t/tmp/evil\");\n}\n");
+    const Result run = Kosp({QStringLiteral("run"), script});
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_TRUE((run.out + run.err).contains(QStringLiteral("vorher"))) << (run.out + run.err).toStdString();
 }
 
 }  // namespace

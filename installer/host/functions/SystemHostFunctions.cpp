@@ -38,6 +38,7 @@ namespace {
 const char* const NoPackageValue = "Das Paket enth\xE4lt keinen Wert '%1' f\xFCr die Datei '%2'";
 const char* const NotWritten = "Datei kann nicht geschrieben werden: %1 (%2)";
 const char* const SettingNotWritten = "Registrierungswert kann nicht geschrieben werden: %1 (%2)";
+const char* const OwnSection = "Der Abschnitt '%1' der Deinstallationsdaten geh\xF6rt dem Installer: '%2' wurde nicht eingetragen";
 // A record is a list of paths; one larger than this is no record of ours.
 constexpr qint64 LargestRecord = 16 << 20;
 const char* const ProgramFilesKey = "\\Software\\Microsoft\\Windows\\CurrentVersion";
@@ -112,7 +113,13 @@ void MakingFolder(HostContext& context, const std::string& folder)
     Journal(context, [&](InstallJournal& j, QString& why) { return j.Folder(LocalPath(folder), why); });
 }
 
-void MadeFolder(HostContext& context, const std::string& made) { context.uninstallData.AddUninstallEntry("ordner", made); }
+// Section "ordner" as scripts know it, and the installer's own "angelegt",
+// which tells the uninstaller which folders are really the installation's.
+void MadeFolder(HostContext& context, const std::string& made)
+{
+    context.uninstallData.AddUninstallEntry("ordner", made);
+    context.uninstallData.AddUninstallEntry(MadeFoldersSection, made);
+}
 
 // What a file held when the installation wrote it, so that an uninstall can
 // keep a file the user changed since: section "pruefsummen", DIGEST SIZE PATH.
@@ -323,6 +330,8 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
         if (!platform::Registry::WriteString(root, path.keyPath, path.valueName, a.Text(1), &reason))
             Raise(Filled(SettingNotWritten, path.rootName + "\\" + path.keyPath + "\\" + path.valueName, platform::ToScriptText(reason)));
         context.uninstallData.AddUninstallEntry("registry", path.rootName + "\\" + path.keyPath);
+        // The value itself: the uninstall removes it and leaves what others wrote into the key.
+        context.uninstallData.AddUninstallEntry(WrittenValuesSection, path.rootName + "\\" + path.keyPath + "\t" + path.valueName);
         return std::nullopt;
     });
     set.Add("readRegistryString", [](const HostArgs& a) -> Result {
@@ -332,6 +341,7 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
         return TextResult(value);
     });
     set.Add("addToUninstallData", [&context](const HostArgs& a) -> Result {
+        if (IsInstallersOwnSection(a.TextRef(0))) Raise(Filled(OwnSection, a.Text(0), a.Text(1)));
         context.uninstallData.AddUninstallEntry(a.Text(0), a.Text(1));
         return std::nullopt;
     });
@@ -345,9 +355,12 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
         const QByteArray before = earlier.open(QIODevice::ReadOnly) ? earlier.read(LargestRecord) : QByteArray();
         std::string bytes;
         std::vector<std::string> notTheUsers;  // copies of files an earlier run of this setup installed
-        for (const std::string& line :
-             context.uninstallData.MergedWith(std::string_view(before.constData(), static_cast<std::size_t>(before.size())), &notTheUsers))
-            bytes += line + "\r\n";
+        std::vector<std::string> lines =
+            context.uninstallData.MergedWith(std::string_view(before.constData(), static_cast<std::size_t>(before.size())), &notTheUsers);
+        // Always there, if empty: a record of this installer, whose own sections the uninstaller goes by.
+        const std::string made = std::string("[") + MadeFoldersSection + "]";
+        if (std::find(lines.begin(), lines.end(), made) == lines.end()) lines.push_back(made);
+        for (const std::string& line : lines) bytes += line + "\r\n";
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
         if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes), platform::LinkAtPath::Refuse))
             Raise(Filled(NotWritten, to, platform::ToScriptText(*failed)));

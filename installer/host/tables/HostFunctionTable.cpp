@@ -150,7 +150,8 @@ const std::vector<HostFunctionDeclaration>& HostFunctions()
         {"setCaption", V, {{"name", S}, {"caption", S}}, Windows,
          "Sets the text of the named button, edit field, panel, radio button, check box or label."},
         {"addToUninstallData", V, {{"s1", S}, {"s2", S}}, System,
-         "Adds the line s2 to the section s1 of the uninstall record."},
+         "Adds the line s2 to the section s1 of the uninstall record; the installer's own sections (pruefsummen, ziele, "
+         "vorher, angelegt, werte) are a run-time error."},
         {"rgb", I, {{"r", I}, {"g", I}, {"b", I}}, Values,
          "The colour value of r, g and b (each 0 to 255): r + g x 256 + b x 65536."},
         {"shellExecute", V, {{"file", S}, {"parameters", S}, {"directory", S}}, System,

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
@@ -10,6 +12,7 @@
 #include "installer/uninstall/record/UninstallPlan.h"
 #include "platform/FileDigest.h"
 #include "platform/HeldLock.h"
+#include "platform/PreviewRoot.h"
 #include "platform/Registry.h"
 #include "platform/Text1252.h"
 #include "installer/uninstall/command/Uninstall.h"
@@ -25,18 +28,24 @@ public:
     Uninstaller(const host::UninstallPlan& plan, const QString& record, bool dryRun, std::ostream& out)
         : plan_(plan), record_(QFileInfo(record).absoluteFilePath()), dryRun_(dryRun), out_(out)
     {
-        for (const std::string& folder : plan.folders) created_ << QDir::cleanPath(host::LocalPath(folder));
+        // A record of this installer names the folders it made in a section of its own;
+        // an older record has only the list scripts may add to.
+        for (const std::string& folder : plan.vouched ? plan.madeFolders : plan.folders)
+            created_ << QDir::cleanPath(host::LocalPath(folder));
     }
     int Run();
 
 private:
     QString Refusal(const QString& path) const;
+    bool InsideMadeFolder(const QString& clean) const;
+    bool IsOwn(const QString& clean) const;
     QString Changed(const std::string& entry, const QFileInfo& info) const;
     void RemoveFile(const std::string& entry);
     void RemoveOwn(const QString& path);
     void PutBack(const std::string& entry, const QString& path);
     void RemoveFolder(const std::string& entry);
     void RemoveKey(const std::string& entry);
+    void RemoveValues(const std::string& entry, platform::RegistryRoot root, const std::string& keyPath);
     void Done(const char* what, const std::string& entry) { out_ << (dryRun_ ? "would remove " : "removed ") << what << ": " << platform::ConsoleText(entry) << "\n"; }
     // Files the program may make (a hall of fame) are recorded whether they came or not.
     void Gone(const std::string& entry) { out_ << "already gone: " << platform::ConsoleText(entry) << "\n"; }
@@ -79,6 +88,19 @@ QString Uninstaller::Refusal(const QString& path) const
     return {};
 }
 
+bool Uninstaller::InsideMadeFolder(const QString& clean) const
+{
+    return std::any_of(created_.begin(), created_.end(),
+                       [&](const QString& folder) { return clean == folder || clean.startsWith(folder + QLatin1Char('/')); });
+}
+
+// The record and the uninstaller beside it: removed last, by RemoveOwn.
+bool Uninstaller::IsOwn(const QString& clean) const
+{
+    return clean == QDir::cleanPath(record_) ||
+           clean == QDir::cleanPath(QFileInfo(record_).absoluteDir().filePath(QStringLiteral("uninstall")));
+}
+
 // Why a file is no longer what the installation wrote: another size or
 // content than the record holds. Empty when it is unchanged, or the record
 // (of an older setup) says nothing of it.
@@ -96,6 +118,10 @@ void Uninstaller::RemoveFile(const std::string& entry)
 {
     const QString path = host::LocalPath(entry);
     if (const QString why = Refusal(path); !why.isEmpty()) return Left(entry, why);
+    if (IsOwn(QDir::cleanPath(path))) return;
+    // A line a script added names no content: it counts only inside the folders the installation made.
+    if (plan_.vouched && !plan_.contents.contains(entry) && !InsideMadeFolder(QDir::cleanPath(path)))
+        return Left(entry, QStringLiteral("not written by the installation and outside the folders it made"));
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) return Gone(entry);
     if (info.isDir() && !info.isSymLink()) return Left(entry, QStringLiteral("a folder, not a file"));
@@ -115,6 +141,10 @@ void Uninstaller::PutBack(const std::string& entry, const QString& path)
     const auto kept = plan_.earlier.find(entry);
     if (kept == plan_.earlier.end()) return;
     const QString copy = host::LocalPath(kept->second);
+    const QString keptFolder = QDir::cleanPath(platform::UnderPreviewRoot(
+        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kobold/kept")));
+    if (QFileInfo(QDir::cleanPath(copy)).absolutePath() != keptFolder)
+        return Left(entry, QStringLiteral("the copy named is none the installer kept"));
     if (!QFileInfo(copy).isFile() || QFileInfo(copy).isSymLink()) return Left(entry, QStringLiteral("the file there before is no longer kept"));
     if (!dryRun_) {
         const bool back = ::rename(QFile::encodeName(copy).constData(), QFile::encodeName(path).constData()) == 0 ||
@@ -141,6 +171,8 @@ void Uninstaller::RemoveFolder(const std::string& entry)
 {
     const QString path = host::LocalPath(entry);
     if (const QString why = Refusal(path); !why.isEmpty()) return Left(entry, why);
+    if (plan_.vouched && !created_.contains(QDir::cleanPath(path)))
+        return Left(entry, QStringLiteral("not made by the installation"));
     const QFileInfo info(path);
     if (info.isSymLink() || !info.isDir()) return Left(entry, QStringLiteral("not a folder"));
     if (dryRun_) {
@@ -166,7 +198,31 @@ void Uninstaller::RemoveKey(const std::string& entry)
     if (depth < 2) return Left(entry, QStringLiteral("too near the root"));
     const auto root = rootName == "HKEY_LOCAL_MACHINE" ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
     if (!platform::Registry::KeyExists(root, keyPath)) return Gone(entry);
+    if (plan_.vouched) return RemoveValues(entry, root, keyPath);
     if (!dryRun_ && !platform::Registry::DeleteKey(root, keyPath)) return Left(entry, QStringLiteral("cannot be removed"));
+    Done("key", entry);
+}
+
+// The values the installation wrote go; the key goes with them when nothing
+// else is left in it, and a value another program wrote there stays.
+void Uninstaller::RemoveValues(const std::string& entry, platform::RegistryRoot root, const std::string& keyPath)
+{
+    const auto written = plan_.writtenValues.find(entry);
+    if (written == plan_.writtenValues.end()) return Left(entry, QStringLiteral("no value of it was written by the installation"));
+    for (const std::string& name : written->second) {
+        std::string value;
+        if (!platform::Registry::ReadString(root, keyPath, name, value)) continue;
+        if (!dryRun_ && !platform::Registry::DeleteValue(root, keyPath, name)) {
+            Left(entry + "\\" + name, QStringLiteral("cannot be removed"));
+            continue;
+        }
+        Done("value", entry + "\\" + name);
+    }
+    QStringList others;
+    for (const std::string& name : platform::Registry::NamesBelow(root, keyPath))
+        if (dryRun_ ? std::find(written->second.begin(), written->second.end(), name) == written->second.end() : true)
+            others << platform::FromWindows1252(name);
+    if (!others.isEmpty()) return Kept(entry, others.join(QStringLiteral(", ")) + QStringLiteral(" written by another program"));
     Done("key", entry);
 }
 
@@ -176,7 +232,10 @@ int Uninstaller::Run()
     RemoveOwn(record_);
     RemoveOwn(QFileInfo(record_).absoluteDir().filePath(QStringLiteral("uninstall")));
     for (const std::string& folder : plan_.folders) RemoveFolder(folder);
-    for (const std::string& key : plan_.registryKeys) RemoveKey(key);
+    std::vector<std::string> keys;  // each key once, however often the record lists it
+    for (const std::string& key : plan_.registryKeys)
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    for (const std::string& key : keys) RemoveKey(key);
     for (const std::string& line : plan_.otherLines) out_ << "not for the uninstaller: " << platform::ConsoleText(line) << "\n";
     if (left_ > 0) out_ << left_ << (left_ == 1 ? " entry was" : " entries were") << " left; see above\n";
     return left_ == 0 ? 0 : 1;

@@ -4,6 +4,13 @@
 
 namespace kobold::host {
 
+bool IsInstallersOwnSection(std::string_view section)
+{
+    for (const std::string_view own : {"pruefsummen", "ziele", "vorher", MadeFoldersSection, WrittenValuesSection})
+        if (section == own) return true;
+    return false;
+}
+
 UninstallData::UninstallData()
     : lines_{"// Informationen zur Deinstallation", "// Automatisch erzeugt von Kobold-Setup 2.0", ""}
 {

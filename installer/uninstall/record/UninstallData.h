@@ -6,6 +6,16 @@
 
 namespace kobold::host {
 
+// The sections only the installer writes, which a script may not add to:
+// what a file held ("pruefsummen"), where it lay ("ziele"), the copy of the
+// file there before ("vorher"), the folders the installation made
+// ("angelegt") and the settings values it wrote ("werte"). The uninstaller
+// trusts what they say; the sections a script may fill too ("dateien",
+// "ordner", "registry") it acts on only as far as these vouch for them.
+bool IsInstallersOwnSection(std::string_view section);
+inline constexpr char MadeFoldersSection[] = "angelegt";
+inline constexpr char WrittenValuesSection[] = "werte";
+
 // The record of what an installation created, as lines of sections
 // ("[name]" then its entries, the newest first), kept until the script saves it.
 class UninstallData {

@@ -1,5 +1,7 @@
 #include "installer/uninstall/record/UninstallPlan.h"
 
+#include "installer/uninstall/record/UninstallData.h"
+
 namespace kobold::host {
 
 namespace {
@@ -40,6 +42,13 @@ std::optional<UninstallPlan> ReadUninstallPlan(std::string_view bytes)
         if (line.empty() || line.starts_with("//")) continue;
         if (line.front() == '[' && line.back() == ']') {
             section = std::string(line.substr(1, line.size() - 2));
+            plan.vouched |= section == MadeFoldersSection;
+        } else if (section == MadeFoldersSection) {
+            plan.madeFolders.emplace_back(line);
+        } else if (section == WrittenValuesSection) {
+            const std::size_t tab = line.find('\t');
+            if (tab != std::string_view::npos && tab > 0)
+                plan.writtenValues[std::string(line.substr(0, tab))].emplace_back(line.substr(tab + 1));
         } else if (section == "dateien") {
             plan.files.emplace_back(line);
         } else if (section == "ordner") {

@@ -25,6 +25,12 @@ struct UninstallPlan {
     std::map<std::string, std::string> earlier;  // the kept copy of the file there before, by its line
     std::vector<std::string> folders;
     std::vector<std::string> registryKeys;
+    // The installer's own word on what is the installation's: the folders it
+    // made and, by key ("ROOT\\KEY"), the settings values it wrote. Records of
+    // older setups have neither (`vouched` false): they are taken as they stand.
+    bool vouched = false;
+    std::vector<std::string> madeFolders;
+    std::map<std::string, std::vector<std::string>> writtenValues;
     std::vector<std::string> otherLines;  // "[section] line"
     // The language the installation spoke ("1" German, "2" English), from
     // its section "sprache": the uninstaller speaks it too.
