@@ -187,8 +187,10 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
         std::future<std::string> digest = std::async(std::launch::async, [&context, value] { return DigestOf(context.package, *value); });
         QString error;
         if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, platform::ToScriptText(error)));
+        const std::string written = digest.get();
+        Journal(context, [&](InstallJournal& j, QString& why) { return j.Wrote(LocalPath(to), written, why); });
         context.uninstallData.AddUninstallEntry("dateien", to);
-        RecordContent(context, to, digest.get(), value->size());
+        RecordContent(context, to, written, value->size());
         RecordPlace(context, to);
         return std::nullopt;
     });
@@ -210,8 +212,10 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
             return std::nullopt;
         }
         context.uninstallData.AddUninstallEntry("dateien", link);
-        if (const auto digest = platform::FileDigest(LocalPath(link)))
+        if (const auto digest = platform::FileDigest(LocalPath(link))) {
+            Journal(context, [&](InstallJournal& j, QString& why) { return j.Wrote(LocalPath(link), *digest, why); });
             RecordContent(context, link, *digest, static_cast<std::size_t>(QFileInfo(LocalPath(link)).size()));
+        }
         return std::nullopt;
     });
     // A preview sees the system as the run has changed it so far: what it made, and what was there.

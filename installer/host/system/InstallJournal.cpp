@@ -7,20 +7,25 @@
 #include <unistd.h>
 
 #include <QCryptographicHash>
+#include <QDateTime>
+#include <QRandomGenerator>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <map>
 
+#include "platform/FileDigest.h"
 #include "platform/FileLock.h"
 #include "platform/Text1252.h"
 
 namespace kobold::host {
 
 namespace {
-constexpr char Header[] = "kobold-journal 2";
+constexpr char Header[] = "kobold-journal 3";
+constexpr char SecondHeader[] = "kobold-journal 2";  // each line checked alone
 constexpr char FirstHeader[] = "kobold-journal 1";  // lines without a check field
 constexpr qint64 LargestJournal = 64 << 20;
 
@@ -48,23 +53,25 @@ QStringList Fields(const QString& line)
     return fields;
 }
 
-// FNV-1a over the line's bytes: a cut or joined line fails it.
-QByteArray Check(const QByteArray& bytes)
+// FNV-1a over the line's bytes, after the check of the line before it: a
+// cut or joined line fails it, and so does a line changed, dropped, moved or
+// taken from another journal, at that line and every line after it.
+QByteArray Check(const QByteArray& before, const QByteArray& bytes)
 {
     std::uint32_t hash = 2166136261u;
-    for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    for (const char c : before + bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     return QByteArray::number(hash, 16).rightJustified(8, '0');
 }
 
-QByteArray CheckedLine(const QByteArray& body) { return body + "\t#" + Check(body) + '\n'; }
+QByteArray CheckedLine(const QByteArray& before, const QByteArray& body) { return body + "\t#" + Check(before, body) + '\n'; }
 
 // The line without its check field; nothing when the check does not fit.
-std::optional<QByteArray> CheckedBody(const QByteArray& line)
+std::optional<QByteArray> CheckedBody(const QByteArray& before, const QByteArray& line)
 {
     const qsizetype tab = line.lastIndexOf("\t#");
     if (tab < 0 || line.size() - tab != 10) return std::nullopt;
     const QByteArray body = line.left(tab);
-    if (line.mid(tab + 2) != Check(body)) return std::nullopt;
+    if (line.mid(tab + 2) != Check(before, body)) return std::nullopt;
     return body;
 }
 
@@ -102,27 +109,42 @@ std::optional<QByteArray> ReadOwnFile(const QString& path)
 }
 
 // The whole lines of a journal, oldest first. A line counts when it ends in
-// a line end and, in the second version, its check fits; a CR before the
-// line end (a journal edited elsewhere) is no part of it.
-std::vector<QStringList> WholeLines(const QByteArray& bytes)
-{
+// a line end and, from the second version on, its check fits; a CR before
+// the line end (a journal edited elsewhere) is no part of it. In the third
+// version each check follows on from the one before: a whole line whose
+// check does not fit was changed after it was written, and the journal no
+// longer `fits` (a line the disk cut short has no line end and is no line).
+struct JournalLines {
     std::vector<QStringList> changes;
+    bool fits = true;
+};
+
+JournalLines WholeLines(const QByteArray& bytes)
+{
+    JournalLines read;
     QList<QByteArray> lines = bytes.split('\n');
     lines.removeLast();  // after the last line end: nothing, or a line cut short
-    bool checked = false;
+    int version = 0;
+    QByteArray before;  // the check the next line's follows on from
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QByteArray line = lines[i];
         if (line.endsWith('\r')) line.chop(1);
         if (i == 0) {
-            if (line != Header && line != FirstHeader) return {};  // no journal of ours
-            checked = line == Header;
+            version = line == Header ? 3 : line == SecondHeader ? 2 : line == FirstHeader ? 1 : 0;
+            if (version == 0) return {};  // no journal of ours
+            before = version == 3 ? line : QByteArray();
             continue;
         }
         if (line.isEmpty()) continue;
-        const std::optional<QByteArray> body = checked ? CheckedBody(line) : std::optional<QByteArray>(line);
-        if (body) changes.push_back(Fields(QString::fromUtf8(*body)));
+        const std::optional<QByteArray> body = version == 1 ? std::optional<QByteArray>(line) : CheckedBody(before, line);
+        if (!body && version == 3) {
+            read.fits = false;
+            return read;
+        }
+        if (version == 3) before = line.right(8);
+        if (body) read.changes.push_back(Fields(QString::fromUtf8(*body)));
     }
-    return changes;
+    return read;
 }
 
 // The user's state folder, where journals live ($XDG_STATE_HOME).
@@ -179,12 +201,29 @@ Undone PutBack(const QString& kept, const QString& path, const QString& folder)
     return {QStringLiteral("could not restore: %1 (the file there before is kept as %2)").arg(path, kept), kept};
 }
 
-Undone UndoFile(const QStringList& f, const QString& folder)
+// The digests of what the run wrote, by path: the last one a path got.
+using Written = std::map<QString, QString>;
+
+// A file the run wrote and someone changed since: it is theirs now.
+bool ChangedSince(const QString& path, const Written& written)
 {
-    if (f[2] != QLatin1String("-")) return PutBack(f[2], f[1], folder);
+    const auto digest = written.find(path);
+    if (digest == written.end() || !IsPlainFile(path)) return false;
+    const auto now = platform::FileDigest(path);
+    return !now || QString::fromStdString(*now) != digest->second;
+}
+
+Undone UndoFile(const QStringList& f, const QString& folder, const Written& written)
+{
+    if (f[2] != QLatin1String("-")) {
+        if (ChangedSince(f[1], written) && IsOwnCopy(f[2], folder))
+            return {QStringLiteral("left as it is: %1 (changed since the run wrote it; the file there before is kept as %2)").arg(f[1], f[2]), f[2]};
+        return PutBack(f[2], f[1], folder);
+    }
     const QFileInfo info(f[1]);
     if (!info.exists() && !info.isSymLink()) return {};
     if (info.isDir() && !info.isSymLink()) return {QStringLiteral("left: %1 (a folder)").arg(f[1]), {}};
+    if (ChangedSince(f[1], written)) return {QStringLiteral("kept: %1 (changed since the run wrote it)").arg(f[1]), {}};
     return {QFile::remove(f[1]) ? QStringLiteral("removed: %1").arg(f[1]) : QStringLiteral("could not remove: %1").arg(f[1]), {}};
 }
 
@@ -198,10 +237,10 @@ Undone UndoSetting(const QStringList& f)
     return {(done ? QStringLiteral("restored setting: %1") : QStringLiteral("could not restore setting: %1")).arg(shown), {}};
 }
 
-Undone UndoLine(const QStringList& f, const QString& folder)
+Undone UndoLine(const QStringList& f, const QString& folder, const Written& written)
 {
     const QString& kind = f[0];
-    if (kind == QLatin1String("file") && f.size() == 3) return UndoFile(f, folder);
+    if (kind == QLatin1String("file") && f.size() == 3) return UndoFile(f, folder, written);
     if (kind == QLatin1String("folder") && f.size() == 2) {
         if (!QFileInfo(f[1]).isDir() || IsLink(f[1])) return {};
         return {QDir().rmdir(f[1]) ? QStringLiteral("removed folder: %1").arg(f[1]) : QStringLiteral("left folder: %1 (not empty)").arg(f[1]), {}};
@@ -240,7 +279,7 @@ bool InstallJournal::IsJournal(const QString& path)
     const std::optional<QByteArray> bytes = ReadOwnFile(path);
     if (!bytes) return false;
     const QByteArray first = bytes->left(bytes->indexOf('\n')).trimmed();
-    return first == Header || first == FirstHeader;
+    return first == Header || first == SecondHeader || first == FirstHeader;
 }
 
 InstallJournal::InstallJournal(QString path) : path_(QFileInfo(path).absoluteFilePath()) {}
@@ -281,10 +320,23 @@ bool InstallJournal::Begin(QString& reason)
     keptByRun_.clear();
     changesWritten_ = 0;
     const QByteArray header = QByteArray(Header) + '\n';
-    if (::write(fd_, header.constData(), static_cast<std::size_t>(header.size())) == header.size()) return true;
-    reason = path_ + QStringLiteral(": ") + SystemReason(errno);
+    lastCheck_ = Header;
+    if (::write(fd_, header.constData(), static_cast<std::size_t>(header.size())) == header.size() && NameRun(reason)) return true;
+    if (reason.isEmpty()) reason = path_ + QStringLiteral(": ") + SystemReason(errno);
     Close();
     return false;
+}
+
+// The run's own name heads the chain of checks: no line of another run's
+// journal fits into this one.
+bool InstallJournal::NameRun(QString& reason)
+{
+    const QString id = QString::number(QRandomGenerator::system()->generate64(), 16);
+    const bool named = Append({QStringLiteral("run"), id, QString::number(::getpid()),
+                               QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+                              reason);
+    changesWritten_ = 0;  // a name changes nothing
+    return named;
 }
 
 // One write a line: O_APPEND puts it whole at the end. A write the disk cut
@@ -294,12 +346,13 @@ bool InstallJournal::Append(const QStringList& fields, QString& reason)
     if (fd_ < 0) return true;  // no journal for this run
     QStringList escaped;
     for (const QString& field : fields) escaped << JournalField(field);
-    const QByteArray line = CheckedLine(escaped.join(QLatin1Char('\t')).toUtf8());
+    const QByteArray line = CheckedLine(lastCheck_, escaped.join(QLatin1Char('\t')).toUtf8());
     const off_t before = ::lseek(fd_, 0, SEEK_END);
     errno = 0;
     const ssize_t written = ::write(fd_, line.constData(), static_cast<std::size_t>(line.size()));
     if (written == line.size()) {
         ++changesWritten_;
+        lastCheck_ = line.right(9).left(8);
         return true;
     }
     const int error = errno;
@@ -352,6 +405,11 @@ bool InstallJournal::File(const QString& path, QString& reason)
 
 bool InstallJournal::Folder(const QString& path, QString& reason) { return Append({QStringLiteral("folder"), path}, reason); }
 
+bool InstallJournal::Wrote(const QString& path, const std::string& digest, QString& reason)
+{
+    return Append({QStringLiteral("wrote"), path, QString::fromStdString(digest)}, reason);
+}
+
 bool InstallJournal::Setting(platform::RegistryRoot root, const std::string& keyPath, const std::string& name, QString& reason)
 {
     QStringList fields{QStringLiteral("setting"), RootName(root), platform::FromWindows1252(keyPath), platform::FromWindows1252(name)};
@@ -396,10 +454,15 @@ std::vector<QString> InstallJournal::Undo()
 {
     Close();
     const QString folder = path_ + QStringLiteral(".kept");
-    const std::vector<QStringList> changes = WholeLines(ReadOwnFile(path_).value_or(QByteArray()));
+    const JournalLines read = WholeLines(ReadOwnFile(path_).value_or(QByteArray()));
+    if (!read.fits) return Refuse();
+    const std::vector<QStringList>& changes = read.changes;
+    Written written;
+    for (const QStringList& change : changes)
+        if (change[0] == QLatin1String("wrote") && change.size() == 3) written[change[1]] = change[2];
     std::vector<QString> done, copies, spared;
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-        Undone undone = UndoLine(*change, folder);
+        Undone undone = UndoLine(*change, folder, written);
         if (!undone.said.isEmpty()) done.push_back(undone.said);
         if (!undone.spared.isEmpty()) spared.push_back(undone.spared);
         if ((*change)[0] == QLatin1String("file") && change->size() == 3) copies.push_back((*change)[2]);
@@ -408,6 +471,18 @@ std::vector<QString> InstallJournal::Undo()
     RemoveKept(copies, spared);
     keptByRun_.clear();
     return done;
+}
+
+// A journal changed after it was written is no record of what the run did:
+// nothing of it is undone, and it stays (with the copies it names) under a
+// name of its own, for whoever wants to look.
+std::vector<QString> InstallJournal::Refuse()
+{
+    const QString aside = path_ + QStringLiteral(".refused");
+    ::unlink(Name(aside).constData());
+    const bool moved = ::rename(Name(path_).constData(), Name(aside).constData()) == 0;
+    return {QStringLiteral("refused: %1 (its lines do not fit their checks: it was changed after the run wrote it; nothing was undone%2)")
+                .arg(path_, moved ? QStringLiteral(", it is kept as ") + aside : QString())};
 }
 
 }  // namespace kobold::host

@@ -21,12 +21,18 @@ namespace kobold::host {
 // the journal's kept folder), so an undo puts it back as it was.
 //
 // Lines (UTF-8, fields split by tabs, "\t", "\n" and "\\" escaped; the last
-// field "#" and eight hex digits, the check of the bytes before its tab):
+// field "#" and eight hex digits, the check of the line before's check and
+// the bytes before its tab, so the checks chain from the header on):
+//   run ID PID TIME        the run's name, first: a random ID heads the chain
 //   file PATH KEPT         KEPT the kept copy, "-" when there was no file
+//   wrote PATH DIGEST      what the run wrote there: an undo leaves a file
+//                          that was changed since
 //   folder PATH            made by the run
 //   setting ROOT KEY NAME [VALUE]   the value before, none when there was none
-// Journals of the first version have no check field; their lines count when
-// they end in a line end.
+// A journal whose whole lines do not fit their chain was changed after it was
+// written: it is refused, nothing of it undone. Journals of the second version
+// check each line alone; those of the first have no check field, and their
+// lines count when they end in a line end.
 //
 // The journal, its lock and its kept folder are the installer's own: each is
 // opened without following a link, and a link planted in their place is
@@ -67,6 +73,8 @@ public:
     bool File(const QString& path, QString& reason);
     // Before the run makes the folder `path` (an undo removes it when it is there and empty).
     bool Folder(const QString& path, QString& reason);
+    // After `path` was written: its content's digest (platform/FileDigest).
+    bool Wrote(const QString& path, const std::string& digest, QString& reason);
     // Before a value is stored.
     bool Setting(platform::RegistryRoot root, const std::string& keyPath, const std::string& name, QString& reason);
 
@@ -82,6 +90,8 @@ public:
 
 private:
     bool Append(const QStringList& fields, QString& reason);
+    bool NameRun(QString& reason);
+    std::vector<QString> Refuse();
     std::optional<QString> KeptFolder(QString& reason);
     QString Keep(const QString& path, const QString& kept);
     void RemoveKept(const std::vector<QString>& copies, const std::vector<QString>& spared);
@@ -91,6 +101,7 @@ private:
     int fd_ = -1;
     int kept_ = 0;
     int changesWritten_ = 0;
+    QByteArray lastCheck_;  // the check the next line's follows on from
     std::vector<QString> keptByRun_;
     platform::HeldLock claim_;
     platform::HeldLock changes_;

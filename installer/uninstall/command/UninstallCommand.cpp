@@ -265,7 +265,7 @@ int Uninstall(const QString& fileName, bool dryRun, std::ostream& out, std::ostr
         int failed = 0;
         for (const QString& line : journal.Undo()) {
             out << "undone: " << line.toStdString() << "\n";
-            failed += line.startsWith(QLatin1String("could not"));
+            failed += line.startsWith(QLatin1String("could not")) || line.startsWith(QLatin1String("refused"));
         }
         return failed == 0 ? 0 : 1;
     }

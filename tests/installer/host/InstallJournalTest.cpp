@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "installer/host/system/InstallFile.h"
 #include "installer/host/system/InstallJournal.h"
+#include "platform/FileDigest.h"
 
 using kobold::host::InstallJournal;
 using kobold::platform::HeldLock;
@@ -99,10 +101,118 @@ TEST_F(Journals, ALineCutShortOrWrittenByHandNeverCostsTheUserAFile)
         Write(journalPath, text);
         const QString said = Said(InstallJournal(journalPath).Undo());
         EXPECT_EQ(Read(target), c.expected);
-        if (*c.said) EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.said))) << said.toStdString();
-        else EXPECT_TRUE(said.isEmpty()) << "a line that does not count is not acted on: " << said.toStdString();
-        if (c.expected == "mine" && c.afterRun == "mine")
+        if (*c.said) {
+            EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.said))) << said.toStdString();
+        } else {
+            EXPECT_TRUE(said.isEmpty()) << "a line that does not count is not acted on: " << said.toStdString();
+        }
+        if (c.expected == "mine" && c.afterRun == "mine") {
             EXPECT_TRUE(QFileInfo::exists(place.filePath(QStringLiteral("elsewhere")))) << "a copy not of its folder is not touched";
+        }
+    }
+}
+
+// A run that was killed left its journal: it replaced the user's file and
+// wrote a new one. As written, the undo takes both back; a journal changed
+// since (a line edited, dropped, or taken from another run's journal, even
+// with a check made for the edited line alone) is refused whole and kept,
+// and a file someone changed after the run wrote it stays theirs.
+TEST_F(Journals, AJournalChangedAfterItWasWrittenIsRefusedAndAFileChangedSinceStays)
+{
+    const auto digestOf = [](const QString& path) { return *kobold::platform::FileDigest(path); };
+    const auto fnv = [](const QByteArray& bytes) {
+        std::uint32_t hash = 2166136261u;
+        for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        return QByteArray::number(hash, 16).rightJustified(8, '0');
+    };
+    struct Case {
+        const char* what;
+        std::function<void(QByteArray& journal, const QByteArray& other)> edit;
+        std::function<void(const QString& replaced, const QString& fresh)> meanwhile;
+        const char* said;  // the start of the first line said
+    };
+    const std::vector<Case> cases = {
+        {"as the run wrote it", nullptr, nullptr, ""},
+        {"a line edited", [](QByteArray& j, const QByteArray&) { j.replace("fresh.txt\t-", "fresh.txt\t0"); }, nullptr, "refused: "},
+        {"a line dropped",
+         [](QByteArray& j, const QByteArray&) {
+             QList<QByteArray> lines = j.split('\n');
+             lines.removeAt(3);
+             j = lines.join('\n');
+         },
+         nullptr, "refused: "},
+        {"a line of another run's journal",
+         [](QByteArray& j, const QByteArray& other) { j += other.split('\n').at(2) + '\n'; }, nullptr, "refused: "},
+        {"a line edited with a check of its own, as journals of the second version have",
+         [&](QByteArray& j, const QByteArray&) {
+             QList<QByteArray> lines = j.split('\n');
+             QByteArray body = lines[2].left(lines[2].lastIndexOf("\t#"));
+             body.replace("replaced.txt", "other.txt");
+             lines[2] = body + "\t#" + fnv(body);
+             j = lines.join('\n');
+         },
+         nullptr, "refused: "},
+        {"the new file changed since", nullptr, [&](const QString&, const QString& fresh) {
+             QFile::remove(fresh);
+             Write(fresh, "the user's own now");
+         },
+         ""},
+        {"the replaced file changed since", nullptr, [&](const QString& replaced, const QString&) {
+             QFile::remove(replaced);
+             Write(replaced, "edited by the user");
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir place;
+        const QString journalPath = place.filePath(QStringLiteral("j.journal"));
+        const QString replaced = place.filePath(QStringLiteral("replaced.txt")), fresh = place.filePath(QStringLiteral("fresh.txt"));
+        Write(replaced, "mine");
+        QString reason;
+        {
+            InstallJournal other(place.filePath(QStringLiteral("other.journal")));
+            ASSERT_EQ(other.Claim(reason), HeldLock::State::Held);
+            ASSERT_TRUE(other.Begin(reason));
+            ASSERT_TRUE(other.Folder(place.filePath(QStringLiteral("made")), reason));
+        }
+        {
+            InstallJournal journal(journalPath);
+            ASSERT_EQ(journal.Claim(reason), HeldLock::State::Held);
+            ASSERT_TRUE(journal.Begin(reason));
+            ASSERT_TRUE(journal.File(replaced, reason));
+            QFile::remove(replaced);
+            Write(replaced, "the setup's");
+            ASSERT_TRUE(journal.Wrote(replaced, digestOf(replaced), reason));
+            ASSERT_TRUE(journal.File(fresh, reason));
+            Write(fresh, "new");
+            ASSERT_TRUE(journal.Wrote(fresh, digestOf(fresh), reason));
+        }  // killed: the journal stays
+        QByteArray text = Read(journalPath);
+        if (c.edit) c.edit(text, Read(place.filePath(QStringLiteral("other.journal"))));
+        if (c.meanwhile) c.meanwhile(replaced, fresh);
+        QFile::remove(journalPath);
+        Write(journalPath, text);
+        const QByteArray replacedBefore = Read(replaced), freshBefore = Read(fresh);
+        const QString said = Said(InstallJournal(journalPath).Undo());
+        EXPECT_TRUE(said.startsWith(QString::fromLatin1(c.said))) << said.toStdString();
+        if (QString::fromLatin1(c.said) == QLatin1String("refused: ")) {
+            EXPECT_EQ(Read(replaced), replacedBefore) << "nothing undone";
+            EXPECT_EQ(Read(fresh), freshBefore);
+            EXPECT_EQ(Read(journalPath + QStringLiteral(".refused")), text) << "the journal is kept aside";
+            EXPECT_EQ(Read(journalPath + QStringLiteral(".kept/1")), "mine") << "and the user's copy with it";
+        } else if (!c.meanwhile) {
+            EXPECT_EQ(Read(replaced), "mine");
+            EXPECT_FALSE(QFileInfo::exists(fresh));
+        } else if (freshBefore == "the user's own now") {
+            EXPECT_EQ(Read(fresh), "the user's own now");
+            EXPECT_TRUE(said.contains(QStringLiteral("kept: ") + fresh + QStringLiteral(" (changed since the run wrote it)"))) << said.toStdString();
+            EXPECT_EQ(Read(replaced), "mine");
+        } else {
+            EXPECT_EQ(Read(replaced), "edited by the user");
+            EXPECT_TRUE(said.contains(QStringLiteral("left as it is: ") + replaced)) << said.toStdString();
+            EXPECT_EQ(Read(journalPath + QStringLiteral(".kept/1")), "mine") << "the user's earlier file is kept and named";
+        }
     }
 }
 

@@ -253,7 +253,9 @@ TEST(SystemFunctions, TheUninstallRecordIsSavedWholeInWindows1252WithCrLf)
                    "saveUninstallData(\"" + file + "\");");
     ASSERT_TRUE(run.result.ok()) << run.result.message;
     EXPECT_EQ(Read(QString::fromStdString(file)),
-              QByteArray("// Informationen zur Deinstallation\r\n// Automatisch erzeugt von Kobold-Setup 2.0\r\n\r\n[neu]\r\nzw\xF6lf\r\neins\r\n"));
+              QByteArray("// Informationen zur Deinstallation\r\n// Automatisch erzeugt von Kobold-Setup 2.0\r\n\r\n[neu]\r\nzw\xF6lf\r\neins\r\n"
+                         "[angelegt]\r\n"))
+        << "the installer's own section of the folders it made is always there";
     HostScript bad("saveUninstallData(\"/proc/uninstall.dat\");");
     EXPECT_EQ(bad.result.outcome, kobold::script::ScriptOutcome::RuntimeError);
     EXPECT_NE(bad.result.message.find("/proc/uninstall.dat"), std::string::npos);
