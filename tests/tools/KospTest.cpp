@@ -465,6 +465,65 @@ TEST(KospRun, APreviewListsThePlanAndTouchesNothingOutsideItsRoot)
     EXPECT_FALSE(lines.contains(QLatin1String("getOption("))) << "values are no actions";
 }
 
+// The preview's root is the folder itself, whatever names lead there: every
+// name of "/" is refused. Links planted under the root are followed inside
+// it, never out of it: one to "/opt", one climbing out by "..", one through
+// a link outside the root; a --set path is a path inside the preview like
+// any other. Nothing outside the root changes: the system's folders the run
+// would write (as root) and the home.
+TEST(KospRun, APreviewNeverLeavesItsRoot)
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("kosp-escape-%1").arg(QCoreApplication::applicationPid());
+    QFile file(dir.filePath(QStringLiteral("escape.ks")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("void main() {\n"
+               "  installFile(\"xml.program.text\", getOption(\"to\", \"\") + \"/" + name.toUtf8() + "/a.ks\");\n"
+               "  writeRegistryString(\"HKEY_LOCAL_MACHINE\\\\Software\\\\" + name.toUtf8() + "\\\\v\", \"1\");\n"
+               "  saveUninstallData(getOption(\"to\", \"\") + \"/" + name.toUtf8() + "/uninstall.dat\");\n}\n");
+    file.close();
+    QFile m(dir.filePath(QStringLiteral("m.xml")));
+    ASSERT_TRUE(m.open(QIODevice::WriteOnly));
+    m.write("<xml><program text-file=\"escape.ks\"/></xml>");
+    m.close();
+    const QString package = dir.filePath(QStringLiteral("escape.kosp"));
+    ASSERT_EQ(Kosp({QStringLiteral("build"), m.fileName(), QStringLiteral("-o"), package}).exitCode, 0);
+    const auto preview = [&](const QString& root, const QString& to) {
+        return Kosp({QStringLiteral("run"), QStringLiteral("--unattended"), QStringLiteral("--set"), QStringLiteral("to=") + to,
+                     QStringLiteral("--root"), root, package});
+    };
+
+    QFile::link(QStringLiteral("/"), dir.filePath(QStringLiteral("to-root")));
+    for (const QString& refused : {QStringLiteral("/"), QStringLiteral("/.."), dir.filePath(QStringLiteral("a/../../../../../../../..")),
+                                   dir.filePath(QStringLiteral("to-root"))}) {
+        const Result run = preview(refused, QStringLiteral("/opt"));
+        EXPECT_EQ(run.exitCode, 1) << refused.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("not the root of the system"))) << run.err.toStdString();
+    }
+
+    const QString root = dir.filePath(QStringLiteral("preview"));
+    QDir().mkpath(root + QStringLiteral("/usr"));
+    QFile::link(QStringLiteral("/opt"), root + QStringLiteral("/opt"));
+    QFile::link(QStringLiteral("../../../../../../../../etc"), root + QStringLiteral("/etc"));
+    QFile::link(QStringLiteral("/usr/local"), dir.filePath(QStringLiteral("usr-local")));
+    QFile::link(dir.filePath(QStringLiteral("usr-local")), root + QStringLiteral("/usr/local"));
+    const QStringList watched = {QStringLiteral("/opt"), QStringLiteral("/etc"), QStringLiteral("/usr/local"), QDir::homePath()};
+    std::vector<QStringList> before;
+    for (const QString& folder : watched) before.push_back(Snapshot(folder));
+
+    for (const QString& to : {QStringLiteral("/opt"), QStringLiteral("/etc"), QStringLiteral("/usr/local")}) {
+        const Result run = preview(dir.filePath(QStringLiteral("x/../preview")), to);
+        EXPECT_EQ(run.exitCode, 1) << to.toStdString() << ": the planted link leads nowhere inside the root\n"
+                                   << run.out.toStdString();
+    }
+    const Result run = preview(root, QStringLiteral("/var"));
+    EXPECT_EQ(run.exitCode, 0) << run.out.toStdString() << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("/var/") + name + QStringLiteral("/a.ks"))) << "the --set path, inside the preview";
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/var/") + name)) << "and not where it names";
+    for (std::size_t i = 0; i < watched.size(); ++i)
+        EXPECT_EQ(Snapshot(watched[i]), before[i]) << watched[i].toStdString() << " as it was";
+}
+
 }  // namespace
 
 namespace {

@@ -75,15 +75,20 @@ bool IsOwnFolder(const QString& path) { return path.contains(QStringLiteral("/ko
 
 bool EnterPreview(const QString& dir, QString& why)
 {
-    // Under "/" every path is itself: nothing would be held back.
-    if (QDir::cleanPath(QDir(dir).absolutePath()) == QStringLiteral("/")) {
+    // Under "/" every path is itself: nothing would be held back. Any name
+    // of it counts ("/..", "a/../../..", a link to "/"), so the folder is
+    // judged with its links resolved, before anything is made.
+    const auto refuseRoot = [&](const QString& real) {
+        if (real != QStringLiteral("/")) return false;
         why = dir + QStringLiteral(": the preview needs a folder of its own, not the root of the system");
-        return false;
-    }
+        return true;
+    };
+    if (refuseRoot(QDir::cleanPath(QDir(dir).absolutePath())) || refuseRoot(QFileInfo(dir).canonicalFilePath())) return false;
     if (!QDir().mkpath(dir)) {
         why = dir + QStringLiteral(": the folder cannot be made");
         return false;
     }
+    if (refuseRoot(QFileInfo(dir).canonicalFilePath())) return false;
     platform::SetPreviewRoot(dir);
     return true;
 }
