@@ -111,6 +111,45 @@ TEST_F(InstallationLife, AnUpgradedInstallationUninstallsWhole)
     }
 }
 
+// Version 2.1 drops a file of 2.0 with deleteFile, found out from the
+// version the settings hold (read as a number with strToInt). A run that
+// fails after the delete puts the file back; one that completes leaves a
+// record that no longer names it, and the uninstall is whole.
+TEST_F(InstallationLife, AnUpgradeDeletesWhatItNoLongerShips)
+{
+    const QByteArray app = Base() + "/Programme/App";
+    const QByteArray key = "HKEY_CURRENT_USER\\\\Software\\\\Kobold\\\\App\\\\version";
+    const auto setup = [&](const QByteArray& name, const QByteArray& version, const QByteArray& body) {
+        return Package(QString::fromLatin1(name),
+                       "void main() {\n  int before;\n  before = strToInt(readRegistryString(\"" + key + "\"), 0);\n" + body +
+                           "  installFile(\"xml.files.a.bin\", \"" + app + "/a.txt\");\n"
+                           "  writeRegistryString(\"" + key + "\", \"" + version + "\");\n"
+                           "  saveUninstallData(\"" + app + "/uninstall.dat\");\n}\n",
+                       "<a bin=\"a of " + version + "\"/><b bin=\"b\"/>");
+    };
+    const QByteArray drop = "  if (before > 0 && before < 21) deleteFile(\"" + app + "/b.txt\");\n";
+    ASSERT_EQ(Kosp({QStringLiteral("run"), setup("v20", "20", "  installFile(\"xml.files.b.bin\", \"" + app + "/b.txt\");\n")}).exitCode, 0);
+    ASSERT_TRUE(QFile::exists(QString::fromUtf8(app + "/b.txt")));
+
+    const KospResult failed = Kosp({QStringLiteral("run"), setup("v21-broken", "21", drop + "  installFile(\"xml.files.none\", \"" + app + "/x\");\n")});
+    EXPECT_EQ(failed.exitCode, 1);
+    EXPECT_EQ(Bytes(QString::fromUtf8(app + "/b.txt")), "b") << "the undo put the deleted file back";
+
+    ASSERT_EQ(Kosp({QStringLiteral("run"), setup("v21", "21", drop)}).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(app + "/b.txt")));
+    EXPECT_FALSE(Bytes(QString::fromUtf8(app + "/uninstall.dat")).contains("b.txt")) << "the record no longer names it";
+    const KospResult removed = Kosp({QStringLiteral("uninstall"), QString::fromUtf8(app + "/uninstall.dat")});
+    EXPECT_EQ(removed.exitCode, 0) << removed.out.toStdString();
+    EXPECT_FALSE(removed.out.contains(QStringLiteral("b.txt"))) << removed.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("Programme")))) << removed.out.toStdString();
+
+    for (const char* refused : {"/", "/etc", "relative.txt"}) {
+        const KospResult run = Kosp({QStringLiteral("run"), setup("refused", "22", "  deleteFile(\"" + QByteArray(refused) + "\");\n")});
+        EXPECT_EQ(run.exitCode, 1) << refused;
+        EXPECT_TRUE((run.out + run.err).contains(QStringLiteral("kann nicht gel"))) << refused << run.out.toStdString();
+    }
+}
+
 // The uninstaller a setup leaves beside its record reads its command line as
 // kosp uninstall does. Its display is one nobody answers on: a window it
 // showed would end it with "the window cannot be shown".

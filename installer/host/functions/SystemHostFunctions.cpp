@@ -38,6 +38,7 @@ namespace {
 const char* const NoPackageValue = "Das Paket enth\xE4lt keinen Wert '%1' f\xFCr die Datei '%2'";
 const char* const NotWritten = "Datei kann nicht geschrieben werden: %1 (%2)";
 const char* const SettingNotWritten = "Registrierungswert kann nicht geschrieben werden: %1 (%2)";
+const char* const NotDeleted = "Datei kann nicht gel\xF6scht werden: %1 (%2)";
 const char* const OwnSection = "Der Abschnitt '%1' der Deinstallationsdaten geh\xF6rt dem Installer: '%2' wurde nicht eingetragen";
 // A record is a list of paths; one larger than this is no record of ours.
 constexpr qint64 LargestRecord = 16 << 20;
@@ -48,6 +49,17 @@ std::string Filled(std::string text, const std::string& first, const std::string
     if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, first);
     if (const auto at = text.find("%2"); at != std::string::npos) text.replace(at, 2, second);
     return text;
+}
+
+// Why deleteFile does not take a path: a file is named by its full path,
+// and never the root, the home folder or a folder right below the root.
+QString DeletionRefusal(const std::string& path)
+{
+    const QString named = NamedPath(path);
+    if (!named.startsWith(QLatin1Char('/'))) return QStringLiteral("not a full path");
+    const QString clean = QDir::cleanPath(named);
+    if (clean.count(QLatin1Char('/')) < 2 || clean == QDir::cleanPath(QDir::homePath())) return QStringLiteral("too near the root");
+    return {};
 }
 
 // A script path with its "." and ".." steps resolved by the letter (no link
@@ -216,6 +228,21 @@ void AddFiles(HostFunctionSet& set, HostContext& context)
             Journal(context, [&](InstallJournal& j, QString& why) { return j.Wrote(LocalPath(link), *digest, why); });
             RecordContent(context, link, *digest, static_cast<std::size_t>(QFileInfo(LocalPath(link)).size()));
         }
+        return std::nullopt;
+    });
+    // An upgrade removes what it no longer ships: kept first (an undo puts it
+    // back), then named in the record, so the uninstall does not look for it.
+    set.Add("deleteFile", [&context](const HostArgs& a) -> Result {
+        const std::string path = NormalPath(a.Text(0));
+        const QString local = LocalPath(path);
+        if (const QString why = DeletionRefusal(path); !why.isEmpty())
+            Raise(Filled(NotDeleted, path, platform::ToScriptText(why)));
+        const QFileInfo info(local);
+        if (!info.exists() && !info.isSymLink()) return std::nullopt;
+        if (info.isDir() && !info.isSymLink()) Raise(Filled(NotDeleted, path, "a folder"));
+        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(local, why); });
+        if (!QFile::remove(local)) Raise(Filled(NotDeleted, path, "it cannot be removed"));
+        context.uninstallData.AddUninstallEntry(RemovedSection, path);
         return std::nullopt;
     });
     // A preview sees the system as the run has changed it so far: what it made, and what was there.

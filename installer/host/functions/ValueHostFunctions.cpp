@@ -75,6 +75,7 @@ void AddValueFunctions(HostFunctionSet& set, HostContext& context)
         return std::nullopt;
     });
     set.Add("length", [](const HostArgs& a) -> Result { return IntResult(static_cast<std::int32_t>(a.TextRef(0).size())); });
+    set.Add("strToInt", [](const HostArgs& a) -> Result { return IntResult(StrToInt(a.TextRef(0), a.Int(1))); });
     set.Add("substring", [](const HostArgs& a) -> Result {
         const std::string& text = a.TextRef(0);
         const std::int64_t size = static_cast<std::int64_t>(text.size());

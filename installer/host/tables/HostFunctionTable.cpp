@@ -205,6 +205,15 @@ const std::vector<HostFunctionDeclaration>& HostFunctions()
          "The folder of the applications menu entries of all users (/usr/local/share/applications), without a "
          "trailing separator; only the administrator may write there. Linux has no desktop shared by all users.",
          Addition},
+        {"deleteFile", V, {{"file", S}}, System,
+         "Removes the file an older version installed and this one no longer ships: Cancel, a run-time error or a kill "
+         "puts it back, and the uninstall record no longer names it. Nothing happens when there is no such file; a "
+         "folder, a path that is not full, or one too near the root is a run-time error.",
+         Addition},
+        {"strToInt", I, {{"text", S}, {"default", I}}, Values,
+         "The whole number text spells in decimal (spaces around it and a sign allowed), or default when it spells none "
+         "or one outside -2147483648 to 2147483647.",
+         Addition},
     };
     return functions;
 }

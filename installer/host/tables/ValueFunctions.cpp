@@ -1,5 +1,7 @@
 #include "installer/host/tables/ValueFunctions.h"
 
+#include <cstdint>
+
 #include <time.h>
 
 namespace kobold::host {
@@ -48,5 +50,24 @@ std::int32_t TickCount()
 std::string IntToStr(std::int32_t value) { return std::to_string(value); }
 
 std::string Chr(std::int32_t code) { return std::string(1, static_cast<char>(static_cast<std::uint32_t>(code) & 0xFFu)); }
+
+std::int32_t StrToInt(std::string_view text, std::int32_t fallback)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    if (text.empty()) return fallback;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return fallback;
+        value = value * 10 + (c - '0');
+        if (value > std::int64_t{INT32_MAX} + 1) return fallback;
+    }
+    value = negative ? -value : value;
+    if (value < INT32_MIN || value > INT32_MAX) return fallback;
+    return static_cast<std::int32_t>(value);
+}
 
 }  // namespace kobold::host

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace kobold::host {
 
@@ -26,6 +27,10 @@ inline constexpr int MaxReplacements = 10000;
 std::int32_t TickCount();
 
 std::string IntToStr(std::int32_t value);
+// The whole number `text` spells in decimal: spaces (blanks and tabs) around
+// it and one sign allowed; `fallback` for anything else or a number outside
+// 32 bits.
+std::int32_t StrToInt(std::string_view text, std::int32_t fallback);
 std::string Chr(std::int32_t code);
 
 }  // namespace kobold::host

@@ -6,7 +6,7 @@ namespace kobold::host {
 
 bool IsInstallersOwnSection(std::string_view section)
 {
-    for (const std::string_view own : {"pruefsummen", "ziele", "vorher", MadeFoldersSection, WrittenValuesSection})
+    for (const std::string_view own : {"pruefsummen", "ziele", "vorher", MadeFoldersSection, WrittenValuesSection, RemovedSection})
         if (section == own) return true;
     return false;
 }
@@ -57,6 +57,15 @@ std::string_view KeyOf(const std::string& header, std::string_view line)
     return line;
 }
 
+// The file a line of the files' sections is about; empty for other sections.
+std::string_view PathOf(const std::string& header, std::string_view line)
+{
+    if (header == "[dateien]") return line;
+    if (header == "[pruefsummen]") return KeyOf(header, line);
+    if (header == "[ziele]" || header == "[vorher]") return line.substr(0, line.find('\t'));
+    return {};
+}
+
 bool HasKey(const std::string& header, const std::vector<std::string>& lines, std::string_view key)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return KeyOf(header, line) == key; });
@@ -79,9 +88,9 @@ std::vector<std::string> LinesOf(std::string_view bytes)
 std::vector<std::string> UninstallData::MergedWith(std::string_view earlier, std::vector<std::string>* dropped) const
 {
     const std::vector<std::string> old = LinesOf(earlier);
-    if (old.empty() || old.front() != lines_.front()) return lines_;
+    const bool record = !old.empty() && old.front() == lines_.front();  // bytes that are no record add nothing
     Sections merged = SectionsOf(lines_);
-    const Sections before = SectionsOf(old);
+    const Sections before = record ? SectionsOf(old) : Sections{};
     const auto installedBefore = std::find_if(before.begin(), before.end(), [](const auto& s) { return s.first == "[dateien]"; });
     for (auto& [header, lines] : merged) {
         if (header != "[vorher]" || installedBefore == before.end()) continue;
@@ -102,6 +111,18 @@ std::vector<std::string> UninstallData::MergedWith(std::string_view earlier, std
         if (header == "[sprache]") continue;  // the newer run's language
         for (const std::string& line : lines)
             if (!HasKey(header, at->second, KeyOf(header, line))) at->second.push_back(line);
+    }
+    // What this run removed is no longer the installation's, whoever installed it.
+    const std::string removedHeader = std::string("[") + RemovedSection + "]";
+    const auto removed = std::find_if(merged.begin(), merged.end(), [&](const auto& s) { return s.first == removedHeader; });
+    if (removed != merged.end()) {
+        const std::vector<std::string> gone = removed->second;
+        merged.erase(removed);
+        for (auto& [header, lines] : merged)
+            std::erase_if(lines, [&](const std::string& line) {
+                const std::string_view path = PathOf(header, line);
+                return !path.empty() && std::find(gone.begin(), gone.end(), path) != gone.end();
+            });
     }
     std::vector<std::string> out(lines_.begin(), lines_.begin() + 3);
     for (const auto& [header, lines] : merged) {

@@ -15,6 +15,9 @@ namespace kobold::host {
 bool IsInstallersOwnSection(std::string_view section);
 inline constexpr char MadeFoldersSection[] = "angelegt";
 inline constexpr char WrittenValuesSection[] = "werte";
+// The files this run removed (deleteFile): an earlier record's lines of them
+// go when the records are merged, and the section itself is not saved.
+inline constexpr char RemovedSection[] = "entfernt";
 
 // The record of what an installation created, as lines of sections
 // ("[name]" then its entries, the newest first), kept until the script saves it.

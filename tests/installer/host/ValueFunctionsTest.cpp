@@ -74,6 +74,20 @@ TEST(ValueFunctions, ChrAndIntToStr)
     EXPECT_EQ(IntToStr(-2147483647 - 1), "-2147483648");
 }
 
+TEST(ValueFunctions, StrToIntReadsADecimalNumberOrGivesTheDefault)
+{
+    const struct {
+        const char* text;
+        std::int32_t expected;
+    } cases[] = {
+        {"42", 42},           {"  -7\t", -7},       {"+3", 3},       {"007", 7},          {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN}, {"2147483648", -1}, {"-2147483649", -1}, {"99999999999999999999", -1},
+        {"", -1},             {"  ", -1},           {"-", -1},       {"12a", -1},         {"- 5", -1},
+        {"1 2", -1},          {"0x10", -1},         {"3.5", -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(kobold::host::StrToInt(c.text, -1), c.expected) << '"' << c.text << '"';
+}
+
 TEST(ScriptText, LinesEndAtAnyLineBreakAndTheTextAtNul)
 {
     EXPECT_THAT(kobold::package::SplitScriptLines("a\r\nb\rc\nd"), ElementsAre("a", "b", "c", "d"));
