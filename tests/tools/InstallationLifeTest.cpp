@@ -6,6 +6,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -148,6 +150,51 @@ TEST_F(InstallationLife, AnUpgradeDeletesWhatItNoLongerShips)
         EXPECT_EQ(run.exitCode, 1) << refused;
         EXPECT_TRUE((run.out + run.err).contains(QStringLiteral("kann nicht gel"))) << refused << run.out.toStdString();
     }
+}
+
+// No journal is dropped while it holds changes nothing else accounts for:
+// "no" to the undo after a run-time error leaves a record that kosp
+// uninstall takes; "no" to the undo of a killed run at the next start sets
+// its journal aside, the question comes again, and "yes" then undoes it.
+TEST_F(InstallationLife, ChangesTheUserKeepsAreAccountedFor)
+{
+    const QByteArray target = Base() + "/Kept";
+    QByteArray files;
+    for (int i = 1; i <= 3; ++i) files += "  installFile(\"xml.files.f.bin\", \"" + target + "/sub/f" + QByteArray::number(i) + ".txt\");\n";
+    const QString failing = Package(QStringLiteral("failing"), "void main() {\n" + files + "  installFile(\"xml.files.none\", \"" + target + "/x\");\n}\n",
+                                    "<f bin=\"f\"/>");
+    const KospResult declined = Kosp({QStringLiteral("run"), failing}, "n\n");
+    EXPECT_EQ(declined.exitCode, 1);
+    const QRegularExpressionMatch said = QRegularExpression(QStringLiteral("listed in (\\S+)")).match(declined.out);
+    ASSERT_TRUE(said.hasMatch()) << declined.out.toStdString();
+    EXPECT_TRUE(QFile::exists(QString::fromUtf8(target + "/sub/f3.txt"))) << "kept, as the user chose";
+    const KospResult removed = Kosp({QStringLiteral("uninstall"), said.captured(1)});
+    EXPECT_EQ(removed.exitCode, 0) << removed.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(target))) << removed.out.toStdString();
+
+    const QString slow = Package(QStringLiteral("slow"), "void main() {\n" + files + "  sleep(100000);\n}\n", "<f bin=\"f\"/>");
+    QProcess killed;
+    killed.start(QStringLiteral(KOSP_PATH), {QStringLiteral("run"), slow});
+    for (int i = 0; i < 500 && !QFileInfo::exists(QString::fromUtf8(target + "/sub/f3.txt")); ++i) QThread::msleep(10);
+    killed.kill();
+    killed.waitForFinished(5000);
+    ASSERT_TRUE(QFile::exists(QString::fromUtf8(target + "/sub/f3.txt")));
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME", QDir::homePath() + QStringLiteral("/.local/state"));
+    const QString journals = state + QStringLiteral("/kobold/journals");
+    const QString quick = Package(QStringLiteral("slow"), "void main() {\n  installFile(\"xml.files.f.bin\", \"" + target + "/g.txt\");\n}\n",
+                                  "<f bin=\"f\"/>");
+    const KospResult no = Kosp({QStringLiteral("run"), quick}, "n\n");
+    EXPECT_EQ(no.exitCode, 0) << no.out.toStdString() << no.err.toStdString();
+    EXPECT_TRUE(QFile::exists(QString::fromUtf8(target + "/sub/f3.txt"))) << "kept, as the user chose";
+    const auto setAside = [&] {
+        return QDir(journals).entryList({QStringLiteral("slow-*.journal.declined-*")}, QDir::Files).filter(QRegularExpression(QStringLiteral("-\\d+$")));
+    };
+    EXPECT_EQ(setAside().size(), 1) << "its journal set aside";
+    const KospResult yes = Kosp({QStringLiteral("run"), quick}, "y\n");
+    EXPECT_EQ(yes.exitCode, 0);
+    EXPECT_TRUE(yes.out.contains(QStringLiteral("Undo its changes?"))) << "asked again: " << yes.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QString::fromUtf8(target + "/sub"))) << "the killed run undone: " << yes.out.toStdString();
+    EXPECT_TRUE(setAside().isEmpty());
 }
 
 // The uninstaller a setup leaves beside its record reads its command line as

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "installer/host/tables/HostFunctionTable.h"
+#include "installer/host/functions/FormerRuns.h"
 #include "installer/host/functions/InstallerHost.h"
 #include "installer/host/system/InstallJournal.h"
 #include "installer/package/ScriptText.h"
@@ -238,10 +239,18 @@ int Run(const QString& source, const host::RunOptions& options)
         log.Line("another run of this script is running");
         return Ended(log, AnotherRunAlive);
     }
-    if (claim == platform::HeldLock::State::Held && journal.Exists() &&
-        AskUndo("An earlier run of this script did not end. Undo its changes?"))
-        Undone(journal, log);
-    if (claim == platform::HeldLock::State::Held && journal.Begin(reason)) installer.SetJournal(&journal);
+    bool kept = claim == platform::HeldLock::State::Held;  // a journal of an earlier run is never dropped
+    if (kept && (journal.Exists() || !journal.SetAsideJournals().empty())) {
+        if (AskUndo("An earlier run of this script did not end. Undo its changes?")) {
+            for (const QString& line : host::UndoFormerRuns(journal)) {
+                std::cout << "undone: " << line.toStdString() << "\n";
+                log.Line("undone: " + platform::ToScriptText(line));
+            }
+        } else if (journal.Exists()) {
+            kept = journal.SetAside(reason);
+        }
+    }
+    if (kept && journal.Begin(reason)) installer.SetJournal(&journal);
     else std::cerr << "kosp: this run cannot be undone: " << reason.toStdString() << std::endl;
     platform::CatchStopSignals();  // Ctrl+C stops the run and undoes it
     const ScriptResult run = program.RunMain();
@@ -259,8 +268,16 @@ int Run(const QString& source, const host::RunOptions& options)
     if (run.outcome == ScriptOutcome::RuntimeError) {
         console.ShowMessage("Fehler", run.message);
         log.Line("run-time error: " + run.message);
-        if (journal.HasChanges() && AskUndo("The run did not end. Undo its changes?")) Undone(journal, log);
-        else journal.Finish();
+        if (!journal.HasChanges()) {
+            journal.Finish();
+        } else if (AskUndo("The run did not end. Undo its changes?")) {
+            Undone(journal, log);
+        } else if (const auto record = host::KeepAsRecord(journal, installer.uninstallData(), reason)) {
+            std::cout << "kept; what the run made is listed in " << record->toStdString() << " (kosp uninstall it to remove it)\n";
+            log.Line("kept, recorded in " + platform::ToScriptText(*record));
+        } else {
+            std::cerr << "kosp: the run's record could not be saved (" << reason.toStdString() << "); its journal is kept\n";
+        }
         return Ended(log, 1);
     }
     journal.Finish();

@@ -1,5 +1,7 @@
 #include "installer/host/app/TForm1.h"
 
+#include "installer/host/functions/FormerRuns.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
@@ -177,8 +179,15 @@ bool TForm1::BeginJournal()
         return true;
     case platform::HeldLock::State::Held: break;
     }
-    if (journal_->Exists() && Ask(Said(InstallerText::EarlierRunUnfinished)))
-        Undo();
+    if (journal_->Exists() || !journal_->SetAsideJournals().empty()) {
+        if (Ask(Said(InstallerText::EarlierRunUnfinished))) {
+            for (const QString& line : UndoFormerRuns(*journal_)) host_->log().Line("undone: " + platform::ToScriptText(line));
+        } else if (journal_->Exists() && !journal_->SetAside(reason)) {
+            // Kept as it is: this run goes without a journal of its own rather than drop it.
+            Tell(Said(InstallerText::MinorErrorCaption), Said(InstallerText::CannotUndo) + reason);
+            return true;
+        }
+    }
     if (journal_->Begin(reason)) {
         host_->SetJournal(journal_.get());
         return true;
@@ -215,10 +224,17 @@ void TForm1::EndJournal(const script::ScriptResult& result)
         journal_->Finish();
         return;
     }
-    if (Ask(Said(InstallerText::RunIncomplete)))
+    if (Ask(Said(InstallerText::RunIncomplete))) {
         Undo();
-    else
-        journal_->Finish();
+        return;
+    }
+    QString reason;
+    if (const auto record = KeepAsRecord(*journal_, host_->uninstallData(), reason)) {
+        Tell(Said(InstallerText::MessageCaption), Said(InstallerText::RunKept).arg(*record), platform::MessageIcon::Information);
+        host_->log().Line("kept, recorded in " + platform::ToScriptText(*record));
+    } else {
+        Tell(Said(InstallerText::MinorErrorCaption), Said(InstallerText::CannotUndo) + reason);
+    }
 }
 
 }  // namespace kobold::host

@@ -13,7 +13,7 @@ struct TextPair {
     const char16_t* english;
 };
 
-constexpr std::array<TextPair, 21> Texts{{
+constexpr std::array<TextPair, 22> Texts{{
     {InstallerText::MessageCaption, u"Messagebox", u"Message"},
     {InstallerText::QuestionCaption, u"Frage", u"Question"},
     {InstallerText::ErrorCaption, u"Fehler", u"Error"},
@@ -48,6 +48,9 @@ constexpr std::array<TextPair, 21> Texts{{
      u"Another installation of this package is running. Start this setup again when it has ended."},
     {InstallerText::WaitingForAnotherRun, u"Eine andere Installation l\u00e4uft gerade; es wird gewartet, bis sie beendet ist.",
      u"Another installation is running; waiting for it to end."},
+    {InstallerText::RunKept,
+     u"Die \u00c4nderungen bleiben. Was die Installation angelegt hat, steht in %1 (entfernen: kosp uninstall %1).",
+     u"The changes stay. What the installation made is listed in %1 (to remove it: kosp uninstall %1)."},
 }};
 
 InstallerLanguage& Current()

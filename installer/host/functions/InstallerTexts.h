@@ -30,6 +30,7 @@ enum class InstallerText {
     RegistryFailed,
     AnotherRunRunning,
     WaitingForAnotherRun,
+    RunKept,
 };
 
 enum class InstallerLanguage { German = 1, English = 2 };

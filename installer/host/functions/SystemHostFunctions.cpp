@@ -40,8 +40,6 @@ const char* const NotWritten = "Datei kann nicht geschrieben werden: %1 (%2)";
 const char* const SettingNotWritten = "Registrierungswert kann nicht geschrieben werden: %1 (%2)";
 const char* const NotDeleted = "Datei kann nicht gel\xF6scht werden: %1 (%2)";
 const char* const OwnSection = "Der Abschnitt '%1' der Deinstallationsdaten geh\xF6rt dem Installer: '%2' wurde nicht eingetragen";
-// A record is a list of paths; one larger than this is no record of ours.
-constexpr qint64 LargestRecord = 16 << 20;
 const char* const ProgramFilesKey = "\\Software\\Microsoft\\Windows\\CurrentVersion";
 
 std::string Filled(std::string text, const std::string& first, const std::string& second = {})
@@ -384,14 +382,9 @@ void AddRecords(HostFunctionSet& set, HostContext& context)
             Raise(Filled(NotWritten, to, platform::ToScriptText(why)));
         QFile earlier(LocalPath(to));
         const QByteArray before = earlier.open(QIODevice::ReadOnly) ? earlier.read(LargestRecord) : QByteArray();
-        std::string bytes;
         std::vector<std::string> notTheUsers;  // copies of files an earlier run of this setup installed
-        std::vector<std::string> lines =
-            context.uninstallData.MergedWith(std::string_view(before.constData(), static_cast<std::size_t>(before.size())), &notTheUsers);
-        // Always there, if empty: a record of this installer, whose own sections the uninstaller goes by.
-        const std::string made = std::string("[") + MadeFoldersSection + "]";
-        if (std::find(lines.begin(), lines.end(), made) == lines.end()) lines.push_back(made);
-        for (const std::string& line : lines) bytes += line + "\r\n";
+        const std::string bytes =
+            context.uninstallData.SavedBytes(std::string_view(before.constData(), static_cast<std::size_t>(before.size())), &notTheUsers);
         Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
         if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes), platform::LinkAtPath::Refuse))
             Raise(Filled(NotWritten, to, platform::ToScriptText(*failed)));

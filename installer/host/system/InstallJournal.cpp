@@ -9,6 +9,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,6 +146,15 @@ JournalLines WholeLines(const QByteArray& bytes)
         if (body) read.changes.push_back(Fields(QString::fromUtf8(*body)));
     }
     return read;
+}
+
+// A journal set aside ("NAME.journal.declined-N") keeps its copies where
+// they were made, in the kept folder of the name it had.
+QString KeptFolderOf(const QString& journal)
+{
+    static const QRegularExpression setAside(QStringLiteral("^(.*)\\.declined-\\d+$"));
+    const QRegularExpressionMatch match = setAside.match(journal);
+    return (match.hasMatch() ? match.captured(1) : journal) + QStringLiteral(".kept");
 }
 
 // The user's state folder, where journals live ($XDG_STATE_HOME).
@@ -303,7 +313,7 @@ bool InstallJournal::Begin(QString& reason)
         reason = QStringLiteral("%1: cannot make the folder").arg(QFileInfo(path_).absolutePath());
         return false;
     }
-    const QString kept = path_ + QStringLiteral(".kept");
+    const QString kept = KeptFolderOf(path_);
     if (IsLink(path_) || IsLink(kept)) {
         reason = (IsLink(path_) ? path_ : kept) + QStringLiteral(": a link lies where the journal belongs; it is not followed");
         return false;
@@ -367,7 +377,7 @@ bool InstallJournal::Append(const QStringList& fields, QString& reason)
 // The journal's folder of kept copies, made when missing; a link there is refused.
 std::optional<QString> InstallJournal::KeptFolder(QString& reason)
 {
-    const QString folder = path_ + QStringLiteral(".kept");
+    const QString folder = KeptFolderOf(path_);
     if (::mkdir(Name(folder).constData(), 0700) == 0) return folder;
     struct stat st {};
     if (errno == EEXIST && ::lstat(Name(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode)) return folder;
@@ -422,7 +432,7 @@ bool InstallJournal::Setting(platform::RegistryRoot root, const std::string& key
 // the kept folder), but those that are `spared`, then the folder when empty.
 void InstallJournal::RemoveKept(const std::vector<QString>& copies, const std::vector<QString>& spared)
 {
-    const QString folder = path_ + QStringLiteral(".kept");
+    const QString folder = KeptFolderOf(path_);
     if (IsLink(folder)) return;
     for (const QString& copy : copies)
         if (std::find(spared.begin(), spared.end(), copy) == spared.end() && IsOwnCopy(copy, folder)) QFile::remove(copy);
@@ -453,7 +463,7 @@ void InstallJournal::Finish()
 std::vector<QString> InstallJournal::Undo()
 {
     Close();
-    const QString folder = path_ + QStringLiteral(".kept");
+    const QString folder = KeptFolderOf(path_);
     const JournalLines read = WholeLines(ReadOwnFile(path_).value_or(QByteArray()));
     if (!read.fits) return Refuse();
     const std::vector<QStringList>& changes = read.changes;
@@ -483,6 +493,39 @@ std::vector<QString> InstallJournal::Refuse()
     const bool moved = ::rename(Name(path_).constData(), Name(aside).constData()) == 0;
     return {QStringLiteral("refused: %1 (its lines do not fit their checks: it was changed after the run wrote it; nothing was undone%2)")
                 .arg(path_, moved ? QStringLiteral(", it is kept as ") + aside : QString())};
+}
+
+QString InstallJournal::RecordBeside() const
+{
+    QString record = path_;
+    if (record.endsWith(QLatin1String(".journal"))) record.chop(8);
+    return record + QStringLiteral(".uninstall.dat");
+}
+
+std::vector<QString> InstallJournal::SetAsideJournals() const
+{
+    const QFileInfo journal(path_);
+    std::vector<std::pair<int, QString>> found;
+    for (const QString& name : QDir(journal.absolutePath()).entryList({journal.fileName() + QStringLiteral(".declined-*")}, QDir::Files)) {
+        bool number = false;
+        const int n = name.mid(journal.fileName().size() + 10).toInt(&number);
+        if (number && IsPlainFile(journal.absoluteDir().filePath(name))) found.emplace_back(n, journal.absoluteDir().filePath(name));
+    }
+    std::sort(found.rbegin(), found.rend());
+    std::vector<QString> paths;
+    for (const auto& [n, path] : found) paths.push_back(path);
+    return paths;
+}
+
+bool InstallJournal::SetAside(QString& reason)
+{
+    const std::vector<QString> earlier = SetAsideJournals();
+    int next = 1;
+    for (const QString& path : earlier) next = std::max(next, path.mid(path.lastIndexOf(QLatin1Char('-')) + 1).toInt() + 1);
+    const QString aside = path_ + QStringLiteral(".declined-%1").arg(next);
+    if (::rename(Name(path_).constData(), Name(aside).constData()) == 0) return true;
+    reason = path_ + QStringLiteral(": ") + SystemReason(errno);
+    return false;
 }
 
 }  // namespace kobold::host

@@ -83,6 +83,17 @@ public:
 
     // The run is complete: the journal and the copies it kept go.
     void Finish();
+    // The user chose to keep what an unfinished run changed: its journal goes
+    // aside ("JOURNAL.declined-N", its copies stay in the kept folder), so the
+    // next run starts a journal of its own and the question comes again at
+    // the next start; `kosp uninstall` of it still undoes it.
+    bool SetAside(QString& reason);
+    // The journals set aside, the newest first.
+    std::vector<QString> SetAsideJournals() const;
+    // Where the record of a run goes whose undo the user declined
+    // ("NAME.uninstall.dat" beside the journal): `kosp uninstall` of it
+    // removes what the run made.
+    QString RecordBeside() const;
     // Undoes every change of the journal, the newest first, then removes it;
     // one line of what was done (or could not be) per change. A copy that
     // could not be put back stays in the kept folder and is named.

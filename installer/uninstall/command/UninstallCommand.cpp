@@ -9,6 +9,7 @@
 
 #include "installer/host/system/InstallJournal.h"
 #include "installer/host/system/ScriptPaths.h"
+#include "installer/uninstall/record/UninstallData.h"
 #include "installer/uninstall/record/UninstallPlan.h"
 #include "platform/FileDigest.h"
 #include "platform/HeldLock.h"
@@ -21,7 +22,7 @@ namespace kobold::uninstall {
 
 namespace {
 
-constexpr qint64 LargestRecord = 16 << 20;
+using host::LargestRecord;
 
 class Uninstaller {
 public:

@@ -132,4 +132,15 @@ std::vector<std::string> UninstallData::MergedWith(std::string_view earlier, std
     return out;
 }
 
+std::string UninstallData::SavedBytes(std::string_view earlier, std::vector<std::string>* dropped) const
+{
+    std::vector<std::string> lines = MergedWith(earlier, dropped);
+    // Always there, if empty: a record of this installer, whose own sections the uninstaller goes by.
+    const std::string made = std::string("[") + MadeFoldersSection + "]";
+    if (std::find(lines.begin(), lines.end(), made) == lines.end()) lines.push_back(made);
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
 }  // namespace kobold::host

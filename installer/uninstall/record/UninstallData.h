@@ -18,6 +18,8 @@ inline constexpr char WrittenValuesSection[] = "werte";
 // The files this run removed (deleteFile): an earlier record's lines of them
 // go when the records are merged, and the section itself is not saved.
 inline constexpr char RemovedSection[] = "entfernt";
+// A record is a list of paths; one larger than this is no record of ours.
+inline constexpr long long LargestRecord = 16 << 20;
 
 // The record of what an installation created, as lines of sections
 // ("[name]" then its entries, the newest first), kept until the script saves it.
@@ -38,6 +40,9 @@ public:
     // when the earlier record installed it: its line is dropped and its copy
     // named in `dropped`, for the caller to delete.
     std::vector<std::string> MergedWith(std::string_view earlier, std::vector<std::string>* dropped = nullptr) const;
+    // The record's bytes as saved: MergedWith `earlier`, the installer's own
+    // section of made folders always there (if empty), CR LF line ends.
+    std::string SavedBytes(std::string_view earlier, std::vector<std::string>* dropped = nullptr) const;
 
 private:
     std::vector<std::string> lines_;
