@@ -37,7 +37,17 @@ TForm1::TForm1(const std::string& programPath, RunOptions options) : programPath
     setFixedSize(ClientSize);
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+    // The start-up window's contents need fonts, a measurable part of a run nobody watches.
+    if (!options_.unattended) MakeStartupWindow();
+    // The start-up window stays a moment before the script runs; nobody sees an unattended run's.
+    Timer1.setInterval(options_.unattended ? 0 : TimerInterval);
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.setSingleShot(true);
+    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
 
+void TForm1::MakeStartupWindow()
+{
     auto* panel = new QFrame(this);  // Panel1: raised bevels, the caption in the middle
     panel->setObjectName(QStringLiteral("Panel1"));
     panel->setGeometry(rect());
@@ -60,10 +70,6 @@ TForm1::TForm1(const std::string& programPath, RunOptions options) : programPath
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    Timer1.setInterval(TimerInterval);
-    Timer1.setTimerType(Qt::PreciseTimer);
-    Timer1.setSingleShot(true);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
 void TForm1::Fatal(const QString& caption, const QString& text)
