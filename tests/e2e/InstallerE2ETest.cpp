@@ -62,6 +62,14 @@ protected:
         RunCommand(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
     }
 
+    // The last word of a cancelled run: one line that it was cancelled and undone.
+    void ConfirmCancelledAndUndone()
+    {
+        const QString told = WaitForWindow(QStringLiteral("Messagebox"));
+        ASSERT_FALSE(told.isEmpty()) << "the user learns the run was cancelled and undone";
+        PressReturn(told);
+    }
+
     int ExitCode()
     {
         EXPECT_TRUE(installer.state() == QProcess::NotRunning || installer.waitForFinished(15000));
@@ -537,6 +545,7 @@ TEST_F(InstallerTransaction, ProgressIsPaintedWhileCopyingAndCancelLeavesTheFold
     const QString question = WaitForWindow(QStringLiteral("Frage"));
     ASSERT_FALSE(question.isEmpty()) << "Cancel asks first";
     KeysTo(question, {QStringLiteral("alt+j")});  // "&Ja": Qt's buttons speak the installer's German too
+    ConfirmCancelledAndUndone();
     EXPECT_EQ(ExitCode(), 2) << "cancelled";
     ExpectAsBefore();
     EXPECT_TRUE(Journals().isEmpty());
@@ -607,6 +616,7 @@ TEST_F(InstallerTransaction, ASignalOrCancelInAnEndlessLoopUndoesTheRun)
     const QString question = WaitForWindow(QStringLiteral("Frage"));
     ASSERT_FALSE(question.isEmpty()) << "Cancel is heard inside the loop";
     KeysTo(question, {QStringLiteral("alt+j")});
+    ConfirmCancelledAndUndone();
     EXPECT_EQ(ExitCode(), 2);
     ExpectAsBefore();
     EXPECT_TRUE(Journals().isEmpty());

@@ -1,6 +1,7 @@
 #include "installer/host/app/TForm1.h"
 
 #include "installer/host/functions/FormerRuns.h"
+#include "platform/StopSignals.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -212,6 +213,10 @@ void TForm1::EndJournal(const script::ScriptResult& result)
     if (host_->cancelled()) {
         Undo();
         exitCode_ = Cancelled;
+        host_->log().Line("cancelled: the run is undone");
+        // Told to whoever pressed Cancel; a stop signal's sender waits for the program to end.
+        if (!platform::StopRequested())
+            Tell(Said(InstallerText::MessageCaption), Said(InstallerText::RunCancelled), platform::MessageIcon::Information);
         return;
     }
     if (const auto code = host_->exitCode()) {  // exitSetup: the script ends as it wants

@@ -15,6 +15,7 @@
 
 namespace kobold::host {
 
+class ActionLog;
 class InstallJournal;
 
 // How a run was started: unattended (no window may wait for anyone) and the
@@ -43,6 +44,8 @@ struct HostContext {
     RunOptions options;
     // The script ended the run with exitSetup(code).
     std::optional<int> exitCode;
+    // The run's --log, for what the host itself asks and hears (a Cancel's question and answer).
+    ActionLog* log = nullptr;
 };
 
 // Each family (HostFunctionTable.h) adds its handlers to the set.

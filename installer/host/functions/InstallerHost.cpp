@@ -14,6 +14,7 @@ InstallerHost::InstallerHost(const package::TXML& package, HostUi& ui, std::init
                              FamilyAdder windows)
     : ui_(ui), context_{package, ui, uninstallData_, controls_, random_}
 {
+    context_.log = &log_;
     for (const HostFamily family : families) AddFamily(family, functions_, context_, windows);
     // A stop signal is a Cancel, heard wherever the run lets its windows paint.
     context_.keepAlive = [this, paint = std::move(context_.keepAlive)] {

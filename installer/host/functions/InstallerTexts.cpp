@@ -13,7 +13,7 @@ struct TextPair {
     const char16_t* english;
 };
 
-constexpr std::array<TextPair, 22> Texts{{
+constexpr std::array<TextPair, 23> Texts{{
     {InstallerText::MessageCaption, u"Messagebox", u"Message"},
     {InstallerText::QuestionCaption, u"Frage", u"Question"},
     {InstallerText::ErrorCaption, u"Fehler", u"Error"},
@@ -51,6 +51,8 @@ constexpr std::array<TextPair, 22> Texts{{
     {InstallerText::RunKept,
      u"Die \u00c4nderungen bleiben. Was die Installation angelegt hat, steht in %1 (entfernen: kosp uninstall %1).",
      u"The changes stay. What the installation made is listed in %1 (to remove it: kosp uninstall %1)."},
+    {InstallerText::RunCancelled, u"Die Installation wurde abgebrochen; ihre \u00c4nderungen sind r\u00fcckg\u00e4ngig gemacht.",
+     u"The installation was cancelled; its changes are undone."},
 }};
 
 InstallerLanguage& Current()

@@ -31,6 +31,7 @@ enum class InstallerText {
     AnotherRunRunning,
     WaitingForAnotherRun,
     RunKept,
+    RunCancelled,
 };
 
 enum class InstallerLanguage { German = 1, English = 2 };

@@ -1,5 +1,7 @@
 #include "installer/host/windows/ScriptWindows.h"
 
+#include "installer/host/functions/ActionLog.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,7 +161,9 @@ void ScriptWindows::KeepAlive()
     keepingAlive_ = false;
     if (!cancelWanted_) return;
     cancelWanted_ = false;
-    if (!context_.ui.AskCancel()) return;
+    const bool cancel = context_.ui.AskCancel();
+    if (context_.log) context_.log->Line(std::string("Cancel pressed: \"Installation wirklich abbrechen?\" -> ") + (cancel ? "yes" : "no"));
+    if (!cancel) return;
     context_.cancelled = true;
     Raise("Installation abgebrochen");
 }
