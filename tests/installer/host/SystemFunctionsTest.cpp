@@ -240,9 +240,10 @@ TEST(OurSetup, RefusesFileNamesThatLeaveItsFolder)
     HostScript run(R"(s = "";
 list[1] = "../x.txt"; list[2] = "sub/../../x.txt"; list[3] = "..\x.txt"; list[4] = "/etc/x"; list[5] = "\x";
 list[6] = "data/stein.wav"; list[7] = "klunker"; list[8] = "a.b.c";
-for (n = 1; n <= 8; n++) if (leavesFolder(list[n])) s = s + "1"; else s = s + "0";)", functions);
+list[9] = "sub/./x"; list[10] = "./x"; list[11] = "a..b.txt"; list[12] = "sub/..x/y"; list[13] = "sub/.."; list[14] = "sub\..\..\x";
+for (n = 1; n <= 14; n++) if (leavesFolder(list[n])) s = s + "1"; else s = s + "0";)", functions);
     ASSERT_TRUE(run.result.ok()) << run.result.message;
-    EXPECT_EQ(run.Str("s"), "11111000");
+    EXPECT_EQ(run.Str("s"), "11111000" "000011");
 }
 
 TEST(SystemFunctions, TheUninstallRecordIsSavedWholeInWindows1252WithCrLf)
