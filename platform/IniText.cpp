@@ -19,8 +19,9 @@ struct Line {
 };
 
 // `lineEndsAlways`: a line end inside quotes ends the line too (reading a
-// damaged file); `unclosedQuote` is set when a quote runs to the file's end.
-bool NextLine(const QByteArray& data, qsizetype& pos, Line& line, bool lineEndsAlways, bool& unclosedQuote)
+// damaged file); `broken` is set when a quote runs to the file's end or a
+// backslash hides a line end: the file is then read again line by line.
+bool NextLine(const QByteArray& data, qsizetype& pos, Line& line, bool lineEndsAlways, bool& broken)
 {
     const qsizetype size = data.size();
     bool inQuotes = false;
@@ -40,6 +41,11 @@ bool NextLine(const QByteArray& data, qsizetype& pos, Line& line, bool lineEndsA
             }
         } else if (c == '\\') {
             if (i < size) {
+                // A backslash before a line end joins the next line to this one; no program writes
+                // that, an editor leaves it. Read line by line, the backslash stays and the line ends.
+                const bool beforeLineEnd = data[i] == '\n' || data[i] == '\r';
+                if (beforeLineEnd && lineEndsAlways) continue;
+                if (beforeLineEnd) broken = true;
                 const char escaped = data[i++];
                 if (i < size && ((escaped == '\n' && data[i] == '\r') || (escaped == '\r' && data[i] == '\n'))) ++i;
             }
@@ -58,7 +64,7 @@ bool NextLine(const QByteArray& data, qsizetype& pos, Line& line, bool lineEndsA
     }
     pos = i;
     line.length = i - line.start;
-    if (inQuotes && i >= size) unclosedQuote = true;
+    if (inQuotes && i >= size) broken = true;
     return line.length > 0;
 }
 
@@ -226,21 +232,21 @@ QString IniText::NormalKey(const QString& key)
 
 IniText IniText::Parse(const QByteArray& bytes)
 {
-    bool unclosedQuote = false;
-    IniText ini = ParseLines(bytes, false, unclosedQuote);
-    if (!unclosedQuote) return ini;
-    ini = ParseLines(bytes, true, unclosedQuote);
+    bool broken = false;
+    IniText ini = ParseLines(bytes, false, broken);
+    if (!broken) return ini;
+    ini = ParseLines(bytes, true, broken);
     ini.damaged_ = true;
     return ini;
 }
 
-IniText IniText::ParseLines(const QByteArray& bytes, bool lineEndsAlways, bool& unclosedQuote)
+IniText IniText::ParseLines(const QByteArray& bytes, bool lineEndsAlways, bool& broken)
 {
     IniText ini;
     QString section;
     qsizetype pos = 0;
     Line line;
-    while (NextLine(bytes, pos, line, lineEndsAlways, unclosedQuote)) {
+    while (NextLine(bytes, pos, line, lineEndsAlways, broken)) {
         const QByteArray text = bytes.mid(line.start, line.length);
         if (text.startsWith('[')) {
             const qsizetype close = text.indexOf(']');

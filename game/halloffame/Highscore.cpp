@@ -81,6 +81,10 @@ void Highscore::FillDefaults()
 // the next save; otherwise the entries not yet saved are merged into it.
 void Highscore::SaveHighscore()
 {
+    // A table never read (the relaxed one, unused this run) has nothing to
+    // add, and merging it would write over a file whose damage nobody was told of.
+    if (!loaded_ && unsaved_.empty() && !replacePending_) return;
+    LoadOnce();
     const QString path = files_.WritePath();
     const auto failed = replacePending_ ? ReplaceHighscoreFile(path, table_) : MergeIntoHighscoreFile(path, table_, unsaved_);
     if (failed) return ShowSaveFailure(*failed);

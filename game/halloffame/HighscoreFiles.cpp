@@ -72,8 +72,10 @@ HighscoreLoad ReadHighscoreFile(const QString& path, HighscoreTable& table, int*
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() == 0) return HighscoreLoad::Missing;
-    const QByteArray bytes = file.read(HighscoreTable::ReadSize);
+    QByteArray bytes = file.read(HighscoreTable::ReadSize);
     file.close();
+    // A file cut short keeps its whole records: the missing bytes fail the digests of the records they belong to.
+    if (bytes.size() < HighscoreTable::ReadSize) bytes.append(HighscoreTable::ReadSize - bytes.size(), '\0');
     auto read = HighscoreTable::Parse(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (read && read->Verify()) {
         table = *read;

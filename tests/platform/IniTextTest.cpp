@@ -80,39 +80,44 @@ TEST(IniText, HandWrittenFilesCommentsAndCutLinesKeepTheRest)
 // A quote that nothing closes would make every line after it one value: the
 // file is read line by line instead, and the store, written again, keeps each
 // key (its own and other programs') and a copy of the file as it was.
+// A backslash at a line's end would join the next line to it, as a quote
+// would: read so too.
 TEST(IniText, AStrayQuoteCostsNoKeyAndTheDamagedStoreIsKept)
 {
-    const QByteArray damaged = "[Software]\nKobold-Software\\Klunker\\symbole=1\nKobold-Software\\Klunker\\name=\"Max\n"
-                               "Other\\Tool\\path=/opt/tool\n[Third]\nkey=value\n";
-    const kobold::platform::IniText read = kobold::platform::IniText::Parse(damaged);
-    EXPECT_TRUE(read.damaged());
-    EXPECT_EQ(read.Text(QStringLiteral("Software/Kobold-Software/Klunker/symbole")), QStringLiteral("1"));
-    EXPECT_EQ(read.Text(QStringLiteral("Software/Other/Tool/path")), QStringLiteral("/opt/tool"));
-    EXPECT_EQ(read.Text(QStringLiteral("Third/key")), QStringLiteral("value"));
-    EXPECT_FALSE(kobold::platform::IniText::Parse("[a]\nb=\"quoted\"\n").damaged());
+    for (const QByteArray& name : {QByteArray("\"Max"), QByteArray("Max\\"), QByteArray("Max\\\r")}) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray damaged = "[Software]\nKobold-Software\\Klunker\\symbole=1\nKobold-Software\\Klunker\\name=" + name + "\n"
+                                   "Other\\Tool\\path=/opt/tool\n[Third]\nkey=value\n";
+        const kobold::platform::IniText read = kobold::platform::IniText::Parse(damaged);
+        EXPECT_TRUE(read.damaged());
+        EXPECT_EQ(read.Text(QStringLiteral("Software/Kobold-Software/Klunker/symbole")), QStringLiteral("1"));
+        EXPECT_EQ(read.Text(QStringLiteral("Software/Other/Tool/path")), QStringLiteral("/opt/tool"));
+        EXPECT_EQ(read.Text(QStringLiteral("Third/key")), QStringLiteral("value"));
+        EXPECT_FALSE(kobold::platform::IniText::Parse("[a]\nb=\"quoted\"\n").damaged());
 
-    QTemporaryDir dir;
-    const QByteArray before = qgetenv("KOBOLD_REGISTRY_DIR");
-    qputenv("KOBOLD_REGISTRY_DIR", QFile::encodeName(dir.path()));
-    const QString store = QString::fromStdString(kobold::platform::Registry::StoreFile(kobold::platform::RegistryRoot::CurrentUser));
-    QFile file(store);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(damaged);
-    file.close();
-    EXPECT_TRUE(kobold::platform::Registry::WriteString(kobold::platform::RegistryRoot::CurrentUser, "Software\\Kobold-Software\\Klunker",
-                                                        "sound", "0"));
-    QFile kept(store + QStringLiteral(".rejected"));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), damaged);
-    const kobold::platform::IniText written = kobold::platform::IniText::Parse([&] {
-        QFile again(store);
-        again.open(QIODevice::ReadOnly);
-        return again.readAll();
-    }());
-    EXPECT_FALSE(written.damaged());
-    for (const char* key : {"Software/Kobold-Software/Klunker/symbole", "Software/Other/Tool/path", "Third/key", "Software/Kobold-Software/Klunker/sound"})
-        EXPECT_TRUE(written.Text(QString::fromLatin1(key))) << key;
-    qputenv("KOBOLD_REGISTRY_DIR", before);
+        QTemporaryDir dir;
+        const QByteArray before = qgetenv("KOBOLD_REGISTRY_DIR");
+        qputenv("KOBOLD_REGISTRY_DIR", QFile::encodeName(dir.path()));
+        const QString store = QString::fromStdString(kobold::platform::Registry::StoreFile(kobold::platform::RegistryRoot::CurrentUser));
+        QFile file(store);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        EXPECT_TRUE(kobold::platform::Registry::WriteString(kobold::platform::RegistryRoot::CurrentUser, "Software\\Kobold-Software\\Klunker",
+                                                            "sound", "0"));
+        QFile kept(store + QStringLiteral(".rejected"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged);
+        const kobold::platform::IniText written = kobold::platform::IniText::Parse([&] {
+            QFile again(store);
+            again.open(QIODevice::ReadOnly);
+            return again.readAll();
+        }());
+        EXPECT_FALSE(written.damaged());
+        for (const char* key : {"Software/Kobold-Software/Klunker/symbole", "Software/Other/Tool/path", "Third/key", "Software/Kobold-Software/Klunker/sound"})
+            EXPECT_TRUE(written.Text(QString::fromLatin1(key))) << key;
+        qputenv("KOBOLD_REGISTRY_DIR", before);
+    }
 }
 
 TEST(IniText, GroupsAreFoundAndRemovedWithWhatIsBelowThem)

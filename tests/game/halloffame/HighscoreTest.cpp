@@ -109,9 +109,16 @@ TEST(HighscoreFile, WrittenAtOnceAndReadBackAndFailuresSaySo)
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    file.resize(500);
+    file.resize(500);  // six whole records of 83 bytes, and two of the seventh
     file.close();
-    EXPECT_EQ(ReadHighscoreFile(path, read), HighscoreLoad::Damaged) << "a short file";
+    int dropped = 0;
+    EXPECT_EQ(ReadHighscoreFile(path, read, &dropped), HighscoreLoad::PartlyDamaged) << "a file cut short keeps its whole records";
+    EXPECT_EQ(dropped, 4);
+    EXPECT_EQ(read.Entry(1).Name, "Bea");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.resize(50);
+    file.close();
+    EXPECT_EQ(ReadHighscoreFile(path, read), HighscoreLoad::Damaged) << "a file without one whole record";
     EXPECT_EQ(ReadHighscoreFile(dir.filePath(QStringLiteral("none.dat")), read), HighscoreLoad::Missing);
     QDir(dir.path()).mkdir(QStringLiteral("folder.dat"));
     EXPECT_EQ(ReadHighscoreFile(dir.filePath(QStringLiteral("folder.dat")), read), HighscoreLoad::Missing);
@@ -308,7 +315,7 @@ TEST_F(HighscoreService, ATamperedFileIsReportedAndReplacedByTheDefaults)
     EXPECT_TRUE(message.endsWith(dir.filePath(QStringLiteral("highscore.dat.rejected")))) << "where the copy is";
     EXPECT_EQ(highscore.table().Entry(1).Name, "Max") << "the record that verifies stays";
 
-    file.resize(500);  // short: nothing can be kept
+    file.resize(50);  // short of even one whole record: nothing can be kept
     QString said;
     WhenModal([&](QWidget* box) {
         message = box->windowTitle();

@@ -71,6 +71,41 @@ TEST(PlayModes, ARelaxedGameWritesOnlyItsOwnTable)
     EXPECT_EQ(OnDisk(form).statistics.Of("klunker", PlayMode::Levels).games, 0);
 }
 
+// The relaxed table is read before anything is merged into it: a damaged
+// file that this run never opened stays as it is at the close, and when the
+// table is shown its damage is told and the file kept, as the main table's.
+TEST(PlayModes, ADamagedRelaxedTableIsNeverWrittenOverUnread)
+{
+    WriteSetting("sprache", "1");
+    QByteArray damaged(996, 'x');
+    QStringList told;
+    Answerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) told << box->windowTitle();
+        return false;
+    });
+    QString path;
+    {
+        RecordingForm form(StandardEdition, 4);
+        path = form.folder.filePath(QString::fromLatin1(RelaxedHighscoreFileName));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(damaged);
+        file.close();
+        form.show();
+        form.close();
+        QFile after(path);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), damaged) << "not written over at the close";
+        EXPECT_TRUE(told.isEmpty()) << told.join(QLatin1Char(',')).toStdString();
+
+        form.menu().Item("HighscoreEntspannt1")->trigger();
+        EXPECT_TRUE(told.contains(QStringLiteral("Schummler!"))) << "its damage is told: " << told.join(QLatin1Char(',')).toStdString();
+        QFile kept(path + QStringLiteral(".rejected"));
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), damaged) << "and the file kept";
+    }
+}
+
 // Each game counts once: ended by abort, or still running when the window
 // closes; the dialog shows the figures, and its reset asks, then empties.
 TEST(PlayModes, StatisticsCountEachGameOnceAndResetAfterAsking)
