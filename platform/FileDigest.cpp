@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <new>
 #include <vector>
 #include <xxhash.h>
 
@@ -61,5 +62,16 @@ std::optional<std::string> FileRangeDigest(int fd, std::uint64_t offset, std::ui
     if (!ok) return std::nullopt;
     return Text(XXH3_128bits_digest(state.get()));
 }
+
+ContentDigester::ContentDigester() : state_(XXH3_createState())
+{
+    if (!state_ || XXH3_128bits_reset(static_cast<XXH3_state_t*>(state_)) != XXH_OK) throw std::bad_alloc();
+}
+
+ContentDigester::~ContentDigester() { XXH3_freeState(static_cast<XXH3_state_t*>(state_)); }
+
+void ContentDigester::Add(const char* data, std::size_t size) { XXH3_128bits_update(static_cast<XXH3_state_t*>(state_), data, size); }
+
+std::string ContentDigester::Result() const { return Text(XXH3_128bits_digest(static_cast<const XXH3_state_t*>(state_))); }
 
 }  // namespace kobold::platform

@@ -19,4 +19,18 @@ std::optional<std::string> FileDigest(const QString& path);
 // file's position is not moved, so another thread may read it meanwhile).
 std::optional<std::string> FileRangeDigest(int fd, std::uint64_t offset, std::uint64_t length);
 
+// The same digest taken of bytes as they come, for a writer that streams.
+class ContentDigester {
+public:
+    ContentDigester();
+    ~ContentDigester();
+    ContentDigester(const ContentDigester&) = delete;
+    ContentDigester& operator=(const ContentDigester&) = delete;
+    void Add(const char* data, std::size_t size);
+    std::string Result() const;
+
+private:
+    void* state_;  // the hash's state, which its library allocates
+};
+
 }  // namespace kobold::platform

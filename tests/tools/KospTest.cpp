@@ -55,7 +55,10 @@ TEST_F(KospTool, BuildsAndListsAPackage)
     ASSERT_EQ(build.exitCode, 0) << build.err.toStdString();
     const Result list = Kosp({QStringLiteral("list"), package});
     EXPECT_EQ(list.exitCode, 0);
-    EXPECT_EQ(list.out, QStringLiteral("(root)\n"
+    const qsizetype digest = list.out.lastIndexOf(QStringLiteral("digest: "));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^digest: xxh128:[0-9a-f]{32} \\(it matches\\)\n$")).match(list.out.mid(digest)).hasMatch())
+        << list.out.toStdString();
+    EXPECT_EQ(list.out.left(digest), QStringLiteral("(root)\n"
                                        "  xml\n"
                                        "    @version  1 bytes  \"1\"\n"
                                        "    program\n"
@@ -84,10 +87,66 @@ TEST_F(KospTool, DeepPackagesListWithTheIndentationCappedAndTheDepthShown)
     const QString package = dir.filePath(QStringLiteral("deep.kosp"));
     ASSERT_EQ(Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package}).exitCode, 0);
     const QStringList lines = Kosp({QStringLiteral("list"), package}).out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 44);  // the root, xml, program and its text, and 40 levels of e
+    ASSERT_EQ(lines.size(), 45);  // the root, xml, program and its text, 40 levels of e, and the digest
     EXPECT_EQ(lines[34], QString(64, QLatin1Char(' ')) + QStringLiteral("e"));
     EXPECT_EQ(lines[35], QString(64, QLatin1Char(' ')) + QStringLiteral("[33] e"));
     EXPECT_EQ(lines[43], QString(64, QLatin1Char(' ')) + QStringLiteral("[41] e"));
+}
+
+// A package carries the digest of its contents, where the reader reads it
+// and no query reaches it: one byte changed in transit is refused by the
+// installer (exit 3) and by kosp run, and kosp list says so; a package of
+// an older build, without the digest, runs as before.
+TEST_F(KospTool, APackageDamagedAfterItsBuildIsRefused)
+{
+    QByteArray big(1 << 20, 'a');
+    Write(QStringLiteral("files/big.bin"), big);
+    const QString manifest = Write(QStringLiteral("manifest.xml"), R"(<xml>
+  <program text="void main() { installFile(&quot;xml.files.big&quot;, getOption(&quot;to&quot;, &quot;&quot;) + &quot;/big.bin&quot;); }"/>
+  <files big-file="files/big.bin"/>
+</xml>)");
+    const QString package = dir.filePath(QStringLiteral("setup.kosp"));
+    ASSERT_EQ(Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package}).exitCode, 0);
+    const QString installer = dir.filePath(QStringLiteral("setup"));
+    ASSERT_TRUE(QFile::copy(QFileInfo(QStringLiteral(KOSP_PATH)).absolutePath() + QStringLiteral("/installer"), installer));
+    const auto install = [&](const QString& to) {
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        run.setProcessEnvironment(env);
+        run.start(installer, {QStringLiteral("--unattended"), QStringLiteral("--set"), QStringLiteral("to=") + to});
+        run.waitForFinished(60000);
+        return std::make_pair(run.exitCode(), QString::fromUtf8(run.readAllStandardError()));
+    };
+    EXPECT_EQ(install(dir.filePath(QStringLiteral("good"))).first, 0) << "as built";
+
+    QFile file(package);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray whole = file.readAll();
+    const qsizetype at = whole.indexOf(big.left(64)) + 1000;
+    file.seek(at);
+    file.write("b", 1);
+    file.close();
+    const auto [code, said] = install(dir.filePath(QStringLiteral("damaged")));
+    EXPECT_EQ(code, 3);
+    EXPECT_TRUE(said.contains(QStringLiteral("Kritischer Fehler"))) << said.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("damaged")))) << "nothing installed";
+    const Result list = Kosp({QStringLiteral("list"), package});
+    EXPECT_EQ(list.exitCode, 1);
+    EXPECT_TRUE(list.out.contains(QStringLiteral("(does not match"))) << list.out.toStdString();
+    EXPECT_EQ(Kosp({QStringLiteral("run"), package}).exitCode, 1);
+
+    // The same package as an older build wrote it: no next sibling of the root, nothing after the tree.
+    QByteArray older = whole;
+    const qsizetype seal = older.lastIndexOf("kosp-digest") - 42 - 8;
+    older.truncate(seal);
+    older[29] = 0;
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(older);
+    file.close();
+    EXPECT_EQ(install(dir.filePath(QStringLiteral("older"))).first, 0) << "an older package without its digest";
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("older/big.bin"))));
+    EXPECT_TRUE(Kosp({QStringLiteral("list"), package}).out.contains(QStringLiteral("digest: none")));
 }
 
 TEST_F(KospTool, BuildErrorsSayWhatAndWhere)

@@ -2,7 +2,9 @@
 #include <iostream>
 #include <vector>
 
+#include "installer/package/PackageSeal.h"
 #include "installer/package/TXML.h"
+#include "platform/FileDigest.h"
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
 
@@ -53,17 +55,23 @@ int List(const QString& package)
         std::size_t depth;
         bool attribute;
     };
+    const package::PackageSeal seal = package::ReadSeal(xml, platform::FileRangeDigest);
     std::vector<Item> pending{{xml.Root(), 0, false}};
     while (!pending.empty()) {
         const Item item = pending.back();
         pending.pop_back();
         PrintNode(*item.node, item.depth, item.attribute);
-        if (item.node->Next) pending.push_back({item.node->Next, item.depth, item.attribute});
+        // The seal is no part of the tree a script sees: told below.
+        if (item.node->Next && !(item.node == xml.Root() && seal.present)) pending.push_back({item.node->Next, item.depth, item.attribute});
         if (item.node->Children) pending.push_back({item.node->Children, item.depth + 1, false});
         if (item.node->Attributes) pending.push_back({item.node->Attributes, item.depth + 1, true});
     }
+    if (!seal.present) std::cout << "digest: none (a package built before packages were sealed)\n";
+    else if (seal.fits()) std::cout << "digest: " << seal.stored << " (it matches)\n";
+    else std::cout << "digest: " << seal.stored << " (does not match: the package was changed or damaged after it was built, "
+                   << seal.computed << ")\n";
     std::cout << std::flush;
-    return 0;
+    return seal.fits() ? 0 : 1;
 }
 
 }  // namespace kobold::kosp

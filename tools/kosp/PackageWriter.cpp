@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "installer/package/PackageSeal.h"
+#include "platform/FileDigest.h"
 #include "platform/SaveWhole.h"
 
 namespace kobold::kosp {
@@ -19,6 +21,18 @@ constexpr qint64 Chunk = 1 << 20;
 class Writer {
 public:
     explicit Writer(QSaveFile& out) : out_(out) {}
+
+    // The seal after the whole tree: a next sibling of the root, which the
+    // reader reads and no query reaches, named "kosp-digest" and holding the
+    // digest of every byte before it.
+    void Seal()
+    {
+        BuildNode seal;
+        seal.name = package::SealName;
+        seal.hasValue = true;
+        seal.value = digest_.Result();
+        Record(seal, false);
+    }
 
     void Record(const BuildNode& node, bool hasNext)
     {
@@ -40,6 +54,7 @@ private:
     void Put(const char* data, qint64 size)
     {
         if (out_.write(data, size) != size) Fail(QStringLiteral("cannot write: %1").arg(out_.errorString()));
+        digest_.Add(data, static_cast<std::size_t>(size));
     }
 
     void Length(qint64 length)
@@ -80,6 +95,7 @@ private:
     }
 
     QSaveFile& out_;
+    platform::ContentDigester digest_;
 };
 
 }  // namespace
@@ -103,7 +119,7 @@ void WritePackage(const BuildNode& root, const QString& path)
         Pending& p = stack.back();
         const BuildNode& node = p.list[p.index];
         switch (p.stage++) {
-        case 0: writer.Record(node, p.index + 1 < p.count); break;
+        case 0: writer.Record(node, p.index + 1 < p.count || &node == &root); break;  // the seal follows the root
         case 1:
             if (!node.attributes.empty()) stack.push_back({node.attributes.data(), node.attributes.size(), 0, 0});
             break;
@@ -119,6 +135,7 @@ void WritePackage(const BuildNode& root, const QString& path)
             }
         }
     }
+    writer.Seal();
     if (const auto failed = kobold::platform::CommitWhole(out)) Fail(QStringLiteral("cannot write %1: %2").arg(path, *failed));
 }
 

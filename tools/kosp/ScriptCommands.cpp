@@ -4,6 +4,8 @@
 
 #include "installer/host/tables/HostFunctionTable.h"
 #include "installer/host/functions/FormerRuns.h"
+#include "installer/package/PackageSeal.h"
+#include "platform/FileDigest.h"
 #include "installer/host/functions/InstallerHost.h"
 #include "installer/host/system/InstallJournal.h"
 #include "installer/package/ScriptText.h"
@@ -45,6 +47,11 @@ bool Load(const QString& source, LoadedScript& loaded)
     try {
         if (source.endsWith(QStringLiteral(".kosp"), Qt::CaseInsensitive)) {
             loaded.package.LoadFromFile(source.toStdString());
+            if (!package::ReadSeal(loaded.package, platform::FileRangeDigest).fits()) {
+                std::cerr << "kosp: " << source.toStdString()
+                          << " was changed or damaged after it was built (its digest does not match); nothing was run" << std::endl;
+                return false;
+            }
             auto lines = package::PackageScriptLines(loaded.package);
             if (!lines) {
                 std::cerr << "kosp: " << source.toStdString() << " holds no script (" << package::ScriptPath << ")"

@@ -1,6 +1,8 @@
 #include "installer/host/app/TForm1.h"
 
 #include "installer/host/functions/FormerRuns.h"
+#include "installer/package/PackageSeal.h"
+#include "platform/FileDigest.h"
 #include "platform/StopSignals.h"
 
 #include <QCoreApplication>
@@ -111,6 +113,12 @@ bool TForm1::FormCreate()
     std::vector<std::string> lines;
     try {
         XML1.LoadFromFile(packagePath);
+        if (!package::ReadSeal(XML1, platform::FileRangeDigest).fits()) {
+            Fatal(QStringLiteral("Kritischer Fehler"),
+                  QStringLiteral("Das Paket %1 wurde nach dem Erstellen ver\u00e4ndert oder besch\u00e4digt (seine Pr\u00fcfsumme passt nicht).")
+                      .arg(QString::fromStdString(packagePath)));
+            return false;
+        }
         // A package without a script runs an empty one, which ends at once.
         lines = package::PackageScriptLines(XML1).value_or(package::SplitScriptLines(""));
     } catch (const package::PackageError& e) {
