@@ -9,7 +9,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -152,9 +151,10 @@ JournalLines WholeLines(const QByteArray& bytes)
 // they were made, in the kept folder of the name it had.
 QString KeptFolderOf(const QString& journal)
 {
-    static const QRegularExpression setAside(QStringLiteral("^(.*)\\.declined-\\d+$"));
-    const QRegularExpressionMatch match = setAside.match(journal);
-    return (match.hasMatch() ? match.captured(1) : journal) + QStringLiteral(".kept");
+    const qsizetype aside = journal.lastIndexOf(QLatin1String(".declined-"));
+    bool number = false;
+    if (aside > 0) journal.mid(aside + 10).toUInt(&number);
+    return (number ? journal.left(aside) : journal) + QStringLiteral(".kept");
 }
 
 // The user's state folder, where journals live ($XDG_STATE_HOME).
