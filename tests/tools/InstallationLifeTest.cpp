@@ -257,7 +257,7 @@ TEST_F(InstallationLife, SetupsStartedAtOnceNeverUndoOrMixEachOther)
     const auto copier = [&](const QString& name, const QByteArray& sub, int files) {
         return Package(name,
                        "void main() {\n  int i;\n  for (i = 1; i <= " + QByteArray::number(files) + "; i++) {\n"
-                       "    installFile(\"xml.files.f.bin\", \"" + target + "/" + sub + "/f\" + inttostr(i) + \".txt\");\n    sleep(5);\n  }\n"
+                       "    installFile(\"xml.files.f.bin\", \"" + target + "/" + sub + "/f\" + inttostr(i) + \".txt\");\n    sleep(15);\n  }\n"
                        "  saveUninstallData(\"" + target + "/uninstall.dat\");\n}\n",
                        "<f bin=\"" + sub + "\"/>");
     };
@@ -285,7 +285,8 @@ TEST_F(InstallationLife, SetupsStartedAtOnceNeverUndoOrMixEachOther)
     QProcess first, second;
     first.start(QStringLiteral(KOSP_PATH), {QStringLiteral("run"), QStringLiteral("--unattended"), same});
     first.closeWriteChannel();
-    QThread::msleep(30);
+    // The second starts once the first is changing the system: from then on it holds the changes lock.
+    for (int i = 0; i < 1000 && !QFileInfo::exists(QString::fromUtf8(target + "/same/f1.txt")); ++i) QThread::msleep(10);
     second.start(QStringLiteral(KOSP_PATH), {QStringLiteral("run"), QStringLiteral("--unattended"), other});
     second.closeWriteChannel();
     ASSERT_TRUE(first.waitForFinished(60000) && second.waitForFinished(60000));
