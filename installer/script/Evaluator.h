@@ -8,7 +8,6 @@
 #include "installer/script/CacheTags.h"
 #include "installer/script/CallFrames.h"
 #include "installer/script/FunctionTable.h"
-#include "installer/script/HostPort.h"
 #include "installer/script/HotPath.h"
 #include "installer/script/MessageSink.h"
 #include "installer/script/SyntaxTree.h"
@@ -16,6 +15,8 @@
 #include "installer/script/Value.h"
 
 namespace kobold::script {
+
+class TCInterpreterEx;
 
 // Evaluates a prepared program's syntax tree node by node: frames, the
 // lookup of names, calls, and the rules of every node kind.
@@ -47,12 +48,10 @@ public:
     // run-time error instead of a stack overflow.
     static constexpr int MaxDepth = 3000;
 
-    Evaluator(MessageSink& messages, HostPort& host);
+    // `interpreter` is what a host function's handler is handed with its arguments.
+    Evaluator(MessageSink& messages, TCInterpreterEx& interpreter);
     Evaluator(const Evaluator&) = delete;
     Evaluator& operator=(const Evaluator&) = delete;
-
-    // Where calls of host functions and unknown names go from now on.
-    void SetHost(HostPort& host) { host_ = &host; }
 
     // The program's globals and the functions it can call; the interpreter
     // fills them, evaluation reads them.
@@ -145,7 +144,6 @@ private:
     // The same, inlined where an operand is a call.
     bool CallHere(const TNode& callNode, Frame& callerFrame, Value& out);
     bool CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out);
-    std::optional<TVar> CallUnknown(const TNode& callNode, VarList& frame);
     std::optional<TVar> RunHost(const TNode& callNode, const TFuncEntry* entry, VarList& frame);
     // Binds a call's arguments to the places `placeOf(slot)` gives.
     template <typename PlaceOf>
@@ -212,7 +210,7 @@ private:
     VarList globals_;
     FunctionTable functions_;
     MessageSink& messages_;
-    HostPort* host_;
+    TCInterpreterEx& interpreter_;
     int depth_ = 0;
     std::uint64_t steps_ = 0;  // the rounds up to the last checkpoint
     std::uint64_t stepBudget_ = 0;

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "installer/script/FastPaths.h"
+#include "installer/script/HostArgs.h"
 #include "installer/script/RuntimeError.h"
 #include "installer/script/ScriptCall.h"
 
@@ -26,8 +27,8 @@ TVar DefaultValue(std::int32_t type)
 
 }  // namespace
 
-Evaluator::Evaluator(MessageSink& messages, HostPort& host)
-    : messages_(messages), host_(&host), globalsTag_(NewCacheTag())
+Evaluator::Evaluator(MessageSink& messages, TCInterpreterEx& interpreter)
+    : messages_(messages), interpreter_(interpreter), globalsTag_(NewCacheTag())
 {
 }
 
@@ -78,27 +79,21 @@ std::optional<TVar> Evaluator::CallFunction(const TNode& callNode, VarList& call
     bound.present = true;
 }
 
-// An unknown name reaches the host with an entry that has its name only.
-std::optional<TVar> Evaluator::CallUnknown(const TNode& callNode, VarList& frame)
-{
-    TFuncEntry unknown;
-    unknown.name = callNode.text;
-    return host_->ExecuteHostFunction(unknown, frame);
-}
-
-// The host's answer, made where the caller keeps it.
+// The handler's answer, made where the caller keeps it. A name no function
+// answers (an event handler, or a program that skipped the pre-check) and a
+// function declared without a handler have no value.
 std::optional<TVar> Evaluator::RunHost(const TNode& callNode, const TFuncEntry* entry, VarList& frame)
 {
+    if (!entry || !entry->call) return std::nullopt;
     try {
-        if (entry) return host_->ExecuteHostFunction(*entry, frame);
-        return CallUnknown(callNode, frame);
+        return entry->call(HostArgs(interpreter_, frame));
     } catch (const std::bad_alloc&) {
         RaiseAt(runtime::NotEnoughMemory, callNode);  // a host function asked for more than there is (setArraySize)
     }
 }
 
 // A host function, or an unknown name (an event handler, or a program that
-// skipped the pre-check), which reaches the host too, with no host number.
+// skipped the pre-check): its arguments are evaluated all the same.
 [[gnu::noinline]] KOBOLD_FLAT bool Evaluator::CallHost(const TNode& callNode, CallTarget& target, Frame& callerFrame, Value& out)
 {
     struct Lease {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "installer/script/HostCall.h"
 #include "installer/script/SyntaxTree.h"
 #include "installer/script/TokenKind.h"
 
@@ -23,8 +24,11 @@ struct TFuncEntry {
     std::array<TParamDesc, 20> params;
     std::int32_t resultType = tkVoid;
     // Host functions are numbered 0, 1, ... in the order the host registered
-    // them, so the host finds its handler by index; -1 for a script function.
+    // them (its log and its tests go by the number); -1 for a script function.
     int hostNumber = -1;
+    // What a call of a host function runs; none for a script function, and
+    // for a host function that was declared without a handler (no value).
+    HostCall call;
     // The names of a call's frame, place by place, and the place of each
     // parameter (equal names share one).
     std::vector<std::string> locals;

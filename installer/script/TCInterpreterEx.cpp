@@ -41,7 +41,7 @@ static_assert(TCInterpreterEx::MaxEvaluationDepth == Evaluator::MaxDepth);
 
 TCInterpreterEx::TCInterpreterEx(MessageSink& messages)
     : messages_(messages),
-      evaluator_(std::make_unique<Evaluator>(messages, static_cast<HostPort&>(*this))),
+      evaluator_(std::make_unique<Evaluator>(messages, *this)),
       functions_(evaluator_->functions()),
       Globals(evaluator_->globals())
 {
@@ -54,7 +54,6 @@ int TCInterpreterEx::FunctionCount() const { return functions_.Count(); }
 const TFuncEntry& TCInterpreterEx::Function(int number) const { return functions_.Function(number); }
 void TCInterpreterEx::SetStepBudget(std::uint64_t steps) { evaluator_->SetStepBudget(steps); }
 void TCInterpreterEx::SetInterruption(std::function<void()> check) { evaluator_->SetInterruption(std::move(check)); }
-void TCInterpreterEx::SetHost(HostPort& host) { evaluator_->SetHost(host); }
 
 std::optional<TVar> TCInterpreterEx::CallFunction(const TNode& callNode, VarList& callerFrame)
 {
@@ -80,12 +79,6 @@ void TCInterpreterEx::DeclareFunctions(const TNode* programRoot)
         LayOutFunction(entry);
         if (!functions_.Add(std::move(entry))) ++dropped_;  // past the table's size a function stays unknown
     }
-}
-
-std::optional<TVar> TCInterpreterEx::ExecuteHostFunction(const TFuncEntry& function, VarList& frame)
-{
-    if (!OnExecuteCustomFunction) return std::nullopt;
-    return OnExecuteCustomFunction(*this, function, frame);
 }
 
 std::vector<const TNode*> TCInterpreterEx::UnknownCalls() const
@@ -155,10 +148,11 @@ void TCInterpreterEx::SetParamDesc(const std::string& name, std::int32_t type, T
 
 // False when the table is full; descriptors past the twentieth are dropped.
 bool TCInterpreterEx::RegisterHostFunction(const std::string& name, std::int32_t resultType,
-                                           const std::vector<TParamDesc>& descriptors)
+                                           const std::vector<TParamDesc>& descriptors, HostCall call)
 {
     TFuncEntry entry;
     entry.name = name;
+    entry.call = call;
     entry.resultType = resultType;
     entry.hostNumber = functions_.NextHostNumber();
     for (const TParamDesc& desc : descriptors) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "installer/script/FunctionEntry.h"
-#include "installer/script/HostPort.h"
+#include "installer/script/HostCall.h"
 #include "installer/script/MessageSink.h"
 #include "installer/script/SyntaxTree.h"
 #include "installer/script/TVar.h"
@@ -20,23 +20,20 @@ class Evaluator;
 class FunctionTable;
 
 // A script program as its host sees it. The host registers its constants
-// and functions in OnInitialize and answers calls of its functions, either
-// as a HostPort of its own (SetHost: the evaluation calls it directly) or in
-// OnExecuteCustomFunction; it reads and writes variables by name. The
+// and functions in OnInitialize, each function with the handler that answers
+// its calls (HostCall: the evaluation calls it directly, no name looked up);
+// it reads and writes variables by name. The
 // evaluation itself is the Evaluator's, which this header does not show, so
 // a change there rebuilds only the interpreter. Run-time errors are thrown as
 // ScriptRuntimeError.
-class TCInterpreterEx : private HostPort {
+class TCInterpreterEx {
 public:
     static constexpr int MaxFunctions = 500;
     static constexpr int MaxParams = 20;
     static constexpr int MaxEvaluationDepth = 3000;
 
-    using ExecuteHandler =
-        std::function<std::optional<TVar>(TCInterpreterEx& sender, const TFuncEntry& function, VarList& localstack)>;
     using InitializeHandler = std::function<void(TCInterpreterEx& sender)>;
 
-    ExecuteHandler OnExecuteCustomFunction;
     InitializeHandler OnInitialize;
     explicit TCInterpreterEx(MessageSink& messages);
     ~TCInterpreterEx();
@@ -60,15 +57,13 @@ public:
     // millisecond), so a loop that calls no host function still lets the
     // host paint and hear a Cancel; it may end the run by raising its error.
     void SetInterruption(std::function<void()> check);
-    // Calls of host functions and unknown names go straight to `host`
-    // instead of OnExecuteCustomFunction.
-    void SetHost(HostPort& host);
 
     // Registration, during OnInitialize
     void RegisterConstant(const std::string& name, std::int32_t value);
     static void SetParamDesc(const std::string& name, std::int32_t type, TParamDesc& desc);
+    // `call` answers the function's calls; without one a call has no value.
     bool RegisterHostFunction(const std::string& name, std::int32_t resultType,
-                              const std::vector<TParamDesc>& descriptors);
+                              const std::vector<TParamDesc>& descriptors, HostCall call = {});
 
     // Variable operations: the frame first, then the globals. Index -1 is the
     // single value or element 0 of an array.
@@ -87,7 +82,6 @@ public:
     MessageSink& messages() { return messages_; }
 
 private:
-    std::optional<TVar> ExecuteHostFunction(const TFuncEntry& function, VarList& frame) override;
     void DeclareFunctions(const TNode* programRoot);
     // Reports a variable the host named and no frame holds.
     void NotFound(std::string_view name);

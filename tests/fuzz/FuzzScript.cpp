@@ -1,7 +1,8 @@
 // Any bytes as an install script, through the same steps as the installer's:
-// lines, tokens, tree, prepare and pre-check, then main, with a host that
-// answers every call with its first argument. The pre-check's verdict is
-// ignored so that calls of unknown names reach the run too. A step budget
+// lines, tokens, tree, prepare and pre-check, then main, with host functions
+// bound as the installer binds its own (typed handlers in the prepared call)
+// that give back their argument: echoText, echoInt, echoBool. The
+// pre-check's verdict is ignored so that calls of unknown names reach the run too. A step budget
 // ends endless loops and runaway recursion inside the run, so the target
 // needs no fork per input. Nothing may crash or touch memory it does not own.
 //
@@ -20,6 +21,7 @@
 #include "installer/script/NodeShape.h"
 #include "installer/script/RuntimeError.h"
 #include "installer/script/ScriptProgram.h"
+#include "installer/script/TypedHostCall.h"
 
 using namespace kobold::script;
 
@@ -30,6 +32,11 @@ struct Said : MessageSink {
     void ShowMessage(const std::string& caption, const std::string& text) override { all += caption + "|" + text + "\n"; }
     std::string all;
 };
+
+struct Host {};
+std::string EchoText(Host&, const std::string& s) { return s; }
+std::int32_t EchoInt(Host&, std::int32_t i) { return i; }
+bool EchoBool(Host&, bool b) { return b; }
 
 std::string Dump(const VarList& globals)
 {
@@ -55,9 +62,11 @@ std::string Run(const std::vector<std::string>& lines, bool shapes, bool& parsed
     if (!parsed) return {};
     TCInterpreterEx& interpreter = program.interpreter();
     interpreter.SetStepBudget(Steps);
-    interpreter.OnExecuteCustomFunction = [](TCInterpreterEx&, const TFuncEntry&, VarList& frame) -> std::optional<TVar> {
-        if (frame.empty()) return std::nullopt;
-        return frame.front();
+    Host host;
+    interpreter.OnInitialize = [&host](TCInterpreterEx& sender) {
+        RegisterTyped<&EchoText>(sender, "echoText", std::array{"s"}, host);
+        RegisterTyped<&EchoInt>(sender, "echoInt", std::array{"i"}, host);
+        RegisterTyped<&EchoBool>(sender, "echoBool", std::array{"b"}, host);
     };
     program.Prepare();
     if (!shapes) ForgetShapes(program.root());

@@ -17,27 +17,4 @@ void AddFamily(HostFamily family, HostFunctionSet& set, HostContext& context, Fa
     }
 }
 
-Result TextResult(std::string text)
-{
-    Result result(std::in_place);
-    result->type = script::tkString;
-    script::MoveCut(result->single.s, std::move(text));
-    return result;
-}
-
-Result IntResult(std::int32_t value)
-{
-    Result result(std::in_place);
-    result->single.i = value;
-    return result;
-}
-
-Result BoolResult(std::uint8_t value)
-{
-    Result result(std::in_place);
-    result->type = script::tkBool;
-    result->single.b = value;
-    return result;
-}
-
 }  // namespace kobold::host

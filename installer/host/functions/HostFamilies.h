@@ -48,7 +48,7 @@ struct HostContext {
     ActionLog* log = nullptr;
 };
 
-// Each family (HostFunctionTable.h) adds its handlers to the set.
+// Each family (its rows in HostRows.h terms) binds its handlers in the set.
 
 // Plain values and messages: messageBox, askYesNo, inttostr, MD5, random ...
 void AddValueFunctions(HostFunctionSet& set, HostContext& context);
@@ -61,14 +61,5 @@ void AddSystemFunctions(HostFunctionSet& set, HostContext& context);
 // (WindowFamily.h) and comes as `windows`. Asked for without it: a logic error.
 using FamilyAdder = void (*)(HostFunctionSet& set, HostContext& context);
 void AddFamily(HostFamily family, HostFunctionSet& set, HostContext& context, FamilyAdder windows);
-
-// A handler's value, made in the place the interpreter takes it from.
-using Result = std::optional<script::TVar>;
-Result TextResult(std::string text);  // cut to the longest text
-Result IntResult(std::int32_t value);
-Result BoolResult(std::uint8_t value);
-
-// A handler reads its arguments by their place in its declaration row.
-using script::HostArgs;
 
 }  // namespace kobold::host

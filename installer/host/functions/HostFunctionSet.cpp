@@ -4,70 +4,72 @@
 #include <string>
 
 #include "installer/host/functions/ActionLog.h"
-#include "installer/host/tables/HostFunctionTable.h"
-#include "installer/package/TXML.h"
-#include "installer/script/RuntimeError.h"
 
 namespace kobold::host {
 
-HostFunctionSet::HostFunctionSet() : handlers_(HostFunctions().size()) {}
-
-void HostFunctionSet::Add(std::string_view name, Handler handler)
+HostFunctionSet::HostFunctionSet() : slots_(HostFunctions().size())
 {
-    const auto& declared = HostFunctions();
-    for (std::size_t i = 0; i < declared.size(); ++i) {
-        if (name != declared[i].name) continue;
-        if (handlers_[i]) throw std::logic_error("host function " + std::string(name) + " has two handlers");
-        handlers_[i] = std::move(handler);
-        return;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+        slots_[i].declared = &HostFunctions()[i];
+        slots_[i].set = this;
     }
-    throw std::logic_error("host function " + std::string(name) + " is not declared");
 }
 
-void HostFunctionSet::Attach(script::TCInterpreterEx& interpreter, Missing missing)
+void HostFunctionSet::Place(int number, script::HostCall call)
 {
-    interpreter_ = &interpreter;
-    missing_ = std::move(missing);
-    interpreter.SetHost(*this);
+    Slot& slot = slots_.at(static_cast<std::size_t>(number));
+    if (slot.call) throw std::logic_error(std::string("host function ") + slot.declared->name + " has two handlers");
+    slot.call = call;
 }
 
-HostFunctionSet::Result HostFunctionSet::Carry(const Handler& handler, const script::HostArgs& args)
+bool HostFunctionSet::Has(int number) const
 {
-    // A package another program changes under a run is the script's error, not the end of the program.
+    return number >= 0 && number < size() && slots_[static_cast<std::size_t>(number)].call;
+}
+
+// Pure values go straight to their handler; what the log may take passes
+// through it, so a log opened after the program was prepared still gets it.
+script::HostCall HostFunctionSet::CallOf(const Slot& slot) const
+{
+    void* place = const_cast<Slot*>(&slot);
+    if (!slot.call) return {&NotAvailable, place};
+    if (ActionLog::Logs(*slot.declared)) return {&Logged, place};
+    return slot.call;
+}
+
+void HostFunctionSet::Declare(script::TCInterpreterEx& interpreter) const
+{
+    for (const HostConstant& constant : HostConstants()) interpreter.RegisterConstant(constant.name, constant.value);
+    for (const Slot& slot : slots_) {
+        const HostFunctionDeclaration& function = *slot.declared;
+        std::vector<script::TParamDesc> descriptors(function.parameters.size());
+        for (std::size_t i = 0; i < descriptors.size(); ++i)
+            script::TCInterpreterEx::SetParamDesc(function.parameters[i].name, function.parameters[i].type, descriptors[i]);
+        interpreter.RegisterHostFunction(function.name, function.resultType, descriptors, CallOf(slot));
+    }
+}
+
+HostFunctionSet::Result HostFunctionSet::Logged(void* place, const script::HostArgs& args)
+{
+    const Slot& slot = *static_cast<const Slot*>(place);
+    ActionLog* log = slot.set->log_;
+    if (!log) return slot.call(args);
+    const std::string call = ActionLog::Call(*slot.declared, args);
     try {
-        return handler(args);
-    } catch (const package::PackageError& e) {
-        script::Raise(e.what());
+        Result result = slot.call(args);
+        log->Line(call + (result ? " -> " + ActionLog::Value(*result) : std::string(" ok")));
+        return result;
+    } catch (const script::ScriptRuntimeError& e) {
+        log->Line(call + (std::string_view(slot.declared->name) == "exitSetup" ? " ends the run" : " failed: " + std::string(e.what())));
+        throw;
     }
 }
 
-// An unknown name (no host number) has no handler and no value.
-HostFunctionSet::Result HostFunctionSet::ExecuteHostFunction(const script::TFuncEntry& function, script::VarList& frame)
+HostFunctionSet::Result HostFunctionSet::NotAvailable(void* place, const script::HostArgs&)
 {
-    if (const Handler* handler = Find(function.hostNumber)) {
-        const script::HostArgs args(*interpreter_, frame);
-        if (!log_) return Carry(*handler, args);
-        const HostFunctionDeclaration& declared = HostFunctions()[static_cast<std::size_t>(function.hostNumber)];
-        if (!ActionLog::Logs(declared)) return Carry(*handler, args);
-        const std::string call = ActionLog::Call(declared, args);
-        try {
-            Result result = Carry(*handler, args);
-            log_->Line(call + (result ? " -> " + ActionLog::Value(*result) : std::string(" ok")));
-            return result;
-        } catch (const script::ScriptRuntimeError& e) {
-            log_->Line(call + (std::string_view(declared.name) == "exitSetup" ? " ends the run" : " failed: " + std::string(e.what())));
-            throw;
-        }
-    }
-    if (function.hostNumber >= 0 && function.hostNumber < size() && missing_) missing_(function.name);
+    const Slot& slot = *static_cast<const Slot*>(place);
+    if (slot.set->missing_) slot.set->missing_(slot.declared->name);
     return std::nullopt;
-}
-
-const HostFunctionSet::Handler* HostFunctionSet::Find(int index) const
-{
-    if (index < 0 || index >= size()) return nullptr;
-    const Handler& handler = handlers_[static_cast<std::size_t>(index)];
-    return handler ? &handler : nullptr;
 }
 
 }  // namespace kobold::host

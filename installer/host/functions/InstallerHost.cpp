@@ -28,9 +28,9 @@ InstallerHost::InstallerHost(const package::TXML& package, HostUi& ui, std::init
 
 void InstallerHost::Attach(TCInterpreterEx& interpreter)
 {
-    interpreter.OnInitialize = [](TCInterpreterEx& sender) { DeclareHostFunctions(sender); };
+    interpreter.OnInitialize = [this](TCInterpreterEx& sender) { functions_.Declare(sender); };
     // A family this host left out (the console has no windows) says so.
-    functions_.Attach(interpreter, [this](std::string_view name) { ui_.NotAvailable(std::string(name)); });
+    functions_.SetMissing([this](std::string_view name) { ui_.NotAvailable(std::string(name)); });
     // A loop that calls no host function still paints and hears a Cancel,
     // some thirty times a second.
     interpreter.SetInterruption([this, last = std::chrono::steady_clock::time_point()]() mutable {

@@ -15,8 +15,8 @@
 
 namespace kobold::host {
 
-// Declares the installer's constants and host functions to a script and
-// carries out the calls, found by the number the interpreter gives.
+// Declares the installer's constants and host functions to a script, each
+// with the handler its family bound (HostFunctionSet).
 class InstallerHost {
 public:
     // `windows` adds the window family (WindowFamily.h) where `families` has it.
@@ -43,6 +43,7 @@ public:
     std::optional<int> exitCode() const { return context_.exitCode; }
     UninstallData& uninstallData() { return uninstallData_; }
     script::ControlTable& controls() { return controls_; }
+    HostContext& context() { return context_; }
 
 private:
     HostUi& ui_;

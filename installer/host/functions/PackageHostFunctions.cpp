@@ -1,4 +1,5 @@
 #include "installer/host/functions/HostFamilies.h"
+#include "installer/host/tables/PackageRows.h"
 #include "installer/script/RuntimeError.h"
 
 namespace kobold::host {
@@ -19,23 +20,26 @@ auto Guarded(Query query)
 }
 }  // namespace
 
-void AddPackageFunctions(HostFunctionSet& set, HostContext& context)
+std::string fn::getStringFromXML::Run(HostContext& context, const std::string& s1)
 {
     const package::TXML& package = context.package;
-    set.Add("getStringFromXML", [&package](const HostArgs& a) -> Result {
-        const std::string path = a.Text(0);
-        return TextResult(Guarded([&] { return package.GetString(package.Root(), path); }));
-    });
-    // A path that names nothing has the size -1, so a script can tell it from an empty value.
-    set.Add("getFileSizeFromXML", [&package](const HostArgs& a) -> Result {
-        const std::string path = a.Text(0);
-        const auto value = Guarded([&] { return package.FindValue(package.Root(), path); });
-        return IntResult(value ? static_cast<std::int32_t>(value->size()) : -1);
-    });
-    set.Add("getTokenNumber", [&package](const HostArgs& a) -> Result {
-        const std::string path = a.Text(0);
-        return IntResult(Guarded([&] { return package.CountElements(package.Root(), path); }));
-    });
+    return Guarded([&] { return package.GetString(package.Root(), s1); });
 }
+
+// A path that names nothing has the size -1, so a script can tell it from an empty value.
+std::int32_t fn::getFileSizeFromXML::Run(HostContext& context, const std::string& s1)
+{
+    const package::TXML& package = context.package;
+    const auto value = Guarded([&] { return package.FindValue(package.Root(), s1); });
+    return value ? static_cast<std::int32_t>(value->size()) : -1;
+}
+
+std::int32_t fn::getTokenNumber::Run(HostContext& context, const std::string& s1)
+{
+    const package::TXML& package = context.package;
+    return Guarded([&] { return package.CountElements(package.Root(), s1); });
+}
+
+void AddPackageFunctions(HostFunctionSet& set, HostContext& context) { set.Bind<PackageFamily>(context); }
 
 }  // namespace kobold::host

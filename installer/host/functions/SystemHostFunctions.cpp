@@ -21,6 +21,7 @@
 #include "installer/host/system/InstallFile.h"
 #include "installer/host/system/InstallJournal.h"
 #include "installer/host/system/ScriptPaths.h"
+#include "installer/host/tables/SystemRows.h"
 #include "installer/script/RuntimeError.h"
 #include "platform/FileDigest.h"
 #include "platform/PreviewRoot.h"
@@ -179,143 +180,11 @@ void KeepEarlier(HostContext& context, const std::string& path)
     context.uninstallData.AddUninstallEntry("vorher", path + "\t" + platform::ToScriptText(copy));
 }
 
-void AddFiles(HostFunctionSet& set, HostContext& context)
-{
-    set.Add("installFile", [&context](const HostArgs& a) -> Result {
-        // "sub/../x" is written, made and recorded as "x": what the record names is what an uninstall finds.
-        const std::string from = a.Text(0), to = NormalPath(a.Text(1));
-        const auto value = context.package.FindValue(context.package.Root(), from);
-        if (!value) Raise(Filled(NoPackageValue, from, to));
-        CreateFolders(FolderOf(to), [&](const std::string& folder) { MakingFolder(context, folder); },
-                      [&](const std::string& made) { MadeFolder(context, made); });
-        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
-        KeepEarlier(context, to);
-        if (context.keepAlive) context.keepAlive();
-        const QString temporary = TemporaryFor(LocalPath(to));
-        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(temporary, why); });
-        // The digest is read from the package on the other core while the bytes are copied.
-        std::future<std::string> digest = std::async(std::launch::async, [&context, value] { return DigestOf(context.package, *value); });
-        QString error;
-        if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, platform::ToScriptText(error)));
-        const std::string written = digest.get();
-        Journal(context, [&](InstallJournal& j, QString& why) { return j.Wrote(LocalPath(to), written, why); });
-        context.uninstallData.AddUninstallEntry("dateien", to);
-        RecordContent(context, to, written, value->size());
-        RecordPlace(context, to);
-        return std::nullopt;
-    });
-    set.Add("createLink", [&context](const HostArgs& a) -> Result {
-        const std::string link = a.Text(0), target = a.Text(1);
-        if (const QString why = platform::LinkRefusal(LocalPath(link)); !why.isEmpty()) {
-            context.ui.ErrorBox(platform::ToScriptText(Said(InstallerText::MinorErrorCaption)),
-                               Filled(NotWritten, link, platform::ToScriptText(why)));
-            return std::nullopt;
-        }
-        CreateFolders(link, [&](const std::string& folder) { MakingFolder(context, folder); },
-                      [&](const std::string& made) { MadeFolder(context, made); });
-        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(link), why); });
-        QString error;
-        if (!WriteDesktopLink(LocalPath(link), NamedPath(target), error)) {
-            // A full disk ends the run, so what it made so far can be undone;
-            // any other failure passes without a sign, as it always did.
-            if (error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) Raise(Filled(NotWritten, link, platform::ToScriptText(error)));
-            return std::nullopt;
-        }
-        context.uninstallData.AddUninstallEntry("dateien", link);
-        if (const auto digest = platform::FileDigest(LocalPath(link))) {
-            Journal(context, [&](InstallJournal& j, QString& why) { return j.Wrote(LocalPath(link), *digest, why); });
-            RecordContent(context, link, *digest, static_cast<std::size_t>(QFileInfo(LocalPath(link)).size()));
-        }
-        return std::nullopt;
-    });
-    // An upgrade removes what it no longer ships: kept first (an undo puts it
-    // back), then named in the record, so the uninstall does not look for it.
-    set.Add("deleteFile", [&context](const HostArgs& a) -> Result {
-        const std::string path = NormalPath(a.Text(0));
-        const QString local = LocalPath(path);
-        if (const QString why = DeletionRefusal(path); !why.isEmpty())
-            Raise(Filled(NotDeleted, path, platform::ToScriptText(why)));
-        const QFileInfo info(local);
-        if (!info.exists() && !info.isSymLink()) return std::nullopt;
-        if (info.isDir() && !info.isSymLink()) Raise(Filled(NotDeleted, path, "a folder"));
-        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(local, why); });
-        if (!QFile::remove(local)) Raise(Filled(NotDeleted, path, "it cannot be removed"));
-        context.uninstallData.AddUninstallEntry(RemovedSection, path);
-        return std::nullopt;
-    });
-    // A preview sees the system as the run has changed it so far: what it made, and what was there.
-    set.Add("directoryExists", [](const HostArgs& a) -> Result {
-        const QString dir = LocalPath(a.Text(0)), named = NamedPath(a.Text(0));
-        return BoolResult(!dir.isEmpty() && (QFileInfo(dir).isDir() || QFileInfo(named).isDir()) ? 1 : 0);
-    });
-    set.Add("fileExists", [](const HostArgs& a) -> Result {
-        const QString file = LocalPath(a.Text(0)), named = NamedPath(a.Text(0));
-        return BoolResult(!file.isEmpty() && (QFileInfo(file).isFile() || QFileInfo(named).isFile()) ? 1 : 0);
-    });
-    set.Add("getFreeSpace", [](const HostArgs& a) -> Result {
-        QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(LocalPath(a.Text(0))));
-        while (!QFileInfo(folder).isDir() && folder != QStringLiteral("/")) folder = QFileInfo(folder).absolutePath();
-        const QStorageInfo volume(folder);
-        if (!volume.isValid() || !volume.isReady()) return IntResult(-1);
-        return IntResult(static_cast<std::int32_t>(std::min<qint64>(volume.bytesAvailable() / 1024, INT32_MAX)));
-    });
-    // Drives belong to Windows paths: "C:" of "C:\...", "\\server\share" of a network path.
-    set.Add("extractFileDrive", [](const HostArgs& a) -> Result {
-        const std::string name = a.Text(0);
-        if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return TextResult(name.substr(0, 2));
-        if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1])) {
-            std::size_t end = 2;
-            for (int parts = 0; end < name.size(); ++end)
-                if (IsSeparator(name[end]) && ++parts == 2) break;
-            return TextResult(name.substr(0, end));
-        }
-        return TextResult({});
-    });
-    set.Add("shellExecute", [](const HostArgs& a) -> Result {
-        if (!platform::PreviewRoot().isEmpty()) {  // a preview starts nothing
-            std::printf("[preview] not started: %s\n", NamedPath(a.Text(0)).toUtf8().constData());
-            return std::nullopt;
-        }
-        platform::ShellOpen(LocalPath(a.Text(0)), platform::FromWindows1252(a.Text(1)),
-                            LocalPath(a.Text(2)));
-        return std::nullopt;
-    });
-}
-
 // Without a trailing separator, as the system gives them.
 std::string Folder(QString path)
 {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
     return platform::ToScriptText(path);
-}
-
-void AddStandardFolders(HostFunctionSet& set)
-{
-    // The machine's setting first; then where programs go on this system.
-    set.Add("getProgramFilesDir", [](const HostArgs&) -> Result {
-        std::string value;
-        if (platform::Registry::ReadString(platform::RegistryRoot::LocalMachine, ProgramFilesKey, "ProgramFilesDir", value))
-            return TextResult(value);
-        if (::geteuid() == 0) return TextResult("/opt");
-        return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
-    });
-    set.Add("isAdmin", [](const HostArgs&) -> Result { return BoolResult(::geteuid() == 0 ? 1 : 0); });
-    set.Add("getCommonStartmenuDir", [](const HostArgs&) -> Result { return TextResult("/usr/local/share/applications"); });
-    set.Add("getStartmenuDir", [](const HostArgs&) -> Result {
-        return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation)));
-    });
-    set.Add("getDesktopDir", [](const HostArgs&) -> Result {
-        return TextResult(Folder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)));
-    });
-    set.Add("getStartmenuItems", [](const HostArgs&) -> Result {
-        const QDir menu(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
-        const QStringList folders = menu.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
-        TVar array = NewVariable("array", tkString, true);
-        array.ResetElements(std::max<std::size_t>(DeclaredArraySize + 1, static_cast<std::size_t>(folders.size()) + 1));
-        for (qsizetype i = 0; i < folders.size(); ++i) array.strings[static_cast<std::size_t>(i) + 1] = CutString(platform::ToScriptText(folders[i]));
-        array.size = static_cast<std::int32_t>(folders.size());
-        return array;
-    });
 }
 
 struct RegistryPath {
@@ -339,67 +208,208 @@ platform::RegistryRoot RootOf(const RegistryPath& path)
     return path.rootName == "HKEY_LOCAL_MACHINE" ? platform::RegistryRoot::LocalMachine : platform::RegistryRoot::CurrentUser;
 }
 
-void AddRecords(HostFunctionSet& set, HostContext& context)
-{
-    set.Add("writeRegistryString", [&context](const HostArgs& a) -> Result {
-        const RegistryPath path = SplitRegistryPath(a.Text(0));
-        const auto root = RootOf(path);
-        // A store the user may not write is the message of old; a store that
-        // could not be written whole (a full disk) stays as it was and ends the run.
-        if (!platform::Registry::CreateKey(root, path.keyPath)) {
-            // On Linux the store is a file: the message names it and why.
-            const QString store = QString::fromStdString(platform::Registry::StoreFile(root));
-            const QString why = QFileInfo::exists(store) ? QStringLiteral("cannot be written") : QStringLiteral("cannot be made");
-            context.ui.ErrorBox(platform::ToScriptText(Said(InstallerText::MinorErrorCaption)),
-                               platform::ToScriptText(Said(InstallerText::RegistryFailed) + QLatin1Char('\r') + store + QStringLiteral(": ") + why));
-            return std::nullopt;
-        }
-        Journal(context, [&](InstallJournal& j, QString& why) { return j.Setting(root, path.keyPath, path.valueName, why); });
-        QString reason;
-        if (!platform::Registry::WriteString(root, path.keyPath, path.valueName, a.Text(1), &reason))
-            Raise(Filled(SettingNotWritten, path.rootName + "\\" + path.keyPath + "\\" + path.valueName, platform::ToScriptText(reason)));
-        context.uninstallData.AddUninstallEntry("registry", path.rootName + "\\" + path.keyPath);
-        // The value itself: the uninstall removes it and leaves what others wrote into the key.
-        context.uninstallData.AddUninstallEntry(WrittenValuesSection, path.rootName + "\\" + path.keyPath + "\t" + path.valueName);
-        return std::nullopt;
-    });
-    set.Add("readRegistryString", [](const HostArgs& a) -> Result {
-        const RegistryPath path = SplitRegistryPath(a.Text(0));
-        std::string value;
-        if (!platform::Registry::ReadString(RootOf(path), path.keyPath, path.valueName, value)) value.clear();
-        return TextResult(value);
-    });
-    set.Add("addToUninstallData", [&context](const HostArgs& a) -> Result {
-        if (IsInstallersOwnSection(a.TextRef(0))) Raise(Filled(OwnSection, a.Text(0), a.Text(1)));
-        context.uninstallData.AddUninstallEntry(a.Text(0), a.Text(1));
-        return std::nullopt;
-    });
-    // Whole or not at all: the record of an installation must not be cut short.
-    set.Add("saveUninstallData", [&context](const HostArgs& a) -> Result {
-        const std::string to = a.Text(0);
-        // The record is the installer's own: a link planted in its place is neither read nor written through.
-        if (const QString why = platform::LinkRefusal(LocalPath(to)); !why.isEmpty())
-            Raise(Filled(NotWritten, to, platform::ToScriptText(why)));
-        QFile earlier(LocalPath(to));
-        const QByteArray before = earlier.open(QIODevice::ReadOnly) ? earlier.read(LargestRecord) : QByteArray();
-        std::vector<std::string> notTheUsers;  // copies of files an earlier run of this setup installed
-        const std::string bytes =
-            context.uninstallData.SavedBytes(std::string_view(before.constData(), static_cast<std::size_t>(before.size())), &notTheUsers);
-        Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
-        if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes), platform::LinkAtPath::Refuse))
-            Raise(Filled(NotWritten, to, platform::ToScriptText(*failed)));
-        for (const std::string& copy : notTheUsers) QFile::remove(LocalPath(copy));
-        return std::nullopt;
-    });
-}
-
 }  // namespace
 
-void AddSystemFunctions(HostFunctionSet& set, HostContext& context)
+void fn::installFile::Run(HostContext& context, const std::string& s1, const std::string& s2)
 {
-    AddFiles(set, context);
-    AddStandardFolders(set);
-    AddRecords(set, context);
+    // "sub/../x" is written, made and recorded as "x": what the record names is what an uninstall finds.
+    const std::string from = s1, to = NormalPath(s2);
+    const auto value = context.package.FindValue(context.package.Root(), from);
+    if (!value) Raise(Filled(NoPackageValue, from, to));
+    CreateFolders(FolderOf(to), [&](const std::string& folder) { MakingFolder(context, folder); },
+                  [&](const std::string& made) { MadeFolder(context, made); });
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
+    KeepEarlier(context, to);
+    if (context.keepAlive) context.keepAlive();
+    const QString temporary = TemporaryFor(LocalPath(to));
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.File(temporary, why); });
+    // The digest is read from the package on the other core while the bytes are copied.
+    std::future<std::string> digest = std::async(std::launch::async, [&context, value] { return DigestOf(context.package, *value); });
+    QString error;
+    if (!WritePackageValue(context.package, *value, LocalPath(to), error)) Raise(Filled(NotWritten, to, platform::ToScriptText(error)));
+    const std::string written = digest.get();
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.Wrote(LocalPath(to), written, why); });
+    context.uninstallData.AddUninstallEntry("dateien", to);
+    RecordContent(context, to, written, value->size());
+    RecordPlace(context, to);
 }
+
+void fn::createLink::Run(HostContext& context, const std::string& s1, const std::string& s2)
+{
+    const std::string link = s1, target = s2;
+    if (const QString why = platform::LinkRefusal(LocalPath(link)); !why.isEmpty()) {
+        context.ui.ErrorBox(platform::ToScriptText(Said(InstallerText::MinorErrorCaption)),
+                           Filled(NotWritten, link, platform::ToScriptText(why)));
+        return;
+    }
+    CreateFolders(link, [&](const std::string& folder) { MakingFolder(context, folder); },
+                  [&](const std::string& made) { MadeFolder(context, made); });
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(link), why); });
+    QString error;
+    if (!WriteDesktopLink(LocalPath(link), NamedPath(target), error)) {
+        // A full disk ends the run, so what it made so far can be undone;
+        // any other failure passes without a sign, as it always did.
+        if (error.contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) Raise(Filled(NotWritten, link, platform::ToScriptText(error)));
+        return;
+    }
+    context.uninstallData.AddUninstallEntry("dateien", link);
+    if (const auto digest = platform::FileDigest(LocalPath(link))) {
+        Journal(context, [&](InstallJournal& j, QString& why) { return j.Wrote(LocalPath(link), *digest, why); });
+        RecordContent(context, link, *digest, static_cast<std::size_t>(QFileInfo(LocalPath(link)).size()));
+    }
+}
+
+// An upgrade removes what it no longer ships: kept first (an undo puts it
+// back), then named in the record, so the uninstall does not look for it.
+void fn::deleteFile::Run(HostContext& context, const std::string& file)
+{
+    const std::string path = NormalPath(file);
+    const QString local = LocalPath(path);
+    if (const QString why = DeletionRefusal(path); !why.isEmpty())
+        Raise(Filled(NotDeleted, path, platform::ToScriptText(why)));
+    const QFileInfo info(local);
+    if (!info.exists() && !info.isSymLink()) return;
+    if (info.isDir() && !info.isSymLink()) Raise(Filled(NotDeleted, path, "a folder"));
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.File(local, why); });
+    if (!QFile::remove(local)) Raise(Filled(NotDeleted, path, "it cannot be removed"));
+    context.uninstallData.AddUninstallEntry(RemovedSection, path);
+}
+
+// A preview sees the system as the run has changed it so far: what it made, and what was there.
+bool fn::directoryExists::Run(HostContext&, const std::string& dir)
+{
+    const QString local = LocalPath(dir), named = NamedPath(dir);
+    return !local.isEmpty() && (QFileInfo(local).isDir() || QFileInfo(named).isDir());
+}
+
+bool fn::fileExists::Run(HostContext&, const std::string& file)
+{
+    const QString local = LocalPath(file), named = NamedPath(file);
+    return !local.isEmpty() && (QFileInfo(local).isFile() || QFileInfo(named).isFile());
+}
+
+std::int32_t fn::getFreeSpace::Run(HostContext&, const std::string& folder)
+{
+    QString existing = QDir::cleanPath(QDir::current().absoluteFilePath(LocalPath(folder)));
+    while (!QFileInfo(existing).isDir() && existing != QStringLiteral("/")) existing = QFileInfo(existing).absolutePath();
+    const QStorageInfo volume(existing);
+    if (!volume.isValid() || !volume.isReady()) return -1;
+    return static_cast<std::int32_t>(std::min<qint64>(volume.bytesAvailable() / 1024, INT32_MAX));
+}
+
+// Drives belong to Windows paths: "C:" of "C:\...", "\\server\share" of a network path.
+std::string fn::extractFileDrive::Run(HostContext&, const std::string& name)
+{
+    if (name.size() >= 2 && name[1] == ':' && std::isalpha(static_cast<unsigned char>(name[0]))) return name.substr(0, 2);
+    if (name.size() >= 2 && IsSeparator(name[0]) && IsSeparator(name[1])) {
+        std::size_t end = 2;
+        for (int parts = 0; end < name.size(); ++end)
+            if (IsSeparator(name[end]) && ++parts == 2) break;
+        return name.substr(0, end);
+    }
+    return {};
+}
+
+void fn::shellExecute::Run(HostContext&, const std::string& file, const std::string& parameters, const std::string& directory)
+{
+    if (!platform::PreviewRoot().isEmpty()) {  // a preview starts nothing
+        std::printf("[preview] not started: %s\n", NamedPath(file).toUtf8().constData());
+        return;
+    }
+    platform::ShellOpen(LocalPath(file), platform::FromWindows1252(parameters),
+                        LocalPath(directory));
+}
+
+// The machine's setting first; then where programs go on this system.
+std::string fn::getProgramFilesDir::Run(HostContext&)
+{
+    std::string value;
+    if (platform::Registry::ReadString(platform::RegistryRoot::LocalMachine, ProgramFilesKey, "ProgramFilesDir", value))
+        return value;
+    if (::geteuid() == 0) return "/opt";
+    return Folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+}
+
+bool fn::isAdmin::Run(HostContext&) { return ::geteuid() == 0; }
+
+std::string fn::getCommonStartmenuDir::Run(HostContext&) { return "/usr/local/share/applications"; }
+
+std::string fn::getStartmenuDir::Run(HostContext&)
+{
+    return Folder(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+}
+
+std::string fn::getDesktopDir::Run(HostContext&)
+{
+    return Folder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+}
+
+script::TVar fn::getStartmenuItems::Run(HostContext&)
+{
+    const QDir menu(QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation));
+    const QStringList folders = menu.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    TVar array = NewVariable("array", tkString, true);
+    array.ResetElements(std::max<std::size_t>(DeclaredArraySize + 1, static_cast<std::size_t>(folders.size()) + 1));
+    for (qsizetype i = 0; i < folders.size(); ++i) array.strings[static_cast<std::size_t>(i) + 1] = CutString(platform::ToScriptText(folders[i]));
+    array.size = static_cast<std::int32_t>(folders.size());
+    return array;
+}
+
+void fn::writeRegistryString::Run(HostContext& context, const std::string& s1, const std::string& s2)
+{
+    const RegistryPath path = SplitRegistryPath(s1);
+    const auto root = RootOf(path);
+    // A store the user may not write is the message of old; a store that
+    // could not be written whole (a full disk) stays as it was and ends the run.
+    if (!platform::Registry::CreateKey(root, path.keyPath)) {
+        // On Linux the store is a file: the message names it and why.
+        const QString store = QString::fromStdString(platform::Registry::StoreFile(root));
+        const QString why = QFileInfo::exists(store) ? QStringLiteral("cannot be written") : QStringLiteral("cannot be made");
+        context.ui.ErrorBox(platform::ToScriptText(Said(InstallerText::MinorErrorCaption)),
+                           platform::ToScriptText(Said(InstallerText::RegistryFailed) + QLatin1Char('\r') + store + QStringLiteral(": ") + why));
+        return;
+    }
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.Setting(root, path.keyPath, path.valueName, why); });
+    QString reason;
+    if (!platform::Registry::WriteString(root, path.keyPath, path.valueName, s2, &reason))
+        Raise(Filled(SettingNotWritten, path.rootName + "\\" + path.keyPath + "\\" + path.valueName, platform::ToScriptText(reason)));
+    context.uninstallData.AddUninstallEntry("registry", path.rootName + "\\" + path.keyPath);
+    // The value itself: the uninstall removes it and leaves what others wrote into the key.
+    context.uninstallData.AddUninstallEntry(WrittenValuesSection, path.rootName + "\\" + path.keyPath + "\t" + path.valueName);
+}
+
+std::string fn::readRegistryString::Run(HostContext&, const std::string& s1)
+{
+    const RegistryPath path = SplitRegistryPath(s1);
+    std::string value;
+    if (!platform::Registry::ReadString(RootOf(path), path.keyPath, path.valueName, value)) value.clear();
+    return value;
+}
+
+void fn::addToUninstallData::Run(HostContext& context, const std::string& s1, const std::string& s2)
+{
+    if (IsInstallersOwnSection(s1)) Raise(Filled(OwnSection, s1, s2));
+    context.uninstallData.AddUninstallEntry(s1, s2);
+}
+
+// Whole or not at all: the record of an installation must not be cut short.
+void fn::saveUninstallData::Run(HostContext& context, const std::string& s1)
+{
+    const std::string to = s1;
+    // The record is the installer's own: a link planted in its place is neither read nor written through.
+    if (const QString why = platform::LinkRefusal(LocalPath(to)); !why.isEmpty())
+        Raise(Filled(NotWritten, to, platform::ToScriptText(why)));
+    QFile earlier(LocalPath(to));
+    const QByteArray before = earlier.open(QIODevice::ReadOnly) ? earlier.read(LargestRecord) : QByteArray();
+    std::vector<std::string> notTheUsers;  // copies of files an earlier run of this setup installed
+    const std::string bytes =
+        context.uninstallData.SavedBytes(std::string_view(before.constData(), static_cast<std::size_t>(before.size())), &notTheUsers);
+    Journal(context, [&](InstallJournal& j, QString& why) { return j.File(LocalPath(to), why); });
+    if (const auto failed = platform::SaveWhole(LocalPath(to), QByteArray::fromStdString(bytes), platform::LinkAtPath::Refuse))
+        Raise(Filled(NotWritten, to, platform::ToScriptText(*failed)));
+    for (const std::string& copy : notTheUsers) QFile::remove(LocalPath(copy));
+}
+
+void AddSystemFunctions(HostFunctionSet& set, HostContext& context) { set.Bind<SystemFamily>(context); }
 
 }  // namespace kobold::host

@@ -4,6 +4,7 @@
 
 #include "installer/host/functions/HostFamilies.h"
 #include "installer/host/functions/InstallerTexts.h"
+#include "installer/host/tables/ValueRows.h"
 #include "installer/script/RuntimeError.h"
 #include "platform/Md5.h"
 
@@ -11,87 +12,82 @@ namespace kobold::host {
 
 using namespace kobold::script;
 
-namespace {
+void fn::messageBox::Run(HostContext& context, const std::string& s1) { context.ui.MessageBox(s1); }
 
-std::int32_t Rgb(std::int32_t r, std::int32_t g, std::int32_t b)
+bool fn::askYesNo::Run(HostContext& context, const std::string& text) { return context.ui.AskYesNo(text); }
+
+std::string fn::inttostr::Run(HostContext&, std::int32_t i1) { return IntToStr(i1); }
+
+std::string fn::chr::Run(HostContext&, std::int32_t i1) { return Chr(i1); }
+
+std::string fn::MD5::Run(HostContext&, const std::string& text) { return platform::Md5Hex(text); }
+
+std::string fn::replace::Run(HostContext&, const std::string& s1, const std::string& s2, const std::string& s3)
+{
+    return ReplaceAll(s1, s2, s3);
+}
+
+std::int32_t fn::rgb::Run(HostContext&, std::int32_t r, std::int32_t g, std::int32_t b)
 {
     return (r & 255) + (g & 255) * 256 + (b & 255) * 65536;
 }
-}  // namespace
 
-void AddValueFunctions(HostFunctionSet& set, HostContext& context)
+std::int32_t fn::gettickcount::Run(HostContext&) { return TickCount(); }
+
+std::int32_t fn::random::Run(HostContext& context, std::int32_t i1) { return context.random.Next(i1); }
+
+// The windows go on painting (and Cancel can be pressed) while it waits.
+void fn::sleep::Run(HostContext& context, std::int32_t wait)
 {
-    HostUi& ui = context.ui;
-    set.Add("messageBox", [&ui](const HostArgs& a) -> Result {
-        ui.MessageBox(a.Text(0));
-        return std::nullopt;
-    });
-    set.Add("askYesNo", [&ui](const HostArgs& a) -> Result {
-        return BoolResult(ui.AskYesNo(a.Text(0)) ? 1 : 0);
-    });
-    set.Add("inttostr", [](const HostArgs& a) -> Result {
-        return TextResult(IntToStr(a.Int(0)));
-    });
-    set.Add("chr", [](const HostArgs& a) -> Result { return TextResult(Chr(a.Int(0))); });
-    set.Add("MD5", [](const HostArgs& a) -> Result {
-        return TextResult(platform::Md5Hex(a.Text(0)));
-    });
-    set.Add("replace", [](const HostArgs& a) -> Result {
-        return TextResult(ReplaceAll(a.Text(0), a.TextRef(1), a.TextRef(2)));
-    });
-    set.Add("rgb", [](const HostArgs& a) -> Result {
-        return IntResult(Rgb(a.Int(0), a.Int(1), a.Int(2)));
-    });
-    set.Add("gettickcount", [](const HostArgs&) -> Result { return IntResult(TickCount()); });
-    LinearRandom& random = context.random;
-    set.Add("random", [&random](const HostArgs& a) -> Result {
-        return IntResult(random.Next(a.Int(0)));
-    });
-    // The windows go on painting (and Cancel can be pressed) while it waits.
-    set.Add("sleep", [&context](const HostArgs& a) -> Result {
-        const std::int32_t wait = a.Int(0);
-        if (wait <= 0) return std::nullopt;
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
-        for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
-            if (context.keepAlive) context.keepAlive();
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
-            QThread::msleep(static_cast<unsigned long>(std::clamp<long long>(left, 1, 20)));
-        }
-        return std::nullopt;
-    });
-    set.Add("isUnattended", [&context](const HostArgs&) -> Result { return BoolResult(context.options.unattended ? 1 : 0); });
-    set.Add("getOption", [&context](const HostArgs& a) -> Result {
-        const auto given = context.options.values.find(a.Text(0));
-        return TextResult(given != context.options.values.end() ? given->second : a.Text(1));
-    });
-    // The run ends like after a run-time error, but as the script wanted: with its code, nothing undone.
-    set.Add("exitSetup", [&context](const HostArgs& a) -> Result {
-        context.exitCode = a.Int(0);
-        script::Raise("exitSetup(" + std::to_string(a.Int(0)) + ")");
-    });
-    set.Add("setLanguage", [](const HostArgs& a) -> Result {
-        const std::int32_t language = a.Int(0);
-        if (language == 1 || language == 2) SetInstallerLanguage(static_cast<InstallerLanguage>(language));
-        return std::nullopt;
-    });
-    set.Add("length", [](const HostArgs& a) -> Result { return IntResult(static_cast<std::int32_t>(a.TextRef(0).size())); });
-    set.Add("strToInt", [](const HostArgs& a) -> Result { return IntResult(StrToInt(a.TextRef(0), a.Int(1))); });
-    set.Add("substring", [](const HostArgs& a) -> Result {
-        const std::string& text = a.TextRef(0);
-        const std::int64_t size = static_cast<std::int64_t>(text.size());
-        // The characters from start to start + count that lie inside the text.
-        const std::int64_t from = a.Int(1), to = from + std::max<std::int64_t>(a.Int(2), 0);
-        const std::int64_t start = std::clamp<std::int64_t>(from, 0, size);
-        const std::int64_t end = std::clamp<std::int64_t>(to, start, size);
-        return TextResult(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
-    });
-    // The name is looked up among this call's arguments, then the globals.
-    set.Add("setArraySize", [](const HostArgs& a) -> Result {
-        TCInterpreterEx& in = a.interpreter();
-        VarList& f = a.frame();
-        in.SetArraySize(f, a.Text(0), a.Int(1));
-        return std::nullopt;
-    });
+    if (wait <= 0) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now()) {
+        if (context.keepAlive) context.keepAlive();
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - now).count();
+        QThread::msleep(static_cast<unsigned long>(std::clamp<long long>(left, 1, 20)));
+    }
 }
+
+bool fn::isUnattended::Run(HostContext& context) { return context.options.unattended; }
+
+std::string fn::getOption::Run(HostContext& context, const std::string& key, const std::string& fallback)
+{
+    const auto given = context.options.values.find(key);
+    return given != context.options.values.end() ? given->second : fallback;
+}
+
+// The run ends like after a run-time error, but as the script wanted: with its code, nothing undone.
+void fn::exitSetup::Run(HostContext& context, std::int32_t code)
+{
+    context.exitCode = code;
+    Raise("exitSetup(" + std::to_string(code) + ")");
+}
+
+void fn::setLanguage::Run(HostContext&, std::int32_t language)
+{
+    if (language == 1 || language == 2) SetInstallerLanguage(static_cast<InstallerLanguage>(language));
+}
+
+std::int32_t fn::length::Run(HostContext&, const std::string& s) { return static_cast<std::int32_t>(s.size()); }
+
+std::int32_t fn::strToInt::Run(HostContext&, const std::string& text, std::int32_t fallback) { return StrToInt(text, fallback); }
+
+// The characters from start to start + count that lie inside the text.
+std::string fn::substring::Run(HostContext&, const std::string& s, std::int32_t start, std::int32_t count)
+{
+    const std::int64_t size = static_cast<std::int64_t>(s.size());
+    const std::int64_t from = std::clamp<std::int64_t>(start, 0, size);
+    const std::int64_t to = std::clamp<std::int64_t>(std::int64_t{start} + std::max<std::int64_t>(count, 0), from, size);
+    return s.substr(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+}
+
+// The name is looked up among this call's arguments, then the globals; it is
+// read first, since the array resized may be the argument that holds it.
+void fn::setArraySize::Run(HostContext&, CallScope scope, const std::string& name, std::int32_t arraysize)
+{
+    scope.interpreter.SetArraySize(scope.frame, std::string(name), arraysize);
+}
+
+void AddValueFunctions(HostFunctionSet& set, HostContext& context) { set.Bind<ValueFamily>(context); }
 
 }  // namespace kobold::host

@@ -4,14 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "installer/host/tables/HostRows.h"
+
 namespace kobold::script {
 class TCInterpreterEx;
 }
 
 namespace kobold::host {
-
-// The host functions come in families, each in a file of its own (HostFamilies.h).
-enum class HostFamily { Values, Package, Windows, System };
 
 struct HostParameter {
     const char* name;
@@ -20,6 +19,7 @@ struct HostParameter {
     bool handler = false;
 };
 
+// What a row declares, as the reference, `kosp check` and the interpreter read it.
 struct HostFunctionDeclaration {
     const char* name;
     std::int32_t resultType;
@@ -36,16 +36,27 @@ struct HostConstant {
     std::int32_t value;
 };
 
-// The installer's constants and host functions in their declaration order.
-// The order and the parameter names are part of the interface: the order
-// numbers the functions for the interpreter, and a handler reads its
-// arguments by their place in the row (HostArgs), named in the reference.
-// The same table gives `kosp check` the functions' shapes and the reference
-// (`kosp functions`) their lines.
+// The installer's constants, and its host functions read from the families'
+// rows in their declaration order (HostFunctionOrder.h). The parameter names
+// are part of the interface, named in the reference. The same table gives
+// `kosp check` the functions' shapes and the reference (`kosp functions`)
+// their lines; a host binds the rows' handlers (HostFunctionSet).
 const std::vector<HostConstant>& HostConstants();
 const std::vector<HostFunctionDeclaration>& HostFunctions();
 
-// Registers all of them with an interpreter (during its OnInitialize).
+// The declaration of one row.
+template <typename Row>
+HostFunctionDeclaration DeclarationOf(HostFamily family)
+{
+    using Signature = RowSignature<Row>;
+    HostFunctionDeclaration declared{Row::name.text.data(), Signature::resultType, {}, family, Row::meaning, IsAddition<Row>()};
+    for (std::size_t i = 0; i < Signature::places; ++i)
+        declared.parameters.push_back({Row::parameters[i], Signature::types[i], Signature::handlerNames[i]});
+    return declared;
+}
+
+// Registers the constants and the functions, without handlers, with an
+// interpreter (during its OnInitialize): a checker's view of a script.
 void DeclareHostFunctions(script::TCInterpreterEx& interpreter);
 
 }  // namespace kobold::host

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 
+#include "installer/host/windows/TKoOrdnerDialog.h"
 #include "installer/script/RuntimeError.h"
 #include "platform/Text1252.h"
 
@@ -22,6 +23,18 @@ const char* const NoContainer = "Ung\xFCltige Typumwandlung: '%s' kann keine Ste
 }  // namespace
 
 QString FromScript(const std::string& text) { return platform::FromWindows1252(text); }
+
+ScriptWindows::ScriptWindows(HostContext& context) : context_(context) {}
+ScriptWindows::~ScriptWindows() = default;
+
+TKoOrdnerDialog& ScriptWindows::folderChooser()
+{
+    if (!folderChooser_) {
+        folderChooser_ = std::make_unique<TKoOrdnerDialog>();
+        folderChooser_->AllowNewDir = true;
+    }
+    return *folderChooser_;
+}
 
 
 QtScriptControl* ScriptWindows::Find(const std::string& name, std::initializer_list<ControlKind> kinds) const

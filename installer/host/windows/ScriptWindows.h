@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,12 +12,15 @@
 
 namespace kobold::host {
 
+class TKoOrdnerDialog;
+
 // The windows and controls of one script run, as the window host functions
 // see them: found by name in the control table, tested for their kind,
 // their events handed to the script's functions.
-class ScriptWindows {
+class ScriptWindows : public std::enable_shared_from_this<ScriptWindows> {
 public:
-    explicit ScriptWindows(HostContext& context) : context_(context) {}
+    explicit ScriptWindows(HostContext& context);
+    ~ScriptWindows();
 
     // The object named `name` when it is one of `kinds` (any kind when empty);
     // none for an unknown name, another kind or a control already destroyed.
@@ -35,6 +39,12 @@ public:
     void Register(QWidget* widget, ControlKind kind, const std::string& name, const std::string& handler);
     // Runs the script function of the control's entry for an event of `sender`.
     void Event(script::TCInterpreterEx& in, QObject* sender);
+    // Calls Event whenever `signal` of `widget` fires; the windows stay as long as the widget.
+    template <typename Widget, typename Signal>
+    void OnEvent(Widget* widget, Signal signal, script::TCInterpreterEx& in)
+    {
+        QObject::connect(widget, signal, widget, [self = shared_from_this(), &in, widget] { self->Event(in, widget); });
+    }
     // Shows a window and waits until it is hidden or destroyed.
     void ShowModal(ScriptForm* form);
     // Gives the window's fields, lists and progress bars that a screen reader
@@ -50,9 +60,12 @@ public:
     // The entry's handler (first entry of the name); an unknown name does nothing.
     void SetHandler(const std::string& name, const std::string& handler);
     const package::TXML& package() const { return context_.package; }
+    // The installer's one folder chooser: it remembers the last folder chosen.
+    TKoOrdnerDialog& folderChooser();
 
 private:
     HostContext& context_;
+    std::unique_ptr<TKoOrdnerDialog> folderChooser_;
     std::vector<QEventLoop*> modalLoops_;      // innermost last
     std::optional<std::string> pendingError_;  // a handler's run-time error, raised where the wait returns
     QObject* cancelButton_ = nullptr;

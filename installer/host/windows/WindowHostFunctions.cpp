@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "installer/host/functions/WindowFamily.h"
+#include "installer/host/tables/WindowRows.h"
 #include "installer/host/functions/InstallerTexts.h"
 #include "platform/Text1252.h"
 #include "installer/host/windows/ScriptWindows.h"
@@ -23,7 +24,6 @@ namespace kobold::host {
 using namespace kobold::script;
 
 namespace {
-using Windows = std::shared_ptr<ScriptWindows>;
 
 // A label's "\n" pairs become line breaks, read left to right.
 QString LabelText(const std::string& caption)
@@ -40,29 +40,25 @@ QString LabelText(const std::string& caption)
     return FromScript(text);
 }
 
-// What every creation shares: the name, the place and the parent.
+// What every creation shares: the name, the place and the parent (none for
+// a window, or for a name that is no control).
 struct Placement {
-    std::string name;
+    const std::string& name;
     QRect geometry;
     QWidget* parent = nullptr;
 };
 
-// The name is the first argument, x, y, b, h follow each other from `x`;
-// `parent` is the parent's argument, -1 for a window.
-Placement Place(ScriptWindows& windows, const HostArgs& a, int x, int parent)
+Placement Place(ScriptWindows& windows, const std::string& name, std::int32_t x, std::int32_t y, std::int32_t b,
+                std::int32_t h, const std::string* parent)
 {
-    Placement p;
-    p.name = a.Text(0);
-    p.geometry = QRect(a.Int(x), a.Int(x + 1), a.Int(x + 2), a.Int(x + 3));
-    if (parent >= 0) p.parent = windows.Parent(a.Text(parent));
-    return p;
+    return {name, QRect(x, y, b, h), parent ? windows.Parent(*parent) : nullptr};
 }
 
 // Sizes below zero are taken as empty; the window system does the rest.
 QRect Sane(const QRect& r) { return QRect(r.x(), r.y(), std::max(0, r.width()), std::max(0, r.height())); }
 
 template <typename Widget>
-Widget* Make(ScriptWindows& windows, const Placement& p, ControlKind kind, const std::string& handler)
+Widget* Make(ScriptWindows& windows, const Placement& p, ControlKind kind, const std::string& handler = {})
 {
     auto* widget = new Widget(nullptr);
     windows.Register(widget, kind, p.name, handler);
@@ -93,136 +89,17 @@ void GroupWithSiblings(QRadioButton* radio)
     group->addButton(radio);
 }
 
-// A push button, check box or radio button (name, x, y, b, h, parent, c, e):
-// caption c, its click runs handler e.
+// A push button, check box or radio button: caption c, its click runs handler e.
 template <typename Button>
-void AddClickable(HostFunctionSet& set, const Windows& windows, const char* function, ControlKind kind)
+void MakeClickable(ScriptWindows& windows, CallScope scope, const Placement& p, ControlKind kind, const std::string& c,
+                   HandlerName e)
 {
-    set.Add(function, [windows, kind](const HostArgs& a) -> Result {
-        TCInterpreterEx& in = a.interpreter();
-        auto* button = Make<Button>(*windows, Place(*windows, a, 1, 5), kind, a.Text(7));
-        button->setText(FromScript(a.Text(6)));
-        if constexpr (std::is_same_v<Button, QRadioButton>) GroupWithSiblings(button);
-        QObject::connect(button, &QAbstractButton::clicked, button, [windows, &in, button] { windows->Event(in, button); });
-        return std::nullopt;
-    });
+    auto* button = Make<Button>(windows, p, kind, e.text);
+    button->setText(FromScript(c));
+    if constexpr (std::is_same_v<Button, QRadioButton>) GroupWithSiblings(button);
+    windows.OnEvent(button, &QAbstractButton::clicked, scope.interpreter);
 }
 
-void AddCreations(HostFunctionSet& set, const Windows& windows)
-{
-    set.Add("createForm", [windows](const HostArgs& a) -> Result {
-        const Placement p = Place(*windows, a, 1, -1);
-        auto* form = new ScriptForm;
-        windows->Register(form, ControlKind::Form, p.name, {});
-        form->setWindowTitle(FromScript(a.Text(5)));
-        kobold::platform::MoveOnScreen(form, p.geometry.topLeft());
-        form->setFixedSize(Sane(p.geometry).size());
-        return std::nullopt;
-    });
-    set.Add("createProgressBar", [windows](const HostArgs& a) -> Result {
-        auto* bar = Make<QProgressBar>(*windows, Place(*windows, a, 1, 5), ControlKind::ProgressBar, {});
-        bar->setRange(0, 100);
-        bar->setValue(0);
-        bar->setTextVisible(false);
-        return std::nullopt;
-    });
-    set.Add("createListBox", [windows](const HostArgs& a) -> Result {
-        Make<QListWidget>(*windows, Place(*windows, a, 1, 5), ControlKind::ListBox, {});
-        return std::nullopt;
-    });
-    AddClickable<QPushButton>(set, windows, "createButton", ControlKind::Button);
-    set.Add("createHyperLink", [windows](const HostArgs& a) -> Result {
-        auto* link = Make<widgets::THyperLink>(*windows, Place(*windows, a, 1, 5), ControlKind::HyperLink, {});
-        link->setText(FromScript(a.Text(6)));
-        link->setURL(FromScript(a.Text(7)));
-        return std::nullopt;
-    });
-    AddClickable<QCheckBox>(set, windows, "createCheckbox", ControlKind::CheckBox);
-    AddClickable<QRadioButton>(set, windows, "createRadiobutton", ControlKind::RadioButton);
-    set.Add("createPanel", [windows](const HostArgs& a) -> Result {
-        auto* panel = Make<ScriptPanel>(*windows, Place(*windows, a, 1, 5), ControlKind::Panel, {});
-        panel->setCaption(FromScript(a.Text(6)));
-        return std::nullopt;
-    });
-    set.Add("createImage", [windows](const HostArgs& a) -> Result {
-        TCInterpreterEx& in = a.interpreter();
-        auto* image = Make<ScriptImage>(*windows, Place(*windows, a, 1, 5), ControlKind::Image, a.Text(6));
-        QObject::connect(image, &ScriptImage::Clicked, image, [windows, &in, image] { windows->Event(in, image); });
-        return std::nullopt;
-    });
-    set.Add("createLabel", [windows](const HostArgs& a) -> Result {
-        auto* label = Make<QLabel>(*windows, Place(*windows, a, 1, 5), ControlKind::Label, {});
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setText(LabelText(a.Text(6)).replace(QLatin1Char('\r'), QLatin1Char('\n')));
-        return std::nullopt;
-    });
-    set.Add("createTextfield", [windows](const HostArgs& a) -> Result {
-        auto* text = Make<QPlainTextEdit>(*windows, Place(*windows, a, 1, 5), ControlKind::TextField, {});
-        text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        return std::nullopt;
-    });
-    set.Add("createTextedit", [windows](const HostArgs& a) -> Result {
-        TCInterpreterEx& in = a.interpreter();
-        auto* edit = Make<QLineEdit>(*windows, Place(*windows, a, 2, 6), ControlKind::TextEdit, a.Text(7));
-        if (a.Bool(1)) {
-            edit->setEchoMode(QLineEdit::Password);
-            edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
-        }
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [windows, &in, edit] { windows->Event(in, edit); });
-        return std::nullopt;
-    });
-}
-
-void AddWindowOperations(HostFunctionSet& set, const Windows& windows)
-{
-    set.Add("showModal", [windows](const HostArgs& a) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) windows->ShowModal(form);
-        return std::nullopt;
-    });
-    set.Add("showUnmodal", [windows](const HostArgs& a) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) {
-            ScriptWindows::NameFromLabels(form);
-            form->show();
-        }
-        windows->KeepAlive();  // the window appears at once, not when the script next waits
-        return std::nullopt;
-    });
-    set.Add("closeForm", [windows](const HostArgs& a) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->hide();
-        return std::nullopt;
-    });
-    set.Add("centerForm", [windows](const HostArgs& a) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->centred = true;
-        return std::nullopt;
-    });
-    // Without a message loop between the script's waits nothing redraws by itself.
-    set.Add("repaint", [windows](const HostArgs& a) -> Result {
-        if (auto* form = windows->FindWidget<ScriptForm>(a.Text(0), {ControlKind::Form})) form->repaint();
-        windows->KeepAlive();
-        return std::nullopt;
-    });
-    set.Add("setCancelButton", [windows](const HostArgs& a) -> Result {
-        windows->SetCancelButton(windows->FindWidget<QPushButton>(a.Text(0), {ControlKind::Button}));
-        return std::nullopt;
-    });
-    set.Add("freeObject", [windows](const HostArgs& a) -> Result {
-        windows->Free(a.Text(0));
-        return std::nullopt;
-    });
-    // The installer's one folder chooser: it remembers the last folder chosen.
-    auto chooser = std::make_shared<TKoOrdnerDialog>();
-    chooser->AllowNewDir = true;
-    set.Add("showFolderDialog", [chooser](const HostArgs&) -> Result {
-        chooser->Title = Said(InstallerText::ChooseFolder);  // in the language the script chose by now
-        return TextResult(chooser->Execute() ? platform::ToScriptText(chooser->Directory) : std::string());
-    });
-}
-
-}  // namespace
-
-void AddControlFunctions(HostFunctionSet& set, const std::shared_ptr<ScriptWindows>& windows);
-
-namespace {
 // The box a link shows when no browser opens it speaks the script's language.
 void LinkTextsFollow(InstallerLanguage language)
 {
@@ -231,7 +108,147 @@ void LinkTextsFollow(InstallerLanguage language)
                                            english ? QStringLiteral("Could not find a web browser!")
                                                    : QStringLiteral("Konnte keinen Internet-Browser finden!"));
 }
+
 }  // namespace
+
+void fn::createForm::Run(ScriptWindows& windows, const std::string& name, std::int32_t x, std::int32_t y, std::int32_t b,
+                         std::int32_t h, const std::string& c)
+{
+    auto* form = new ScriptForm;
+    windows.Register(form, ControlKind::Form, name, {});
+    form->setWindowTitle(FromScript(c));
+    kobold::platform::MoveOnScreen(form, QPoint(x, y));
+    form->setFixedSize(Sane(QRect(x, y, b, h)).size());
+}
+
+void fn::createProgressBar::Run(ScriptWindows& windows, const std::string& name, std::int32_t x, std::int32_t y,
+                                std::int32_t b, std::int32_t h, const std::string& p)
+{
+    auto* bar = Make<QProgressBar>(windows, Place(windows, name, x, y, b, h, &p), ControlKind::ProgressBar);
+    bar->setRange(0, 100);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+}
+
+void fn::createListBox::Run(ScriptWindows& windows, const std::string& name, std::int32_t x, std::int32_t y, std::int32_t b,
+                            std::int32_t h, const std::string& p)
+{
+    Make<QListWidget>(windows, Place(windows, name, x, y, b, h, &p), ControlKind::ListBox);
+}
+
+void fn::createButton::Run(ScriptWindows& windows, CallScope scope, const std::string& name, std::int32_t x, std::int32_t y,
+                           std::int32_t b, std::int32_t h, const std::string& parent, const std::string& c, HandlerName e)
+{
+    MakeClickable<QPushButton>(windows, scope, Place(windows, name, x, y, b, h, &parent), ControlKind::Button, c, e);
+}
+
+void fn::createCheckbox::Run(ScriptWindows& windows, CallScope scope, const std::string& name, std::int32_t x, std::int32_t y,
+                             std::int32_t b, std::int32_t h, const std::string& parent, const std::string& c, HandlerName e)
+{
+    MakeClickable<QCheckBox>(windows, scope, Place(windows, name, x, y, b, h, &parent), ControlKind::CheckBox, c, e);
+}
+
+void fn::createRadiobutton::Run(ScriptWindows& windows, CallScope scope, const std::string& name, std::int32_t x,
+                                std::int32_t y, std::int32_t b, std::int32_t h, const std::string& parent, const std::string& c,
+                                HandlerName e)
+{
+    MakeClickable<QRadioButton>(windows, scope, Place(windows, name, x, y, b, h, &parent), ControlKind::RadioButton, c, e);
+}
+
+void fn::createHyperLink::Run(ScriptWindows& windows, const std::string& name, std::int32_t x, std::int32_t y,
+                              std::int32_t b, std::int32_t h, const std::string& parent, const std::string& c,
+                              const std::string& url)
+{
+    auto* link = Make<widgets::THyperLink>(windows, Place(windows, name, x, y, b, h, &parent), ControlKind::HyperLink);
+    link->setText(FromScript(c));
+    link->setURL(FromScript(url));
+}
+
+void fn::createPanel::Run(ScriptWindows& windows, const std::string& name, std::int32_t x, std::int32_t y, std::int32_t b,
+                          std::int32_t h, const std::string& parent, const std::string& c)
+{
+    auto* panel = Make<ScriptPanel>(windows, Place(windows, name, x, y, b, h, &parent), ControlKind::Panel);
+    panel->setCaption(FromScript(c));
+}
+
+void fn::createImage::Run(ScriptWindows& windows, CallScope scope, const std::string& name, std::int32_t x, std::int32_t y,
+                          std::int32_t b, std::int32_t h, const std::string& parent, HandlerName e)
+{
+    auto* image = Make<ScriptImage>(windows, Place(windows, name, x, y, b, h, &parent), ControlKind::Image, e.text);
+    windows.OnEvent(image, &ScriptImage::Clicked, scope.interpreter);
+}
+
+void fn::createLabel::Run(ScriptWindows& windows, const std::string& name, std::int32_t x, std::int32_t y, std::int32_t b,
+                          std::int32_t h, const std::string& parent, const std::string& c)
+{
+    auto* label = Make<QLabel>(windows, Place(windows, name, x, y, b, h, &parent), ControlKind::Label);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(LabelText(c).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+}
+
+void fn::createTextfield::Run(ScriptWindows& windows, const std::string& name, std::int32_t x, std::int32_t y,
+                              std::int32_t b, std::int32_t h, const std::string& parent)
+{
+    auto* text = Make<QPlainTextEdit>(windows, Place(windows, name, x, y, b, h, &parent), ControlKind::TextField);
+    text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void fn::createTextedit::Run(ScriptWindows& windows, CallScope scope, const std::string& name, bool passwd, std::int32_t x,
+                             std::int32_t y, std::int32_t b, std::int32_t h, const std::string& parent, HandlerName e)
+{
+    auto* edit = Make<QLineEdit>(windows, Place(windows, name, x, y, b, h, &parent), ControlKind::TextEdit, e.text);
+    if (passwd) {
+        edit->setEchoMode(QLineEdit::Password);
+        edit->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));  // "*"
+    }
+    windows.OnEvent(edit, &QLineEdit::textChanged, scope.interpreter);
+}
+
+void fn::showModal::Run(ScriptWindows& windows, const std::string& name)
+{
+    if (auto* form = windows.FindWidget<ScriptForm>(name, {ControlKind::Form})) windows.ShowModal(form);
+}
+
+void fn::showUnmodal::Run(ScriptWindows& windows, const std::string& name)
+{
+    if (auto* form = windows.FindWidget<ScriptForm>(name, {ControlKind::Form})) {
+        ScriptWindows::NameFromLabels(form);
+        form->show();
+    }
+    windows.KeepAlive();  // the window appears at once, not when the script next waits
+}
+
+void fn::closeForm::Run(ScriptWindows& windows, const std::string& name)
+{
+    if (auto* form = windows.FindWidget<ScriptForm>(name, {ControlKind::Form})) form->hide();
+}
+
+void fn::centerForm::Run(ScriptWindows& windows, const std::string& name)
+{
+    if (auto* form = windows.FindWidget<ScriptForm>(name, {ControlKind::Form})) form->centred = true;
+}
+
+// Without a message loop between the script's waits nothing redraws by itself.
+void fn::repaint::Run(ScriptWindows& windows, const std::string& name)
+{
+    if (auto* form = windows.FindWidget<ScriptForm>(name, {ControlKind::Form})) form->repaint();
+    windows.KeepAlive();
+}
+
+void fn::setCancelButton::Run(ScriptWindows& windows, const std::string& name)
+{
+    windows.SetCancelButton(windows.FindWidget<QPushButton>(name, {ControlKind::Button}));
+}
+
+void fn::freeObject::Run(ScriptWindows& windows, const std::string& name) { windows.Free(name); }
+
+// The installer's one folder chooser: it remembers the last folder chosen.
+std::string fn::showFolderDialog::Run(ScriptWindows& windows)
+{
+    TKoOrdnerDialog& chooser = windows.folderChooser();
+    chooser.Title = Said(InstallerText::ChooseFolder);  // in the language the script chose by now
+    return chooser.Execute() ? platform::ToScriptText(chooser.Directory) : std::string();
+}
 
 void AddWindowFunctions(HostFunctionSet& set, HostContext& context)
 {
@@ -240,9 +257,8 @@ void AddWindowFunctions(HostFunctionSet& set, HostContext& context)
     context.keepAlive = [weak = std::weak_ptr<ScriptWindows>(windows)] {
         if (const auto alive = weak.lock()) alive->KeepAlive();
     };
-    AddCreations(set, windows);
-    AddWindowOperations(set, windows);
-    AddControlFunctions(set, windows);
+    set.Bind<WindowFamily>(*windows);
+    set.Keep(windows);
 }
 
 }  // namespace kobold::host

@@ -6,6 +6,7 @@
 #include "installer/host/tables/HostFunctionTable.h"
 #include "installer/host/functions/InstallerHost.h"
 #include "installer/host/functions/WindowFamily.h"
+#include "installer/host/tables/ValueRows.h"
 #include "installer/package/PackageBitmap.h"
 #include "installer/script/TCInterpreterEx.h"
 #include "tests/installer/host/PackageBytes.h"
@@ -70,18 +71,17 @@ TEST(HostFamilies, TheInstallerHasExactlyOneHandlerForEveryDeclaredFunction)
     kobold::package::TXML empty;
     SilentUi ui;
     InstallerHost installer(empty, ui, {HostFamily::Values, HostFamily::Package, HostFamily::Windows, HostFamily::System},
-                            kobold::host::AddWindowFunctions);  // a second handler for a name would throw here
+                            kobold::host::AddWindowFunctions);  // a second handler for a function would throw here
     const int declared = static_cast<int>(HostFunctions().size());
     ASSERT_EQ(installer.functions().size(), declared);
-    for (int i = 0; i < declared; ++i) EXPECT_NE(installer.functions().Find(i), nullptr) << HostFunctions()[i].name;
+    for (int i = 0; i < declared; ++i) EXPECT_TRUE(installer.functions().Has(i)) << HostFunctions()[i].name;
 
-    const HostFunctionSet::Handler nothing = [](const kobold::script::HostArgs&) {
-        return std::optional<kobold::script::TVar>{};
-    };
+    // A name outside the declaration order does not compile (HostName), so
+    // what is left to go wrong at run time is a family bound twice.
+    HostContext& context = installer.context();
     HostFunctionSet set;
-    set.Add("inttostr", nothing);
-    EXPECT_THROW(set.Add("inttostr", nothing), std::logic_error);
-    EXPECT_THROW(set.Add("noSuchFunction", nothing), std::logic_error);
+    set.Bind<ValueFamily>(context);
+    EXPECT_THROW(set.Bind<ValueFamily>(context), std::logic_error);
 }
 
 // The reference and `kosp run` go by the family the table gives a function.
@@ -92,12 +92,14 @@ TEST(HostFamilies, EachFamilyHandlesTheFunctionsTheTableGivesIt)
     for (const HostFamily family : {HostFamily::Values, HostFamily::Package, HostFamily::Windows, HostFamily::System}) {
         InstallerHost host(empty, ui, {family}, kobold::host::AddWindowFunctions);
         for (std::size_t i = 0; i < HostFunctions().size(); ++i)
-            EXPECT_EQ(host.functions().Find(static_cast<int>(i)) != nullptr, HostFunctions()[i].family == family)
+            EXPECT_EQ(host.functions().Has(static_cast<int>(i)), HostFunctions()[i].family == family)
                 << HostFunctions()[i].name;
     }
 }
 
-TEST(HostFamilies, CallsAreDispatchedByTheirNumberWithArgumentsByPlaceAndALeftOutFamilySaysSo)
+// A prepared call holds its handler: the interpreter's entry is called with
+// the arguments by place; a function of a family the host left out says so.
+TEST(HostFamilies, APreparedCallHoldsItsHandlerAndALeftOutFamilySaysSo)
 {
     kobold::package::TXML empty;
     SilentUi ui;
@@ -107,27 +109,23 @@ TEST(HostFamilies, CallsAreDispatchedByTheirNumberWithArgumentsByPlaceAndALeftOu
     console.Attach(interpreter);
     interpreter.PrepareProgram(nullptr);
 
-    const int number = interpreter.FindFunction("replace");
-    ASSERT_EQ(interpreter.Function(number).hostNumber, IndexOf("replace"));
+    const kobold::script::TFuncEntry& replace = interpreter.Function(interpreter.FindFunction("replace"));
+    ASSERT_EQ(replace.hostNumber, IndexOf("replace"));
+    ASSERT_TRUE(replace.call);
     kobold::script::VarList frame;
     for (const char* text : {"a-b-c", "-", "+"}) {
         frame.push_back(kobold::script::NewStringData(std::string(text)));
         frame.back().name = "x";  // the names of the places do not matter: arguments go by place
     }
-    const auto text = console.functions().ExecuteHostFunction(interpreter.Function(number), frame);
+    const auto text = replace.call(kobold::script::HostArgs(interpreter, frame));
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(text->single.s, "a+b+c");
 
-    kobold::script::TFuncEntry createForm;
-    createForm.name = "createForm";
-    createForm.hostNumber = IndexOf("createForm");
-    EXPECT_EQ(console.functions().Find(createForm.hostNumber), nullptr);
-    EXPECT_FALSE(console.functions().ExecuteHostFunction(createForm, frame).has_value());
+    const kobold::script::TFuncEntry& createForm = interpreter.Function(interpreter.FindFunction("createForm"));
+    EXPECT_FALSE(console.functions().Has(createForm.hostNumber));
+    ASSERT_TRUE(createForm.call) << "a left-out function still answers";
+    EXPECT_FALSE(createForm.call(kobold::script::HostArgs(interpreter, frame)).has_value());
     EXPECT_EQ(ui.missing, std::vector<std::string>{"createForm"});
-    kobold::script::TFuncEntry unknown;
-    unknown.name = "handler";
-    EXPECT_FALSE(console.functions().ExecuteHostFunction(unknown, frame).has_value()) << "an unknown name does nothing";
-    EXPECT_EQ(ui.missing.size(), 1u);
 }
 
 TEST(PackageBitmapTest, DecodesBmpValuesAndRefusesOthers)

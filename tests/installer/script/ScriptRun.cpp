@@ -1,44 +1,41 @@
 #include "tests/installer/script/ScriptRun.h"
 
 #include "installer/script/NodeShape.h"
+#include "installer/script/TypedHostCall.h"
 
 namespace kobold::script::test {
 
 namespace {
-TParamDesc Param(const std::string& name, std::int32_t type)
+// The test host's functions: each notes its call, as the host port sees it.
+std::string HostEcho(ScriptRun& run, const std::string& s)
 {
-    TParamDesc desc;
-    TCInterpreterEx::SetParamDesc(name, type, desc);
-    return desc;
+    run.hostCalls.push_back("hostEcho");
+    return "echo:" + s;
+}
+std::int32_t HostSum(ScriptRun& run, std::int32_t a, std::int32_t b)
+{
+    run.hostCalls.push_back("hostSum");
+    return a + b;
+}
+void HostCount(ScriptRun& run) { run.hostCalls.push_back("hostCount"); }
+void NoParams(ScriptRun& run) { run.hostCalls.push_back("noParams"); }
+// The frame falls back to the globals.
+std::int32_t ReadGlobal(ScriptRun& run, CallScope scope, const std::string& name)
+{
+    run.hostCalls.push_back("readGlobal");
+    return scope.interpreter.GetIntVar(scope.frame, name);
 }
 }  // namespace
 
 ScriptRun::ScriptRun(const std::string& source, bool runMain, bool generalRulesOnly)
 {
-    interpreter.OnInitialize = [](TCInterpreterEx& sender) {
+    interpreter.OnInitialize = [this](TCInterpreterEx& sender) {
         sender.RegisterConstant("KONST", 42);
-        sender.RegisterHostFunction("hostEcho", tkString, {Param("s", tkString)});
-        sender.RegisterHostFunction("hostSum", tkInt, {Param("a", tkInt), Param("b", tkInt)});
-        sender.RegisterHostFunction("hostCount", tkVoid, {});
-        sender.RegisterHostFunction("noParams", tkVoid, {});
-        sender.RegisterHostFunction("readGlobal", tkInt, {Param("name", tkString)});
-    };
-    interpreter.OnExecuteCustomFunction = [this](TCInterpreterEx& sender, const TFuncEntry& function,
-                                                 VarList& frame) -> std::optional<TVar> {
-        const std::string& name = function.name;
-        hostCalls.push_back(name);
-        if (name == "hostEcho") {
-            std::string s;
-            sender.GetStringVar(frame, "s", s);
-            return NewStringData("echo:" + s);
-        }
-        if (name == "hostSum") return NewIntData(sender.GetIntVar(frame, "a") + sender.GetIntVar(frame, "b"));
-        if (name == "readGlobal") {
-            std::string global;
-            sender.GetStringVar(frame, "name", global);
-            return NewIntData(sender.GetIntVar(frame, global));
-        }
-        return std::nullopt;
+        RegisterTyped<&HostEcho>(sender, "hostEcho", std::array{"s"}, *this);
+        RegisterTyped<&HostSum>(sender, "hostSum", std::array{"a", "b"}, *this);
+        RegisterTyped<&HostCount>(sender, "hostCount", std::array<const char*, 0>{}, *this);
+        RegisterTyped<&NoParams>(sender, "noParams", std::array<const char*, 0>{}, *this);
+        RegisterTyped<&ReadGlobal>(sender, "readGlobal", std::array{"name"}, *this);
     };
     const ScriptResult parsed = program.Parse(Lines(source));
     if (!parsed.ok()) {

@@ -182,7 +182,8 @@ TEST(HostBinding, ControlTableAndEvents)
 
     table.Entry(1).handler = "noSuchHandler";
     ControlEvent(run.interpreter, table, objects[0]);
-    EXPECT_THAT(run.hostCalls, ElementsAre("noSuchHandler")) << "an unknown handler reaches the host and does nothing";
+    EXPECT_TRUE(run.hostCalls.empty()) << "an unknown handler does nothing";
+    EXPECT_EQ(run.Int("count"), 1);
 
     ControlTable full;
     for (int k = 0; k < ControlTable::Capacity; ++k)
