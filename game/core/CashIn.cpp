@@ -6,7 +6,6 @@ namespace klunker {
 
 namespace {
 constexpr int BonusWaitTicks = 5;   // the prompt follows on the sixth tick
-constexpr int PopupRowPixel = 305;  // where the paid columns' numbers appear
 constexpr int BonusMessageOffset = -20;
 }  // namespace
 
@@ -29,7 +28,7 @@ void CashIn::PayColumns(GameContext& game)
     for (;;) {
         if (game.board.IsColumnEmpty(CashInColumn)) {
             game.PlaySound(SoundPoints);
-            game.AddEffect({ekScorePopup, CashInColumn * 30, PopupRowPixel, pay, {}, 1});
+            game.AddEffect({ekScorePopup, CashInColumn, 0, pay, {}, 1, PopupPlace::CashInLine});
             game.ChangeScore(pay);
             paid = true;
         }

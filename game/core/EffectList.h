@@ -15,13 +15,18 @@ enum EffectKind : int {
     ekHintFrame = 6,      // an outline around a cell of the hinted group (x column, y row)
 };
 
+// Where a score pop-up stands: at a pixel of the play area (where a click
+// hit), or over a board column on the cash-in's line, which the window places.
+enum class PopupPlace { Pixel, CashInLine };
+
 struct Effect {
     int kind = ekScorePopup;
-    int x = 0;       // kind 1: centre pixel; kind 2: board column
+    int x = 0;       // kind 1: centre pixel, or the column on the cash-in line; kind 2: board column
     int y = 0;       // kind 1: centre pixel; kind 2: board row; kinds 4, 5: offset from the middle
     int points = 0;  // kind 1: the number shown
     GameMessage message;  // kinds 4, 5: the message
     int age = 1;
+    PopupPlace place = PopupPlace::Pixel;  // kind 1
 };
 
 // The last age at which an effect of `kind` is drawn.

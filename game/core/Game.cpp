@@ -345,10 +345,10 @@ void Game::compitimerTimer()
     searching_ = true;
     const BoardGrid searched = g_.board.grid();
     g_.ports.view.RunSearch([searched] { return SearchComputerMove(searched).choice; },
-                      [this, searched](const MoveChoice& choice) { PlayComputerMove(searched, choice); });
+                            [this, searched](const MoveChoice& choice, int x, int y) { PlayComputerMove(searched, choice, x, y); });
 }
 
-void Game::PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice)
+void Game::PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice, int x, int y)
 {
     searching_ = false;
     // The game went on while the search ran: the result is stale. The timer
@@ -359,7 +359,7 @@ void Game::PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice)
     }
     g_.ports.view.SetCaption(ComputerMoveCaption(choice));
     // One move each time the computer player is switched on.
-    if (choice.playable) Click(choice.column, choice.row, ComputerClickX(choice), ComputerClickY(choice));
+    if (choice.playable) Click(choice.column, choice.row, x, y);
 }
 
 bool Game::RequestHint()
@@ -368,7 +368,7 @@ bool Game::RequestHint()
     searching_ = true;
     const BoardGrid searched = g_.board.grid();
     g_.ports.view.RunSearch([searched] { return SearchComputerMove(searched).choice; },
-                            [this, searched](const MoveChoice& choice) { ShowHint(searched, choice); });
+                            [this, searched](const MoveChoice& choice, int, int) { ShowHint(searched, choice); });
     return true;
 }
 

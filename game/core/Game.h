@@ -118,7 +118,7 @@ private:
     void NewBoard();
     void ShowDisplays();
     void ShowFirstLevel();
-    void PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice);
+    void PlayComputerMove(const BoardGrid& searched, const MoveChoice& choice, int x, int y);
     void ShowHint(const BoardGrid& searched, const MoveChoice& choice);
     void ReplayColumn(int column, const ReplayEvent& event);
     void CountGame();

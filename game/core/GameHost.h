@@ -48,8 +48,11 @@ public:
     // The main window's caption.
     virtual void SetCaption(const std::string& text) = 0;
     // Runs `search` away from the window's thread, so the window never
-    // freezes, and then `done` with its result on the window's thread.
-    virtual void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) = 0;
+    // freezes, and then `done` with its result on the window's thread and
+    // the pixel of the play area where the window would click the chosen
+    // cell (the play area's geometry is the window's).
+    using SearchDone = std::function<void(const MoveChoice& choice, int x, int y)>;
+    virtual void RunSearch(std::function<MoveChoice()> search, SearchDone done) = 0;
     // The replay controls.
     virtual void ShowReplayPanel() = 0;
     // The boss key: the program disappears from the screen and the task bar,

@@ -15,12 +15,6 @@ struct MoveChoice {
     int row = 0;
 };
 
-// The computer plays its move as a click at this pixel of the play area (the
-// cell's column x 30, row x 29), which the window's hit test maps back to the
-// cell in both editions; the recording keeps it as it keeps a player's click.
-inline int ComputerClickX(const MoveChoice& choice) { return choice.column * 30; }
-inline int ComputerClickY(const MoveChoice& choice) { return choice.row * 29; }
-
 // The main window's caption after a search (German in both languages).
 std::string ComputerMoveCaption(const MoveChoice& choice);
 

@@ -55,7 +55,8 @@ QRect EffectPainter::DrawScorePopup(QPainter& p, const Effect& e) const
     const QString text = QString::number(e.points);
     const QFontMetrics metrics(font);
     const QImage& sprite = sprites_.Sprite(text, font, false, p.device()->devicePixelRatio());
-    const QPoint at(e.x - metrics.horizontalAdvance(text) / 2, e.y - metrics.height() / 2);
+    const QPoint centre = e.place == PopupPlace::CashInLine ? QPoint(CashInPopupX(e.x), CashInPopupY) : QPoint(e.x, e.y);
+    const QPoint at(centre.x() - metrics.horizontalAdvance(text) / 2, centre.y() - metrics.height() / 2);
     p.drawImage(at, sprite);
     return QRectF(at, sprite.deviceIndependentSize()).toAlignedRect();
 }

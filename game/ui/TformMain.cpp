@@ -292,11 +292,12 @@ void TformMain::ShowReplayPanel() { panel1_->setVisible(true); }
 
 // The search runs on a worker; its result comes back through the event loop,
 // and not at all once the window is gone.
-void TformMain::RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done)
+void TformMain::RunSearch(std::function<MoveChoice()> search, SearchDone done)
 {
     auto* watcher = new QFutureWatcher<MoveChoice>(this);
     connect(watcher, &QFutureWatcher<MoveChoice>::finished, this, [watcher, done = std::move(done)] {
-        done(watcher->result());
+        const MoveChoice choice = watcher->result();
+        done(choice, ComputerClickX(choice.column), ComputerClickY(choice.row));
         watcher->deleteLater();
     });
     watcher->setFuture(QtConcurrent::run(std::move(search)));

@@ -63,7 +63,7 @@ public:
     void Play(const StepList& steps) override;
     void ChooseBanner() override;
     void SetCaption(const std::string& text) override;
-    void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override;
+    void RunSearch(std::function<MoveChoice()> search, SearchDone done) override;
     void ShowReplayPanel() override;
     void HideForBoss() override;
     void RestoreFromBoss() override;

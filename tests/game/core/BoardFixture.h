@@ -35,10 +35,15 @@ struct FakeHost : GameView, GameTimers, GameQuestions {
     void ChooseBanner() override { calls.push_back("ChooseBanner"); }
     void SetCaption(const std::string& text) override { caption = text; }
     // Searches at once, unless a test holds the result back to change the game first.
-    void RunSearch(std::function<MoveChoice()> search, std::function<void(const MoveChoice&)> done) override
+    // The pixel is the window's: column x 30, row x 29, as the play area clicks a cell.
+    void RunSearch(std::function<MoveChoice()> search, SearchDone done) override
     {
-        if (holdSearch) heldSearch = [search, done] { done(search()); };
-        else done(search());
+        const auto answer = [search, done] {
+            const MoveChoice choice = search();
+            done(choice, choice.column * 30, choice.row * 29);
+        };
+        if (holdSearch) heldSearch = answer;
+        else answer();
     }
     void ShowReplayPanel() override { calls.push_back("ShowReplayPanel"); }
     std::vector<std::string> announced;  // the board's messages as a screen reader is told them

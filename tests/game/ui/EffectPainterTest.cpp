@@ -57,6 +57,10 @@ TEST(EffectPainter, ScoreNumbersCentreOnTheirPixelAndFramesSurroundTheCell)
     const QRect number = Drawn(popup);
     EXPECT_NEAR(number.center().x(), 300, 3);
     EXPECT_NEAR(number.center().y(), 200, 6);
+    // The cash-in names a column; the window puts its number on the cash-in line.
+    const QRect paid = Drawn(Draw({{ekScorePopup, 7, 0, 700, {}, 4, PopupPlace::CashInLine}}));
+    EXPECT_NEAR(paid.center().x(), 7 * 30, 3);
+    EXPECT_NEAR(paid.center().y(), 305, 6);
 
     const int a = 5, l = CellLeft(PremiumEdition, 10), t = CellTop(6);
     const QImage frame = Draw({{ekLandingFrame, 10, 6, 0, {}, a}});
