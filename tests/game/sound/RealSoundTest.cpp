@@ -51,8 +51,8 @@ TEST(RealSound, MissingOrBrokenFilesPlayNothingAndTheGameGoesOn)
         file.write("RIFF this is no wave file");
     }
     player.PlayFile(broken);
-    QTest::qWait(300);
-    EXPECT_FALSE(output->IsPlaying(1));
+    // The decoder finds out on its own time: the broken sound ends by itself, heard as nothing.
+    EXPECT_TRUE(WaitFor([&] { return !output->IsPlaying(1); })) << "a broken file ends by itself";
     player.PlayFile(Sounds + "/stein.wav");
     EXPECT_TRUE(WaitFor([&] { return output->IsPlaying(1) || output->IsPlaying(2); }));
     QFile::remove(QString::fromStdString(broken));
