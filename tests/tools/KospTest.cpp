@@ -198,6 +198,18 @@ TEST_F(KospTool, AFolderBecomesFileEntriesAndAPathInAPlainAttributeIsWarnedOf)
                                   QStringLiteral("data/more/pling.wav"), QStringLiteral("data/stein.wav")}))
         << "in place, by name, with the folder's name or the given one in front";
     EXPECT_TRUE(list.contains(QStringLiteral("@bin  5 bytes  \"RIFF2\""))) << "the file's bytes";
+
+    // A package carries files: a link in the folder and an empty folder are left out, each with a warning.
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("sounds/stein.wav")), dir.filePath(QStringLiteral("sounds/alias.wav"))));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("sounds/empty")));
+    const Result again = Kosp({QStringLiteral("build"), manifest, QStringLiteral("-o"), package});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    for (const QString& warning : {QStringLiteral(": warning: <folder dir=\"sounds\">: the link alias.wav is skipped (a package "
+                                                  "carries files; make the link in the script)"),
+                                   QStringLiteral(": warning: <folder dir=\"sounds\">: the empty folder empty is not carried (a "
+                                                  "package carries files; make the folder in the script)")})
+        EXPECT_EQ(again.err.count(warning), 2) << "once for each <folder> of it\n" << again.err.toStdString();
+    EXPECT_FALSE(Kosp({QStringLiteral("list"), package}).out.contains(QStringLiteral("alias.wav")));
 }
 
 TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
@@ -233,6 +245,15 @@ TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
          "beside the folder, not in it (hint: put the separator in: f + \"/klunker/\")\n"
          "s.ks:5:58: warning: getStartmenuDir() holds a folder without a trailing separator: joined to \"x\" it names a "
          "file beside the folder, not in it (hint: put the separator in: getStartmenuDir() + \"/x\")\n"},
+        // What the installer reports far away is said where it is: the '{' whose '}' is missing (the '}' that is
+        // there stands at the indentation of the outer block), and the quote of a string its line does not close.
+        {"void main() {\n  int a;\n  if (a == 1) {\n    a = 2;\n}\n", 1,
+         "s.ks:3:15: this '{' is not closed: a '}' is missing (the installer reads on to the end of the script, then "
+         "says: Datentyp erwartet)\n"},
+        {"void main() {\n  string s;\n  s = \"abc;\n}\n", 1,
+         "s.ks:3:7: a string is not closed on its line (the installer drops the rest of the line, then says: "
+         "Ausdruck erwartet)\n"},
+        {"void main() {\n  messageBox(\"a // b\"); // \"\n}\n", 0, ""},
     };
     for (const auto& c : cases) {
         const QString script = Write(QStringLiteral("s.ks"), c.script);
@@ -240,6 +261,9 @@ TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
         EXPECT_EQ(r.exitCode, c.exitCode) << c.script;
         EXPECT_EQ(r.err.toStdString(), c.err) << c.script;
     }
+    const Result missing = Kosp({QStringLiteral("check"), QStringLiteral("missing.ks")}, {}, dir.path());
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("missing.ks:1:1: cannot read missing.ks: "))) << missing.err.toStdString();
 }
 
 // What a run refuses, the check reports as an error, and a script of any
@@ -482,6 +506,7 @@ TEST(KospRun, APreviewListsThePlanAndTouchesNothingOutsideItsRoot)
                "  f = getOption(\"target\", getProgramFilesDir() + \"/" + name.toUtf8() + "/\");\n"
                "  writeRegistryString(\"HKEY_CURRENT_USER\\\\Software\\\\Preview\\\\path\", f);\n"
                "  installFile(\"xml.program.text\", f + \"setup.ks\");\n"
+               "  installFile(\"xml.program.text\", getStartmenuDir() + \"/Plain.desktop\");\n"
                "  createLink(getStartmenuDir() + \"/Preview.desktop\", f + \"setup.ks\");\n"
                "  if (askYesNo(\"Start it?\")) shellExecute(f + \"setup.ks\", \"\", f);\n"
                "  saveUninstallData(f + \"uninstall.dat\");\n}\n");
@@ -496,9 +521,11 @@ TEST(KospRun, APreviewListsThePlanAndTouchesNothingOutsideItsRoot)
 
     const QStringList homeBefore = Snapshot(QDir::homePath());
     const QString root = dir.filePath(QStringLiteral("preview")), log = dir.filePath(QStringLiteral("run.log"));
-    const Result run = Kosp({QStringLiteral("run"), QStringLiteral("--unattended"), QStringLiteral("--log"), log,
-                             QStringLiteral("--root"), root, package});
+    // Without --unattended: nobody could answer a window, so the preview takes the unattended path and says so.
+    const Result run = Kosp({QStringLiteral("run"), QStringLiteral("--log"), log, QStringLiteral("--root"), root, package});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("kosp: the preview runs as --unattended would"))) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QStringLiteral("windows need the installer"))) << "no window was built";
 
     const QString programs = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString target = (::geteuid() == 0 ? QStringLiteral("/opt") : programs) + QLatin1Char('/') + name;
@@ -506,10 +533,12 @@ TEST(KospRun, APreviewListsThePlanAndTouchesNothingOutsideItsRoot)
     for (const QString& line : {QStringLiteral("file     ") + target + QStringLiteral("/setup.ks  "),
                                 QStringLiteral("record   ") + target + QStringLiteral("/uninstall.dat  "),
                                 QStringLiteral("link     ") + menu + QStringLiteral("/Preview.desktop -> "),
+                                QStringLiteral("file     ") + menu + QStringLiteral("/Plain.desktop  "),
                                 QStringLiteral("setting  HKEY_CURRENT_USER\\Software\\Preview\\path = ") + target,
                                 QStringLiteral("[preview] not started: ") + target + QStringLiteral("/setup.ks")})
         EXPECT_TRUE(run.out.contains(line)) << line.toStdString() << "\n" << run.out.toStdString();
     EXPECT_TRUE(QFile::exists(root + target + QStringLiteral("/setup.ks"))) << "made under the root by its full name";
+    EXPECT_FALSE(run.out.contains(QStringLiteral("journals"))) << "the run's own journal and locks are no part of the plan";
 
     EXPECT_FALSE(QFileInfo::exists(target)) << "nothing where the real run would write";
     EXPECT_FALSE(QFileInfo::exists(menu + QStringLiteral("/Preview.desktop")));

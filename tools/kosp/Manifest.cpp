@@ -124,8 +124,10 @@ void WarnOfPathText(const QXmlStreamReader& xml, const QXmlStreamAttribute& a, c
 // <folder dir="DIR" name="PREFIX"/> stands for a <file name="PREFIX/PATH"
 // bin-file="DIR/PATH"/> for each file below DIR (PATH with "/" between its
 // folders), in the order of their names; PREFIX is DIR's own name unless
-// given ("" puts the files at the top). Links are not followed.
-std::vector<BuildNode> FolderFiles(const QXmlStreamReader& xml, const QString& source, const QDir& folder)
+// given ("" puts the files at the top). Links are not followed: each one,
+// and each empty folder, which a package cannot carry, is warned of.
+std::vector<BuildNode> FolderFiles(const QXmlStreamReader& xml, const QString& source, const QDir& folder,
+                                   std::vector<std::string>* warnings)
 {
     const QXmlStreamAttributes attributes = xml.attributes();
     const QString dir = attributes.value(QStringLiteral("dir")).toString();
@@ -134,10 +136,23 @@ std::vector<BuildNode> FolderFiles(const QXmlStreamReader& xml, const QString& s
         Fail(source, xml.lineNumber(), xml.columnNumber(), QStringLiteral("<folder> needs dir=\"FOLDER\", a folder beside the manifest"));
     QString prefix = attributes.hasAttribute(QStringLiteral("name")) ? attributes.value(QStringLiteral("name")).toString() : root.fileName();
     if (!prefix.isEmpty() && !prefix.endsWith(QLatin1Char('/'))) prefix += QLatin1Char('/');
-    QStringList paths;
-    QDirIterator it(root.absoluteFilePath(), QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
-    while (it.hasNext()) paths << QDir(root.absoluteFilePath()).relativeFilePath(it.next());
+    QStringList paths, skipped;
+    QDirIterator it(root.absoluteFilePath(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString path = QDir(root.absoluteFilePath()).relativeFilePath(entry.filePath());
+        if (entry.isSymLink()) skipped << QStringLiteral("the link %1 is skipped (a package carries files; make the link in the script)").arg(path);
+        else if (entry.isDir() && QDir(entry.filePath()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            skipped << QStringLiteral("the empty folder %1 is not carried (a package carries files; make the folder in the script)").arg(path);
+        else if (entry.isFile()) paths << path;
+    }
     paths.sort();
+    skipped.sort();
+    for (const QString& text : skipped)
+        if (warnings)
+            warnings->push_back(QStringLiteral("%1:%2:%3: warning: <folder dir=\"%4\">: %5")
+                                    .arg(source).arg(xml.lineNumber()).arg(xml.columnNumber()).arg(dir, text).toStdString());
     std::vector<BuildNode> files;
     for (const QString& path : paths) {
         BuildNode file;
@@ -190,7 +205,7 @@ BuildNode ReadManifest(const QString& path, std::vector<std::string>* warnings)
             if (static_cast<int>(open.size()) > MaxDepth)
                 Fail(path, xml.lineNumber(), xml.columnNumber(), QStringLiteral("elements nested too deeply"));
             if (xml.qualifiedName() == QLatin1String("folder") && open.size() > 1) {
-                for (BuildNode& file : FolderFiles(xml, path, folder)) open.back()->children.push_back(std::move(file));
+                for (BuildNode& file : FolderFiles(xml, path, folder, warnings)) open.back()->children.push_back(std::move(file));
                 xml.skipCurrentElement();
                 break;
             }

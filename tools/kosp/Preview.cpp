@@ -59,8 +59,8 @@ void PrintEntry(std::ostream& out, const QFileInfo& info)
     const QString path = info.filePath();
     if (info.isDir()) {
         out << "folder   " << OutsidePreviewRoot(path).toStdString() << "/\n";
-    } else if (path.endsWith(QStringLiteral(".desktop"))) {
-        PrintLink(out, path);
+    } else if (path.endsWith(QStringLiteral(".desktop")) && info.isExecutable()) {
+        PrintLink(out, path);  // createLink's entries may be started; a .desktop file installFile wrote is a file
     } else if (info.fileName().startsWith(QStringLiteral("HKEY_")) && info.suffix() == QStringLiteral("ini")) {
         PrintSettings(out, path);
     } else if (!PrintRecord(out, path)) {
@@ -68,7 +68,7 @@ void PrintEntry(std::ostream& out, const QFileInfo& info)
     }
 }
 
-// The run's own journal is no part of the plan.
+// The run's own journal and its locks are no part of the plan.
 bool IsOwnFolder(const QString& path) { return path.contains(QStringLiteral("/kobold/journals")); }
 
 }  // namespace
@@ -102,7 +102,8 @@ void PrintPlan(std::ostream& out)
     std::sort(paths.begin(), paths.end());
     for (const QString& path : paths) {
         const QFileInfo info(path);
-        if (info.isDir() && (IsOwnFolder(path) || !QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))) continue;  // a folder shows in what it holds
+        if (IsOwnFolder(path)) continue;
+        if (info.isDir() && !QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) continue;  // a folder shows in what it holds
         PrintEntry(out, info);
     }
 }

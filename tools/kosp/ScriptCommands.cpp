@@ -1,5 +1,6 @@
 #include <QFile>
 #include <iostream>
+#include <optional>
 #include <vector>
 
 #include "installer/host/tables/HostFunctionTable.h"
@@ -22,6 +23,7 @@
 #include "tools/kosp/check/NestingDepth.h"
 #include "tools/kosp/check/ScriptChecker.h"
 #include "tools/kosp/check/SourceColumns.h"
+#include "tools/kosp/check/SourceShapes.h"
 
 namespace kobold::kosp {
 
@@ -42,37 +44,51 @@ struct LoadedScript {
     std::vector<std::string> lines;
 };
 
-bool Load(const QString& source, LoadedScript& loaded)
+// Why a script could not be loaded: `text`, and whether it names its own
+// place already (FILE:LINE:COLUMN: ..., a character of the script).
+struct LoadError {
+    std::string text;
+    bool placed = false;
+};
+
+std::optional<LoadError> LoadScript(const QString& source, LoadedScript& loaded)
 {
     try {
         if (source.endsWith(QStringLiteral(".kosp"), Qt::CaseInsensitive)) {
             loaded.package.LoadFromFile(source.toStdString());
-            if (!package::ReadSeal(loaded.package, platform::FileRangeDigest).fits()) {
-                std::cerr << "kosp: " << source.toStdString()
-                          << " was changed or damaged after it was built (its digest does not match); nothing was run" << std::endl;
-                return false;
-            }
+            if (!package::ReadSeal(loaded.package, platform::FileRangeDigest).fits())
+                return LoadError{source.toStdString() + " was changed or damaged after it was built (its digest does not match); nothing was run"};
             auto lines = package::PackageScriptLines(loaded.package);
-            if (!lines) {
-                std::cerr << "kosp: " << source.toStdString() << " holds no script (" << package::ScriptPath << ")"
-                          << std::endl;
-                return false;
-            }
+            if (!lines) return LoadError{source.toStdString() + " holds no script (" + std::string(package::ScriptPath) + ")"};
             loaded.lines = std::move(*lines);
-            return true;
+            return std::nullopt;
         }
         QFile file(source);
-        if (!file.open(QIODevice::ReadOnly)) {
-            std::cerr << "kosp: cannot read " << source.toStdString() << ": " << file.errorString().toStdString()
-                      << std::endl;
-            return false;
-        }
+        if (!file.open(QIODevice::ReadOnly))
+            return LoadError{"cannot read " + source.toStdString() + ": " + file.errorString().toStdString()};
         loaded.lines = package::SplitScriptLines(ScriptTo1252(file.readAll(), source));
-        return true;
+        return std::nullopt;
     } catch (const std::exception& e) {
-        std::cerr << "kosp: " << e.what() << std::endl;
-        return false;
+        const std::string text = e.what();  // a character of the script names its place: FILE:LINE:COLUMN: ...
+        return LoadError{text, text.rfind(source.toStdString() + ":", 0) == 0};
     }
+}
+
+// For `run`: said as the tool's own message.
+bool Load(const QString& source, LoadedScript& loaded)
+{
+    const auto error = LoadScript(source, loaded);
+    if (error) std::cerr << "kosp: " << error->text << std::endl;
+    return !error;
+}
+
+// For `check`: said as a compiler says it, at the file's start when the
+// message has no place of its own.
+bool LoadForCheck(const QString& source, LoadedScript& loaded)
+{
+    const auto error = LoadScript(source, loaded);
+    if (error) std::cerr << (error->placed ? error->text : source.toStdString() + ":1:1: " + error->text) << std::endl;
+    return !error;
 }
 
 // Prints FILE:LINE:COLUMN: lines as compilers do, the column counted as an
@@ -100,6 +116,12 @@ struct Reporter {
         std::cerr << source.toStdString() << ":" << line << ":" << column << ": " << ConsoleText(message) << std::endl;
     }
 
+    // A place found in the script as written.
+    void At(const SourcePlace& place, const std::string& message) const
+    {
+        std::cerr << source.toStdString() << ":" << place.line << ":" << place.column << ": " << ConsoleText(message) << std::endl;
+    }
+
     // An error in the installer's German, with an English hint where there is one.
     void Error(int line, int column, const std::string& message, const std::string& token = {}) const
     {
@@ -121,11 +143,23 @@ std::string ErrorLine(const std::string& message)
 }
 
 // Tokens and tree; false (with the reason printed) when the script does not parse.
+// Two mistakes the installer reports far from where they are: a string left
+// open (the rest of its line is dropped) and a '{' never closed (the parse
+// runs to the script's end). They are said where they are.
 bool Parse(const Reporter& report, const LoadedScript& script, ScriptProgram& program)
 {
     const ScriptResult parsed = program.Parse(script.lines);
     if (parsed.ok()) return true;
-    report.Error(parsed.line, parsed.column, ErrorLine(parsed.message));
+    const bool atEnd = parsed.line <= 0;
+    if (const auto quote = OpenString(script.lines); quote && (atEnd || quote->line <= parsed.line)) {
+        report.At(*quote, "a string is not closed on its line (the installer drops the rest of the line, then says: " +
+                              ErrorLine(parsed.message) + ")");
+    } else if (const auto brace = atEnd ? UnclosedBrace(program.tokens().tokens(), script.lines) : std::nullopt) {
+        report.At(*brace, "this '{' is not closed: a '}' is missing (the installer reads on to the end of the script, then says: " +
+                              ErrorLine(parsed.message) + ")");
+    } else {
+        report.Error(parsed.line, parsed.column, ErrorLine(parsed.message));
+    }
     return false;
 }
 
@@ -208,7 +242,7 @@ int Check(const QString& source, bool strict)
     QuietSink quiet;
     ScriptProgram program(quiet);
     Reporter report{source, script, &program.tokens()};
-    if (!Load(source, script) || !Parse(report, script, program)) return CheckErrors;
+    if (!LoadForCheck(source, script) || !Parse(report, script, program)) return CheckErrors;
     program.interpreter().OnInitialize = [](TCInterpreterEx& sender) { host::DeclareHostFunctions(sender); };
     program.Prepare();  // its pre-check stops at the first unknown call; all of them are reported here
     const int errors = ReportUnknownCalls(report, program) + ReportLimits(report, program, quiet.said);

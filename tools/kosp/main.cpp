@@ -85,7 +85,8 @@ const char* const Help = R"(Usage: kosp COMMAND ...
       folders, the menu, the desktop, programs' folders such as /opt, the
       settings, the record) is placed under DIR, no program is started,
       nothing outside DIR changes (as root too); then it prints what was
-      made, under the names it would have had.
+      made, under the names it would have had. A preview always runs as
+      --unattended does: nobody can answer a window on the console.
 
 A SCRIPT is a UTF-8 text file; a package ends in .kosp.
 Exit code 2: the command line was wrong.
@@ -127,13 +128,21 @@ int RunCommand(const QStringList& args)
     if (!line.error.isEmpty()) return Usage("run: " + line.error.toStdString());
     if (line.rest.size() != 1) return Usage("run needs one file (and may have --unattended, --set KEY=VALUE, --log FILE, --root DIR)");
     if (line.previewRoot.isEmpty()) return kobold::kosp::Run(line.rest[0], line.options);
+    // Nobody can answer a window on the console: a preview takes the script's
+    // unattended path, as the setup started with --unattended would.
+    kobold::host::RunOptions options = line.options;
+    if (!options.unattended) {
+        std::cerr << "kosp: the preview runs as --unattended would (isUnattended() is true, questions are answered yes)"
+                  << std::endl;
+        options.unattended = true;
+    }
     // The script is read and the log written where they were named; only the run's own writes move.
     QString why;
     if (!kobold::kosp::EnterPreview(line.previewRoot, why)) {
         std::cerr << "kosp: " << why.toStdString() << std::endl;
         return 1;
     }
-    const int code = kobold::kosp::Run(line.rest[0], line.options);
+    const int code = kobold::kosp::Run(line.rest[0], options);
     std::cout << "\nWhat the run made (under " << line.previewRoot.toStdString() << "):\n";
     kobold::kosp::PrintPlan(std::cout);
     return code;
