@@ -254,6 +254,20 @@ TEST_F(KospTool, CheckReportsEveryProblemWithItsPlace)
          "s.ks:3:7: a string is not closed on its line (the installer drops the rest of the line, then says: "
          "Ausdruck erwartet)\n"},
         {"void main() {\n  messageBox(\"a // b\"); // \"\n}\n", 0, ""},
+        // A name finds the older of two objects: a creation that can run twice with one name is warned of (the
+        // second of two, one in a loop, one in a function a control's events run); a freed name is rebuilt.
+        {"void build() { createForm(\"licence\", 0, 0, 9, 9, \"L\"); }\nvoid onBack(string name) { build(); }\n"
+         "void main() {\n  int i;\n  createForm(\"f\", 0, 0, 9, 9, \"x\"); createButton(\"back\", 0, 0, 9, 9, \"f\", \"<\", \"onBack\");\n"
+         "  createLabel(\"l\", 0, 0, 9, 9, \"f\", \"a\"); createLabel(\"l\", 0, 9, 9, 9, \"f\", \"b\");\n"
+         "  while (i < 2) { createLabel(\"p\", 0, 0, 9, 9, \"f\", \"c\"); i = i + 1; }\n"
+         "  createLabel(\"g\", 0, 0, 9, 9, \"f\", \"d\"); freeObject(\"g\"); createLabel(\"g\", 0, 0, 9, 9, \"f\", \"e\");\n}\n", 2,
+         "s.ks:1:27: warning: build runs more than once (from a loop, at a control's events, or called by such a function): a "
+         "second object named \"licence\" is made, and by its name the older one is found (hint: build it once and show it "
+         "again, or freeObject(\"licence\") before it is built again)\n"
+         "s.ks:6:55: warning: \"l\" is made in line 6 already: a second object named \"l\" is made, and by its name the older "
+         "one is found (hint: build it once and show it again, or freeObject(\"l\") before it is built again)\n"
+         "s.ks:7:31: warning: createLabel stands in a loop: a second object named \"p\" is made, and by its name the older "
+         "one is found (hint: build it once and show it again, or freeObject(\"p\") before it is built again)\n"},
     };
     for (const auto& c : cases) {
         const QString script = Write(QStringLiteral("s.ks"), c.script);

@@ -317,6 +317,16 @@ struct setCancelButton {
     static void Run(ScriptWindows& windows, const std::string& name);
 };
 
+struct setReadOnly {
+    static constexpr HostName name = "setReadOnly";
+    static constexpr auto parameters = Params("name", "readonly");
+    static constexpr const char* meaning =
+        "Makes the named text area (createTextfield) or edit field (createTextedit) read-only when readonly is true: "
+        "its text can be read, selected and copied, but not changed (a licence, say); false makes it editable again.";
+    static constexpr bool addition = true;
+    static void Run(ScriptWindows& windows, const std::string& name, bool readonly);
+};
+
 }  // namespace fn
 
 using WindowFamily = HostRows<HostFamily::Windows,
@@ -357,6 +367,7 @@ using WindowFamily = HostRows<HostFamily::Windows,
     fn::setImage,
     fn::setPictureFromXML,
     fn::setCaption,
-    fn::setCancelButton>;
+    fn::setCancelButton,
+    fn::setReadOnly>;
 
 }  // namespace kobold::host

@@ -89,6 +89,14 @@ void fn::setFontStyle::Run(ScriptWindows& windows, const std::string& name, cons
     }
 }
 
+void fn::setReadOnly::Run(ScriptWindows& windows, const std::string& name, bool readonly)
+{
+    const QtScriptControl* control = windows.Find(name, {K::TextField, K::TextEdit});
+    if (!control) return;
+    if (auto* area = qobject_cast<QPlainTextEdit*>(control->widget())) area->setReadOnly(readonly);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control->widget())) edit->setReadOnly(readonly);
+}
+
 void fn::setWordWrap::Run(ScriptWindows& windows, const std::string& name, bool ww)
 {
     if (auto* label = windows.FindWidget<QLabel>(name, {K::Label, K::HyperLink}))

@@ -74,6 +74,9 @@ void ScriptWindows::Register(QWidget* widget, ControlKind kind, const std::strin
             return false;
         };
     }
+    // By its name the older object is found: a page built a second time reads the first page's controls.
+    if (context_.log && context_.controls.FindControlByName(name) != 0)
+        context_.log->Line("a second object named \"" + name + "\": by its name the older one is found (freeObject it first to build it again)");
     if (context_.controls.AddControl(std::make_unique<QtScriptControl>(widget, kind), handler, name) == 0)
         Raise(TableFull);
 }

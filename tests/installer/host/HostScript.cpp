@@ -16,10 +16,18 @@ std::vector<std::string> Lines(const std::string& source)
 }
 }  // namespace
 
-HostScript::HostScript(const std::string& body, const std::string& more, const std::string& packageFile)
+HostScript::HostScript(const std::string& body, const std::string& more, const std::string& packageFile,
+                       const std::string& logFile)
 {
     if (!packageFile.empty()) package.LoadFromFile(packageFile);
     host.Attach(program.interpreter());
+    if (!logFile.empty()) {
+        RunOptions options;
+        options.logFile = logFile;
+        host.SetOptions(options);
+        QString why;
+        host.OpenLog(why);
+    }
     result = program.Run(Lines("int r, n; string s; bool b; string list[];\n" + more + "\nvoid main() {\n" + body + "\n}"));
 }
 

@@ -25,7 +25,9 @@ struct QuietUi : HostUi, script::MessageSink {
 // Globals declared by the test: int r, n; string s; bool b; string list[].
 struct HostScript {
     // `more` holds the script's own functions; `body` is main's.
-    HostScript(const std::string& body, const std::string& more = "", const std::string& packageFile = "");
+    // With `logFile`, the run writes its --log there.
+    HostScript(const std::string& body, const std::string& more = "", const std::string& packageFile = "",
+               const std::string& logFile = "");
 
     QWidget* Widget(const std::string& name);
     ControlKind Kind(const std::string& name);

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -93,7 +94,8 @@ setCaption("e", "geheim"); s = getCaption("e");
 setArraySize("list", 2); list[1] = "eins"; list[2] = "zwei"; setListBoxArray("lb", list);
 setArraySize("list", 0); setListBoxArray("lb", list);
 print("t", "Zeile 1"); print("t", "Zeile 2");
-setWordWrap("l", true); setPanelBorders("p", true); setAlign("i", alBottom);)");
+setWordWrap("l", true); setPanelBorders("p", true); setAlign("i", alBottom);
+setReadOnly("t", true); setReadOnly("e", true); setReadOnly("e", false); setReadOnly("l", true);)");
     ASSERT_TRUE(run.result.ok()) << run.result.message;
     EXPECT_EQ(static_cast<QLabel*>(run.Widget("l"))->text(), QStringLiteral("a\\nb")) << "setCaption converts nothing";
     EXPECT_EQ(run.Widget("f")->windowTitle(), QStringLiteral("Setup"));
@@ -116,6 +118,8 @@ setWordWrap("l", true); setPanelBorders("p", true); setAlign("i", alBottom);)");
     EXPECT_TRUE(static_cast<QLabel*>(run.Widget("l"))->wordWrap());
     EXPECT_EQ(static_cast<QFrame*>(run.Widget("p"))->frameShape(), QFrame::NoFrame);
     EXPECT_EQ(run.Widget("i")->geometry(), QRect(0, 260, 400, 40)) << "docked at the bottom of the window";
+    EXPECT_TRUE(static_cast<QPlainTextEdit*>(run.Widget("t"))->isReadOnly());
+    EXPECT_FALSE(static_cast<QLineEdit*>(run.Widget("e"))->isReadOnly()) << "made editable again";
 }
 
 TEST(WindowFunctions, RadioButtonsUncheckOnlyTheirSiblingsOfTheSameParent)
@@ -166,6 +170,24 @@ s = getCaption("two") + getListBoxCurrentItem("two");)");
     ASSERT_NE(run.Widget("two"), nullptr);
     EXPECT_EQ(static_cast<QPushButton*>(run.Widget("three"))->text(), QStringLiteral("3"));
     EXPECT_EQ(run.Str("s"), "");
+}
+
+// The log names a second object of a name as it is made (the script reads the older one by that name).
+TEST(WindowFunctions, ASecondObjectOfANameIsLogged)
+{
+    QTemporaryDir dir;
+    const std::string log = dir.filePath(QStringLiteral("run.log")).toStdString();
+    {
+        HostScript run(R"(createForm("f", 0, 0, 200, 200, "x");
+createCheckbox("agree", 0, 0, 50, 20, "f", "1", ""); createCheckbox("other", 0, 30, 50, 20, "f", "2", "");
+createCheckbox("agree", 0, 60, 50, 20, "f", "3", "");)", "", "", log);
+        ASSERT_TRUE(run.result.ok()) << run.result.message;
+    }
+    QFile file(QString::fromStdString(log));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString lines = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(lines.count(QStringLiteral("a second object named \"agree\": by its name the older one is found")), 1) << lines.toStdString();
+    EXPECT_FALSE(lines.contains(QStringLiteral("named \"other\"")));
 }
 
 // A wizard page: the script waits in showModal; a click runs its function,

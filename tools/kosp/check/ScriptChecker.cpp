@@ -11,6 +11,7 @@
 #include "tools/kosp/check/NestingDepth.h"
 #include "tools/kosp/check/OperandTypes.h"
 #include "tools/kosp/check/OperatorLevels.h"
+#include "tools/kosp/check/RepeatedCreations.h"
 #include "tools/kosp/check/ReturnPlaces.h"
 #include "tools/kosp/check/Scope.h"
 
@@ -136,6 +137,7 @@ Findings CheckScript(const TNode& programRoot, const TokenList& tokens)
     const OperatorLevels levels(tokens);
     Findings findings;
     FindSecondDefinitions(programRoot, findings);
+    FindRepeatedCreations(programRoot, facts, findings);
     for (const TNode* item = programRoot.child; item; item = item->next) {
         const TNode* body = item->kind == tkFunction ? BodyOf(*item) : nullptr;
         if (!body || TooDeepNode(*body)) continue;  // an error of its own (kosp check), too deep for these walks
