@@ -12,3 +12,5 @@ struct KospResult {
 
 // Runs kosp with `args`, `input` on its standard input, in `folder` when one is given.
 KospResult Kosp(const QStringList& args, const QByteArray& input = {}, const QString& folder = {});
+// The same with the environment's `changed` variables set (NAME=VALUE).
+KospResult KospWith(const QStringList& changed, const QStringList& args);

@@ -378,6 +378,18 @@ TEST_F(KospTool, ValueFunctions)
     }
 }
 
+// A setup proposes the user's language: German for a German locale, English for any other.
+TEST_F(KospTool, GetUserLanguageFollowsTheLocale)
+{
+    const QString script = Write(QStringLiteral("lang.ks"), "void main() { messageBox(inttostr(getUserLanguage())); }");
+    for (const auto& [locale, said] : {std::pair{"de_DE.UTF-8", "[Messagebox] 1\n"}, std::pair{"de_AT.UTF-8", "[Messagebox] 1\n"},
+                                       std::pair{"en_GB.UTF-8", "[Messagebox] 2\n"}, std::pair{"C", "[Messagebox] 2\n"}}) {
+        const KospResult r = KospWith({QStringLiteral("LC_ALL=") + QLatin1String(locale), QStringLiteral("LANG=") + QLatin1String(locale)},
+                                      {QStringLiteral("run"), script});
+        EXPECT_EQ(r.out, QLatin1String(said)) << locale << r.err.toStdString();
+    }
+}
+
 // Another program cuts the package while the script sleeps: reading a value
 // of it is the script's run-time error, not a bus error that ends kosp.
 TEST_F(KospTool, APackageCutShortDuringARunIsARunTimeError)

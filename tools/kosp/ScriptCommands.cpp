@@ -19,7 +19,7 @@
 #include "tools/kosp/Commands.h"
 #include "tools/kosp/ConsoleHost.h"
 #include "tools/kosp/Manifest.h"
-#include "tools/kosp/check/ErrorHints.h"
+#include "installer/script/EnglishLines.h"
 #include "tools/kosp/check/NestingDepth.h"
 #include "tools/kosp/check/ScriptChecker.h"
 #include "tools/kosp/check/SourceColumns.h"

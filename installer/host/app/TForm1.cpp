@@ -19,6 +19,7 @@
 #include "installer/host/functions/WindowFamily.h"
 #include "installer/package/PackageName.h"
 #include "installer/package/ScriptText.h"
+#include "installer/script/EnglishLines.h"
 #include "platform/MessageBox.h"
 #include "platform/Text1252.h"
 #include "widgets/DesignFont.h"
@@ -56,7 +57,8 @@ void TForm1::MakeStartupWindow()
     panel->setGeometry(rect());
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
-    auto* caption = new QLabel(QStringLiteral("Installation wird vorbereitet..."), panel);
+    auto* caption = new QLabel(Said(InstallerText::Preparing), panel);
+    caption->setObjectName(QStringLiteral("Caption"));
     caption->setFont(SansSerif(16));
     caption->setAlignment(Qt::AlignCenter);
     caption->setGeometry(rect());
@@ -119,6 +121,7 @@ bool TForm1::FormCreate()
                       .arg(QString::fromStdString(packagePath)));
             return false;
         }
+        FollowPackageLanguage();
         // A package without a script runs an empty one, which ends at once.
         lines = package::PackageScriptLines(XML1).value_or(package::SplitScriptLines(""));
     } catch (const package::PackageError& e) {
@@ -132,7 +135,7 @@ bool TForm1::FormCreate()
     host_->Attach(program_.interpreter());
     host_->SetOptions(options_);
     if (QString why; !host_->OpenLog(why)) {
-        Fatal(QStringLiteral("Kritischer Fehler"), QStringLiteral("Das Protokoll kann nicht geschrieben werden: ") + why);
+        Fatal(Said(InstallerText::FatalCaption), Said(InstallerText::LogNotWritten) + why);
         return false;
     }
     host_->log().Line("begins: " + packagePath + (options_.unattended ? " (unattended)" : ""));
@@ -140,6 +143,17 @@ bool TForm1::FormCreate()
     if (!ReportStartFailure(program_.Prepare())) return false;
     Timer1.start();
     return true;
+}
+
+// A package may name its language (<xml language="2">): the installer's own
+// texts speak it from the start, before the script's setLanguage, and so
+// does the start-up window shown meanwhile.
+void TForm1::FollowPackageLanguage()
+{
+    const auto language = LanguageOfText(XML1.GetString(XML1.Root(), "xml.language"));
+    if (!language) return;
+    SetInstallerLanguage(*language);
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("Caption"))) caption->setText(Said(InstallerText::Preparing));
 }
 
 // A script that cannot start is a fatal error; the parser and the pre-check
@@ -236,7 +250,12 @@ void TForm1::EndJournal(const script::ScriptResult& result)
         journal_->Finish();
         return;
     }
-    Tell(Said(InstallerText::ErrorCaption), platform::FromWindows1252(result.message));
+    // The language's own German text stays; an English run has it in English below.
+    QString shown = platform::FromWindows1252(result.message);
+    if (CurrentInstallerLanguage() == InstallerLanguage::English)
+        if (const std::string english = script::EnglishRuntimeLine(result.message); !english.empty())
+            shown += QStringLiteral("\r\r") + QString::fromStdString(english);
+    Tell(Said(InstallerText::ErrorCaption), shown);
     host_->log().Line("run-time error: " + result.message);
     exitCode_ = RunFailed;
     if (!journal_->HasChanges()) {  // nothing to decide

@@ -35,6 +35,7 @@ private:
     void Timer1Timer();
     // The window shown while the script gets ready: its panel, caption and label.
     void MakeStartupWindow();
+    void FollowPackageLanguage();
     // The journal of this run: one left by an interrupted run is offered for
     // undoing first; the run's own is undone after Cancel or when the user
     // agrees after a run-time error, and dropped after a complete run. False

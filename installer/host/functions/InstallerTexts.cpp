@@ -1,5 +1,6 @@
 #include "installer/host/functions/InstallerTexts.h"
 
+#include <QLocale>
 #include <array>
 
 #include "platform/QtLanguage.h"
@@ -13,7 +14,7 @@ struct TextPair {
     const char16_t* english;
 };
 
-constexpr std::array<TextPair, 23> Texts{{
+constexpr std::array<TextPair, 26> Texts{{
     {InstallerText::MessageCaption, u"Messagebox", u"Message"},
     {InstallerText::QuestionCaption, u"Frage", u"Question"},
     {InstallerText::ErrorCaption, u"Fehler", u"Error"},
@@ -53,6 +54,9 @@ constexpr std::array<TextPair, 23> Texts{{
      u"The changes stay. What the installation made is listed in %1 (to remove it: kosp uninstall %1)."},
     {InstallerText::RunCancelled, u"Die Installation wurde abgebrochen; ihre \u00c4nderungen sind r\u00fcckg\u00e4ngig gemacht.",
      u"The installation was cancelled; its changes are undone."},
+    {InstallerText::Preparing, u"Installation wird vorbereitet...", u"Preparing the installation..."},
+    {InstallerText::FatalCaption, u"Kritischer Fehler", u"Critical error"},
+    {InstallerText::LogNotWritten, u"Das Protokoll kann nicht geschrieben werden: ", u"The log cannot be written: "},
 }};
 
 InstallerLanguage& Current()
@@ -89,6 +93,18 @@ QString Said(InstallerText text)
     for (const TextPair& pair : Texts)
         if (pair.key == text) return QString::fromUtf16(Current() == InstallerLanguage::English ? pair.english : pair.german);
     return {};
+}
+
+std::optional<InstallerLanguage> LanguageOfText(const std::string& value)
+{
+    if (value == "1") return InstallerLanguage::German;
+    if (value == "2") return InstallerLanguage::English;
+    return std::nullopt;
+}
+
+InstallerLanguage UserLanguage()
+{
+    return QLocale::system().language() == QLocale::German ? InstallerLanguage::German : InstallerLanguage::English;
 }
 
 }  // namespace kobold::host

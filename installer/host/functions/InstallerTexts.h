@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <string>
 
 namespace kobold::host {
 
@@ -32,11 +34,19 @@ enum class InstallerText {
     WaitingForAnotherRun,
     RunKept,
     RunCancelled,
+    Preparing,
+    FatalCaption,
+    LogNotWritten,
 };
 
 enum class InstallerLanguage { German = 1, English = 2 };
 
 void SetInstallerLanguage(InstallerLanguage language);
+// The language a package names (<xml language="2">), read before its script
+// runs; none when it names none of the two.
+std::optional<InstallerLanguage> LanguageOfText(const std::string& value);
+// The user's: German when the locale's language is German, else English.
+InstallerLanguage UserLanguage();
 InstallerLanguage CurrentInstallerLanguage();
 // Told every language set from now on, and the current one at once: texts
 // of the toolkit's widgets that the window family shows follow it. One

@@ -63,6 +63,8 @@ void fn::exitSetup::Run(HostContext& context, std::int32_t code)
     Raise("exitSetup(" + std::to_string(code) + ")");
 }
 
+std::int32_t fn::getUserLanguage::Run(HostContext&) { return static_cast<std::int32_t>(UserLanguage()); }
+
 void fn::setLanguage::Run(HostContext&, std::int32_t language)
 {
     if (language == 1 || language == 2) SetInstallerLanguage(static_cast<InstallerLanguage>(language));

@@ -10,7 +10,7 @@ namespace kobold::host {
 // numbers them for the interpreter and is part of the interface (scripts and
 // records of every version rely on it); additions come after the original
 // set, so those keep their numbers.
-inline constexpr std::array<std::string_view, 78> HostFunctionOrder = {
+inline constexpr std::array<std::string_view, 79> HostFunctionOrder = {
     "messageBox", "print", "chr", "inttostr", "setChecked", "setListBoxArray", "setPanelBorders", "setFontStyle",
     "setDoubleClickHandler", "setClickHandler", "setProgress", "setEnabled", "gettickcount", "getTokenNumber",
     "getStringFromXML", "getFileSizeFromXML", "showModal", "showUnmodal", "closeForm", "centerForm", "freeObject",
@@ -24,7 +24,7 @@ inline constexpr std::array<std::string_view, 78> HostFunctionOrder = {
     // Additions.
     "setCancelButton", "isUnattended", "getOption", "exitSetup", "setLanguage", "fileExists", "getFreeSpace",
     "readRegistryString", "length", "substring", "isAdmin", "getCommonStartmenuDir", "deleteFile", "strToInt",
-    "setReadOnly",
+    "setReadOnly", "getUserLanguage",
 };
 
 // A host function's name with its number, found while compiling: a name

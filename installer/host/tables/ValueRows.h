@@ -166,6 +166,16 @@ struct strToInt {
     static std::int32_t Run(HostContext& context, const std::string& text, std::int32_t fallback);
 };
 
+struct getUserLanguage {
+    static constexpr HostName name = "getUserLanguage";
+    static constexpr auto parameters = Params();
+    static constexpr const char* meaning =
+        "The user's language as setLanguage takes it: 1 when the user's locale is German, 2 otherwise; a setup "
+        "proposes it on its language page.";
+    static constexpr bool addition = true;
+    static std::int32_t Run(HostContext& context);
+};
+
 }  // namespace fn
 
 using ValueFamily = HostRows<HostFamily::Values,
@@ -186,6 +196,7 @@ using ValueFamily = HostRows<HostFamily::Values,
     fn::setLanguage,
     fn::length,
     fn::substring,
-    fn::strToInt>;
+    fn::strToInt,
+    fn::getUserLanguage>;
 
 }  // namespace kobold::host

@@ -1,6 +1,7 @@
 // The installer's start-up and run in-process (off-screen): the message boxes
 // are read and answered as they come.
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "installer/host/app/TForm1.h"
+#include "installer/host/functions/InstallerTexts.h"
 #include "tests/installer/host/PackageBytes.h"
 
 using namespace kobold::host;
@@ -46,11 +48,14 @@ struct InstallerFolder {
     {
         std::ofstream(folder.filePath(QStringLiteral("setup.kosp")).toStdString(), std::ios::binary) << bytes;
     }
-    void WriteScript(const std::string& script) const
+    // `language`: the package's own (<xml language="...">), none when empty.
+    void WriteScript(const std::string& script, const std::string& language = "") const
     {
         RawNode root;
         root.hasName = false;
-        root.children = {Element("xml", {}, {Element("program", {Attribute("text", script)})})};
+        std::vector<RawNode> attributes;
+        if (!language.empty()) attributes.push_back(Attribute("language", language));
+        root.children = {Element("xml", attributes, {Element("program", {Attribute("text", script)})})};
         WritePackage(Serialise(root));
     }
     // Start-up and, when it succeeds, the run; the exit code.
@@ -124,6 +129,39 @@ TEST_F(Startup, RunTimeErrorIsShownAndEndsTheProgram)
     EXPECT_EQ(answers.boxes[0],
               Box("Fehler", "Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 3, Spalte 7)."));
     EXPECT_EQ(answers.boxes[1].first, "Frage") << "then it offers to undo the run";
+}
+
+// A package that names its language speaks it from the first window on: the
+// start-up window, the log's error, the run-time error's box (the language's
+// own German text, then an English line) and the question after it.
+TEST_F(Startup, APackagesLanguageSpeaksFromTheFirstWindow)
+{
+    struct German {
+        ~German() { SetInstallerLanguage(InstallerLanguage::German); }  // the texts are the process's
+    } restore;
+    WriteScript("void main() {\r\n  int x; writeRegistryString(\"HKEY_CURRENT_USER\\Software\\Kobold-Test\\x\", \"1\");\r\n"
+                "  x = 1 / 0;\r\n}", "2");
+    {
+        RunOptions options;
+        options.logFile = folder.filePath(QStringLiteral("no/such/folder/run.log")).toStdString();
+        TForm1 form(Program(), options);
+        EXPECT_FALSE(form.FormCreate());
+        ASSERT_EQ(answers.boxes.size(), 1u);
+        EXPECT_EQ(answers.boxes[0].first, "Critical error");
+        EXPECT_THAT(answers.boxes[0].second, ::testing::StartsWith("The log cannot be written: "));
+        answers.boxes.clear();
+    }
+    TForm1 form(Program());
+    ASSERT_TRUE(form.FormCreate());
+    const auto* caption = form.findChild<QLabel*>(QStringLiteral("Caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), QStringLiteral("Preparing the installation..."));
+    form.show();
+    EXPECT_EQ(QApplication::exec(), TForm1::RunFailed);
+    ASSERT_EQ(answers.boxes.size(), 2u);
+    EXPECT_EQ(answers.boxes[0], Box("Error", "Laufzeitfehler im C-Interpreter:\nDivision durch Null (Zeile 3, Spalte 7).\n\n"
+                                             "Run-time error in the script: division by zero (line 3, column 7)"));
+    EXPECT_EQ(answers.boxes[1].first, "Question");
 }
 
 }  // namespace
