@@ -390,6 +390,17 @@ TEST_F(KospTool, GetUserLanguageFollowsTheLocale)
     }
 }
 
+// In an English run the language's German run-time error is followed by an English line.
+TEST_F(KospTool, AnEnglishRunGetsAnEnglishLineUnderTheGermanError)
+{
+    const Result english = RunScript("void main() {\n  int x;\n  setLanguage(2);\n  x = 1 / 0;\n}\n");
+    EXPECT_EQ(english.exitCode, 1);
+    EXPECT_TRUE(english.out.contains(QStringLiteral("Division durch Null (Zeile 4, Spalte 7).\n"
+                                                    "Run-time error in the script: division by zero (line 4, column 7)\n")))
+        << english.out.toStdString();
+    EXPECT_FALSE(RunScript("void main() {\n  int x;\n  x = 1 / 0;\n}\n").out.contains(QStringLiteral("Run-time error")));
+}
+
 // Another program cuts the package while the script sleeps: reading a value
 // of it is the script's run-time error, not a bus error that ends kosp.
 TEST_F(KospTool, APackageCutShortDuringARunIsARunTimeError)

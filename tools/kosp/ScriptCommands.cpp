@@ -8,6 +8,7 @@
 #include "installer/package/PackageSeal.h"
 #include "platform/FileDigest.h"
 #include "installer/host/functions/InstallerHost.h"
+#include "installer/host/functions/InstallerTexts.h"
 #include "installer/host/system/InstallJournal.h"
 #include "installer/package/ScriptText.h"
 #include "platform/StopSignals.h"
@@ -259,6 +260,9 @@ int Run(const QString& source, const host::RunOptions& options)
     ScriptProgram program(console);
     const Reporter report{source, script, &program.tokens()};
     if (!Load(source, script) || !Parse(report, script, program)) return 1;
+    // The package's language, as the setup takes it (a text file names none).
+    if (const auto language = host::LanguageOfText(script.package.GetString(script.package.Root(), "xml.language")))
+        host::SetInstallerLanguage(*language);
     host::InstallerHost installer(script.package, console,
                                   {host::HostFamily::Values, host::HostFamily::Package, host::HostFamily::System});
     installer.Attach(program.interpreter());
@@ -308,6 +312,8 @@ int Run(const QString& source, const host::RunOptions& options)
     }
     if (run.outcome == ScriptOutcome::RuntimeError) {
         console.ShowMessage("Fehler", run.message);
+        if (host::CurrentInstallerLanguage() == host::InstallerLanguage::English)
+            if (const std::string english = EnglishRuntimeLine(run.message); !english.empty()) std::cout << english << "\n";
         log.Line("run-time error: " + run.message);
         if (!journal.HasChanges()) {
             journal.Finish();
