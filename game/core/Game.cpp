@@ -58,7 +58,7 @@ void Game::StartGame(const GameOptions& options)
     g_.ports.view.ChooseBanner();
     g_.ports.timers.StopTimer1();
     Advance(true);  // a running game gets one last push, and may end with it
-    CountGame();    // and ends here if it did not
+    EndEarly();     // and ends here if it did not
     GameVariables& v = g_.vars;
     v.Score = 0;
     v.ColumnCount = edition().StartColumns;
@@ -161,6 +161,15 @@ void Game::GameOver(GameMessage text)
     g_.ports.questions.OfferHighscore(g_.vars.Score, g_.vars.CurrentLevel, g_.vars.Relaxed);
 }
 
+// A game ended before its time (a new start, the window closing) counts and
+// offers its score to its hall of fame, as a game over does.
+void Game::EndEarly()
+{
+    if (counted_ || g_.board.ReplayMode) return;
+    CountGame();
+    g_.ports.questions.OfferHighscore(g_.vars.Score, g_.vars.CurrentLevel, g_.vars.Relaxed);
+}
+
 // Once per game, and never for a replay.
 void Game::CountGame()
 {
@@ -183,7 +192,18 @@ void Game::Leave()
     if (g_.vars.State != gsIdle) CountGame();
 }
 
-bool Game::ConfirmExit() { return g_.vars.State == gsIdle || Ask(ExitQuestion); }
+bool Game::ConfirmExit() { return EndBeforeClose(ExitQuestion); }
+bool Game::MayClose() { return EndBeforeClose(AbortQuestion); }
+
+// A running game is never lost by accident: asked first (No is the default),
+// then ended as an abort ends it, its score offered.
+bool Game::EndBeforeClose(int question)
+{
+    if (g_.vars.State == gsIdle || g_.board.ReplayMode) return true;
+    if (!Ask(question)) return false;
+    GameOver(Literal(AbortedText));
+    return true;
+}
 
 void Game::ManualAdvanceKey()
 {

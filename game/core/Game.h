@@ -63,8 +63,11 @@ public:
     void Abort();
     void SetPaused(bool paused);
     void TogglePause() { SetPaused(!g_.Paused); }
-    // True when the window may close: no game runs, or the player agrees.
+    // True when the window may close: no game runs, or the player agrees to
+    // end it (then it ends as an abort does, its score offered). "Beenden"
+    // asks the exit question, the window's close box the abort question.
     bool ConfirmExit();
+    bool MayClose();
     void BossKey();
 
     // Input of the play area and the keyboard. A mouse down names the cell it
@@ -122,6 +125,8 @@ private:
     void ShowHint(const BoardGrid& searched, const MoveChoice& choice);
     void ReplayColumn(int column, const ReplayEvent& event);
     void CountGame();
+    void EndEarly();
+    bool EndBeforeClose(int question);
 
     GameContext g_;
     CashIn cashIn_;

@@ -92,6 +92,9 @@ void TformName::LeftOut(const QString& characters)
     QAccessible::updateAccessibility(&changed);
 }
 
+// How long after the box appears Return, Enter and Escape are taken as the board's.
+constexpr qint64 KeyGuardMs = 400;
+
 QString TformName::AskName()
 {
     // The proposal speaks the game's language, unless the player typed a name before.
@@ -107,6 +110,7 @@ QString TformName::AskName()
     // keyboard then, and a key still held repeats into nothing here.
     QGuiApplication::sync();
     heldBeforeShow_ = true;
+    shownFor_.start();
     edit1_->setFocus();
     edit1_->selectAll();
     exec();
@@ -114,10 +118,28 @@ QString TformName::AskName()
     return edit1_->text();
 }
 
+// The box opens on its own while the player may be pressing Return for a
+// stone: until something is typed, a key held since before it showed and a
+// confirming key that soon after it appeared were meant for the board.
+bool TformName::MeantForTheBoard(const QKeyEvent& key) const
+{
+    if (!heldBeforeShow_) return false;
+    if (key.isAutoRepeat()) return true;
+    const bool confirms = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter || key.key() == Qt::Key_Escape;
+    return confirms && shownFor_.isValid() && shownFor_.elapsed() < KeyGuardMs;
+}
+
 bool TformName::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == edit1_ && event->type() == QEvent::KeyPress) {
-        if (static_cast<QKeyEvent*>(event)->isAutoRepeat()) return heldBeforeShow_;
+    if (watched == edit1_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool board = MeantForTheBoard(*key);
+        // Taken as a key press here, the OK button's Return and Escape do not fire; the press is then dropped.
+        if (event->type() == QEvent::ShortcutOverride) {
+            if (board) event->accept();
+            return board;
+        }
+        if (board) return true;
         heldBeforeShow_ = false;
     }
     return KoboldDialog::eventFilter(watched, event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "game/dialogs/KoboldDialog.h"
@@ -25,10 +27,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool MeantForTheBoard(const QKeyEvent& key) const;
 
 private:
     void LeftOut(const QString& characters);
-    bool heldBeforeShow_ = false;  // no key was pressed since the dialog showed
+    bool heldBeforeShow_ = false;  // no key was pressed since the dialog showed (a swallowed one does not count)
+    QElapsedTimer shownFor_;  // a confirming key this soon after the box appeared was meant for the board
     QLabel* label1_;
     QLabel* label2_;
     QLabel* label3_;

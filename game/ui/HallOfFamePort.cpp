@@ -47,11 +47,13 @@ void HallOfFamePort::SaveAll()
     relaxedHighscore_.SaveHighscore();
 }
 
+// Whether to abort a running game: a hasty Return keeps it (No is the default).
 bool HallOfFamePort::AskQuestion(int text)
 {
     namespace platform = kobold::platform;
+    constexpr int AbortQuestion = 44;
     return platform::ShowMessage(owner_, LangQString(QuestionCaption), LangQString(text), platform::MessageIcon::Question,
-                                 platform::MessageButtons::YesNo);
+                                 text == AbortQuestion ? platform::MessageButtons::YesNoDefaultNo : platform::MessageButtons::YesNo);
 }
 
 // A relaxed game goes into its own table, never into the hall of fame's.

@@ -185,7 +185,7 @@ void MenuCommands::Feldladen1Click(bool)
 }
 
 void MenuCommands::BossTaste1Click(bool) { window_.game().BossKey(); }
-// "Beenden" asks while a game runs; the close box does not.
+// "Beenden" asks while a game runs, and so does the close box (closeEvent).
 void MenuCommands::Beenden1Click(bool)
 {
     if (window_.game().ConfirmExit()) window_.close();

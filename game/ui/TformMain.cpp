@@ -161,6 +161,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     bannerNote_->setFont(kobold::widgets::DesignFont(11));
     kobold::platform::CentreOnScreen(this);
     timers_.Connect(game_);
+    timers_.WatchModalWindows(*this);
     commands_.Connect(menu_);
     menu_.notStored = [this](const std::string& reason) { TellNotStored(this, reason); };
     panel1_ = MakeReplayPanel(client_, game_);
@@ -324,6 +325,10 @@ void TformMain::ApplyLanguage()
 // Every close, however it came: the hall of fame and the cover settings are kept.
 void TformMain::closeEvent(QCloseEvent* event)
 {
+    if (!game_.MayClose()) {  // a running game is never lost by accident
+        event->ignore();
+        return;
+    }
     game_.Leave();  // a game under way counts as played
     halls_.SaveAll();
     Store(ZoomSetting, static_cast<std::uint32_t>(qRound(zoom_.factor() * 100)));  // the next start's size

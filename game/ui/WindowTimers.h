@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <QWidget>
 
 #include "game/core/GameHost.h"
 
@@ -29,6 +30,14 @@ public:
     void SetAdvanceOff(bool off);
     // The hidden "Compitimer aus": the computer player runs only without the check mark.
     void SetComputerOff(bool off);
+    // While a modal window of the game is open the player cannot play: no
+    // column is pushed and the computer does not move; the advance resumes
+    // with the time it had left. The animations go on.
+    void Hold(bool held);
+    bool held() const { return held_; }
+    // Holds while a modal window blocks `window` (the main window): every
+    // box and dialog of the game, whoever opens it.
+    void WatchModalWindows(QWidget& window);
 
     // GameTimers
     void StartTimer1() override;
@@ -36,8 +45,14 @@ public:
     void StartCompiTimer() override;
     void StopCompiTimer() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     bool advanceOff_ = false;
+    bool held_ = false;
+    int timer1Left_ = -1;      // held: the advance's time left; -1 when it was not running
+    bool compiWasOn_ = false;
 };
 
 }  // namespace klunker

@@ -202,6 +202,13 @@ TEST_F(InstalledPrefix, TheInstalledGameFindsItsFilesAndKeepsItsHallOfFameWithTh
     const QString question = WaitForWindow(QStringLiteral("Frage"), 10000);
     ASSERT_FALSE(question.isEmpty()) << "a game runs: the close asks";
     KeysTo(question, {QStringLiteral("Return")});
+    // Ended as an abort ends it: the push's points are offered to the empty hall of fame.
+    const QString name = WaitForWindow(QStringLiteral("Spielername"), 10000);
+    ASSERT_FALSE(name.isEmpty()) << "the running game's score is offered";
+    KeysTo(name, {QStringLiteral("ctrl+a"), QStringLiteral("P"), QStringLiteral("Return")});
+    const QString hall = WaitForWindow(QStringLiteral("Bestenliste"), 10000);
+    ASSERT_FALSE(hall.isEmpty());
+    KeysTo(hall, {QStringLiteral("Escape")});
     ASSERT_TRUE(game.state() == QProcess::NotRunning || game.waitForFinished(10000)) << "the game ended";
     EXPECT_EQ(game.exitCode(), 0);
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);

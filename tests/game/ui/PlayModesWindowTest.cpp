@@ -9,7 +9,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "game/core/GameState.h"
 #include "game/settings/GameTexts.h"
+#include "game/settings/LangQString.h"
 #include "game/halloffame/HighscoreFiles.h"
 #include "game/settings/Settings.h"
 #include "game/statistics/StatisticsFile.h"
@@ -202,6 +204,79 @@ TEST(PlayModes, TheHelpPagesDescribeEveryWayToPlay)
             EXPECT_TRUE(text.contains(shown)) << help.folder << ": " << shown.toStdString();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A running game is never lost by accident: the window's close box asks the
+// abort question (No is the default and keeps the game), and Yes ends the
+// game as an abort does, its qualifying score offered in the name entry.
+TEST(FairGame, ClosingTheWindowDuringAGameAsksAndOffersTheScore)
+{
+    WriteSetting("sprache", "2");
+    QStringList seen;
+    bool answerYes = false;
+    Answerer answerer([&](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen << box->text();
+            if (!answerYes) {
+                EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No)) << "No is the default";
+                box->button(QMessageBox::No)->click();
+                return true;
+            }
+        } else {
+            seen << modal->objectName();
+        }
+        return false;
+    });
+    RecordingForm form(StandardEdition, 4);
+    form.show();
+    form.StartPlaying();
+    form.game().ManualAdvanceKey();  // points for the push: 660 would beat the tenth entry; any do in an empty table
+    ASSERT_GT(form.game().vars().Score, 0);
+    form.close();
+    EXPECT_TRUE(form.isVisible()) << "No keeps the window";
+    EXPECT_EQ(form.game().State(), gsPlaying) << "and the game";
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0], LangQString(44)) << "the abort question, as F2's";
+    answerYes = true;
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(seen.contains(QStringLiteral("formName"))) << "the score is offered: " << seen.join(',').toStdString();
+    EXPECT_EQ(OnDisk(form).statistics.Of("klunker", PlayMode::Levels).games, 1) << "counted once";
+}
+
+// While a modal window of the game is open no column is pushed: the advance
+// holds and resumes with the time it had left.
+TEST(FairGame, NoPushWhileAModalWindowIsOpen)
+{
+    WriteSetting("sprache", "1");
+    int columnsWhileOpen = -1;
+    bool heldWhileOpen = false;
+    RecordingForm* shown = nullptr;
+    Answerer answerer([&](QWidget* modal) {
+        if (modal->objectName() != QStringLiteral("formHigh") || columnsWhileOpen != -1) return false;
+        const int before = shown->game().vars().ColumnCount;
+        heldWhileOpen = shown->timers().held() && !shown->timers().Timer1.isActive();
+        QTest::qWait(AdvanceInterval + 600);  // longer than a push interval, the hall of fame open
+        columnsWhileOpen = shown->game().vars().ColumnCount - before;
+        return false;
+    });
+    RecordingForm form(StandardEdition, 4);
+    shown = &form;
+    form.show();
+    form.timers().SetAdvanceOff(false);
+    form.StartPlaying();
+    QTest::qWait(1000);
+    const int left = form.timers().Timer1.remainingTime();
+    form.menu().Item("Highscore1")->trigger();
+    EXPECT_TRUE(heldWhileOpen);
+    EXPECT_EQ(columnsWhileOpen, 0) << "no column pushed behind the hall of fame";
+    ASSERT_TRUE(form.timers().Timer1.isActive()) << "the advance runs again";
+    EXPECT_NEAR(form.timers().Timer1.remainingTime(), left, 400) << "with the time it had left";
+    EXPECT_FALSE(form.timers().held());
 }
 
 }  // namespace
