@@ -1,6 +1,7 @@
 #include "game/core/Game.h"
 
 #include "game/core/HintGroup.h"
+#include "game/core/HintSearch.h"
 #include "game/core/MoveSearch.h"
 #include "game/core/Scoring.h"
 
@@ -387,8 +388,13 @@ bool Game::RequestHint()
     if (g_.vars.State != gsPlaying || g_.Paused || g_.PushBusy || searching_ || g_.board.ReplayMode) return false;
     searching_ = true;
     const BoardGrid searched = g_.board.grid();
-    g_.ports.view.RunSearch([searched] { return SearchComputerMove(searched).choice; },
-                            [this, searched](const MoveChoice& choice, int, int) { ShowHint(searched, choice); });
+    // The hint's own search: the player's points, not the computer's aims.
+    g_.ports.view.RunSearch(
+        [searched] {
+            const HintChoice hint = SearchHint(searched);
+            return MoveChoice{hint.found, 0, hint.found, hint.column, hint.row};
+        },
+        [this, searched](const MoveChoice& choice, int, int) { ShowHint(searched, choice); });
     return true;
 }
 
@@ -402,9 +408,12 @@ void Game::ShowHint(const BoardGrid& searched, const MoveChoice& choice)
         AddEffect({ekFadingMessage, 0, 0, 0, GameMessage{NoHintMessage}, 1});
         return;
     }
-    g_.Announce({GameMessage{HintMessage, {static_cast<double>(hint.size), static_cast<double>(hint.column),
-                                           static_cast<double>(hint.row), static_cast<double>(hint.points),
-                                           static_cast<double>(HintCost)}}});
+    // A plain group first says why: the gold it lets grow.
+    const int grown = hint.points < 0 ? GoldGrownBy(searched, hint.column, hint.row) : 0;
+    const double said = grown > 0 ? grown : hint.points;
+    g_.Announce({GameMessage{grown > 0 ? HintGrowsMessage : HintMessage,
+                             {static_cast<double>(hint.size), static_cast<double>(hint.column), static_cast<double>(hint.row),
+                              said, static_cast<double>(HintCost)}}});
     ++hintsTaken_;
     for (const auto& [column, row] : hint.cells) g_.AddEffect({ekHintFrame, column, row, 0, {}, 1});
     g_.ChangeScore(-HintCost);

@@ -9,6 +9,7 @@ namespace klunker {
 enum MessageText : int {
     NoHintMessage = 1001,  // "no group to hint at"
     HintMessage = 1002,    // values: size, column, row, points, cost
+    HintGrowsMessage = 1003,  // a plain group first; values: size, column, row, the gold group it grows to, cost
 };
 
 // A text the game shows or says, by its number: the window takes the words

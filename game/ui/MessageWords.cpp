@@ -19,6 +19,13 @@ QString WordsOf(const GameMessage& message)
 {
     switch (message.text) {
     case NoHintMessage: return GameTextOf(GameText::NoHint);
+    case HintGrowsMessage:
+        return GameTextOf(GameText::HintGrows)
+            .arg(Whole(message, 0))
+            .arg(Whole(message, 1))
+            .arg(Whole(message, 2))
+            .arg(Whole(message, 3))
+            .arg(Whole(message, 4));
     case HintMessage:
         return GameTextOf(GameText::HintSaid)
             .arg(Whole(message, 0))

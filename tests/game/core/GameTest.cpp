@@ -6,6 +6,7 @@
 
 #include "game/core/Game.h"
 #include "game/core/HintGroup.h"
+#include "game/core/HintSearch.h"
 #include "game/core/MoveSearch.h"
 #include "game/core/Scoring.h"
 #include "tests/game/core/GameFixture.h"
@@ -66,8 +67,8 @@ TEST(Game, TheSameNumberGivesTheSameGame)
     }
 }
 
-// The hint outlines exactly the group the computer move search would play,
-// costs its points (never below zero), and is refused outside play.
+// The hint outlines exactly the group its search proposes, costs its points
+// (never below zero), and is refused outside play.
 TEST(Game, AHintOutlinesTheSearchsGroupAndCostsItsPoints)
 {
     GameFixture f;
@@ -75,8 +76,8 @@ TEST(Game, AHintOutlinesTheSearchsGroupAndCostsItsPoints)
     f.Load({"r...", "rb..", "gggg"});
     f.game.Click(1, 10, 100, 200);  // four gold: 160 points
     ASSERT_EQ(f.game.vars().Score, 160);
-    const MoveChoice choice = SearchComputerMove(f.game.board().grid()).choice;
-    ASSERT_TRUE(choice.playable);
+    const HintChoice choice = SearchHint(f.game.board().grid());
+    ASSERT_TRUE(choice.found);
     BoardGrid grid = f.game.board().grid();
     const int size = grid.CountGroup(choice.column, choice.row);
     f.Clear();
@@ -84,7 +85,7 @@ TEST(Game, AHintOutlinesTheSearchsGroupAndCostsItsPoints)
     EXPECT_TRUE(f.game.RequestHint());
     EXPECT_TRUE(f.Called("Hint " + std::to_string(size) + " at " + std::to_string(choice.column) + "," +
                          std::to_string(choice.row) + " for -1"))
-        << "the search's group, a red pair: it would cost a point";
+        << "the only group, a red pair: it would cost a point";
     const auto& effects = f.game.effects().effects();
     EXPECT_EQ(std::count_if(effects.begin(), effects.end(), [](const Effect& e) { return e.kind == ekHintFrame; }), size);
     for (const Effect& e : effects) {
@@ -105,6 +106,35 @@ TEST(Game, AHintOutlinesTheSearchsGroupAndCostsItsPoints)
     EXPECT_TRUE(f.game.RequestHint());
     EXPECT_TRUE(f.Called("No hint")) << "no group to play: nothing outlined, nothing paid";
     EXPECT_EQ(f.game.hintsTaken(), 2);
+}
+
+// The hint maximises the player's points: a plain group that lets gold fall
+// together comes first (and says the gold group it makes), gold that nothing
+// can grow is taken, the largest first; the window outlines what it names.
+TEST(Game, TheHintGrowsGoldBeforeTakingIt)
+{
+    const struct {
+        const char* name;
+        std::vector<std::string> rows;
+        int column, row, stone, grown;
+    } cases[] = {
+        {"a red pair between two gold pairs", {"gg..", "rr..", "gg.."}, 1, 9, StoneRed, 4},
+        {"gold that nothing grows: the larger", {"g..b", "g.bb", "rrgg", "rrgb"}, 3, 9, StoneGold, 0},
+        {"blue under a gold stone that falls beside another", {"..g.", "..b.", "gbbg"}, 3, 9, StoneBlue, 2},
+    };
+    for (const auto& c : cases) {
+        GameFixture f;
+        f.Start();
+        f.Load(c.rows);
+        const HintChoice hint = SearchHint(f.game.board().grid());
+        ASSERT_TRUE(hint.found) << c.name;
+        EXPECT_EQ(hint.stone, c.stone) << c.name;
+        EXPECT_EQ(f.game.board().Stone(c.column, c.row), hint.stone) << c.name;
+        BoardGrid named = f.game.board().grid(), expected = f.game.board().grid();
+        EXPECT_EQ(named.CountGroup(hint.column, hint.row), expected.CountGroup(c.column, c.row)) << c.name;
+        EXPECT_EQ(hint.grownGold, c.grown) << c.name;
+        if (c.grown > 0) EXPECT_EQ(GoldGrownBy(f.game.board().grid(), hint.column, hint.row), c.grown) << c.name;
+    }
 }
 
 TEST(Game, MovesScoreGoldPayOthersCostOneNeverBelowZero)
