@@ -20,13 +20,15 @@ QMessageBox::Icon ToQt(MessageIcon icon)
 bool ShowMessage(QWidget* parent, const QString& caption, const QString& text, MessageIcon icon,
                  MessageButtons buttons)
 {
-    const bool yesNo = buttons != MessageButtons::Ok;
+    const bool yesNo = buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo;
+    const bool cancel = buttons == MessageButtons::OkCancel;
     QMessageBox box(ToQt(icon), caption, QString(text).replace(QLatin1Char('\r'), QLatin1Char('\n')),
-                    yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+                    yesNo ? QMessageBox::Yes | QMessageBox::No : cancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok,
+                    parent);
     box.setDefaultButton(buttons == MessageButtons::YesNo ? QMessageBox::Yes
                          : yesNo                          ? QMessageBox::No
                                                           : QMessageBox::Ok);
-    box.setEscapeButton(yesNo ? QMessageBox::No : QMessageBox::Ok);
+    box.setEscapeButton(yesNo ? QMessageBox::No : cancel ? QMessageBox::Cancel : QMessageBox::Ok);
     const int answer = box.exec();
     return answer == QMessageBox::Ok || answer == QMessageBox::Yes;
 }

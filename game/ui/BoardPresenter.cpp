@@ -159,9 +159,14 @@ void BoardPresenter::ShowLevel()
                                            : LangQString(LevelWord) + QLatin1Char(' ') + QString::number(level_->level));
 }
 
+// A single gold stone is no pick: a click on it takes nothing.
 void BoardPresenter::ShowBestPick()
 {
-    if (bestPick_) displays_.ShowBestPick(WordsOf(GameMessage{BestPickText, {double(bestPick_->size), double(bestPick_->points)}}));
+    if (!bestPick_) return;
+    constexpr int SmallestPick = 2;
+    displays_.ShowBestPick(bestPick_->size < SmallestPick
+                               ? QString()
+                               : WordsOf(GameMessage{BestPickText, {double(bestPick_->size), double(bestPick_->points)}}));
 }
 
 void BoardPresenter::ShowFreeColumns()

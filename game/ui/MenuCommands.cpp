@@ -143,7 +143,10 @@ void MenuCommands::Spielnummer1Click(bool)
 void MenuCommands::SpielDesTages1Click(bool)
 {
     Statistics& statistics = window_.halls().statistics();
-    platform::ShowMessage(&window_, GameTextOf(GameText::DailyCaption), statistics.DailyIntro(), platform::MessageIcon::Information);
+    // Escape (or Cancel) backs out without starting a game.
+    if (!platform::ShowMessage(&window_, GameTextOf(GameText::DailyCaption), statistics.DailyIntro(), platform::MessageIcon::Information,
+                               platform::MessageButtons::OkCancel))
+        return;
     window_.game().StartGame(GameOptions{.number = statistics.TodayNumber(), .dailyDate = statistics.TodayKey()});
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -277,6 +278,50 @@ TEST(FairGame, NoPushWhileAModalWindowIsOpen)
     ASSERT_TRUE(form.timers().Timer1.isActive()) << "the advance runs again";
     EXPECT_NEAR(form.timers().Timer1.remainingTime(), left, 400) << "with the time it had left";
     EXPECT_FALSE(form.timers().held());
+}
+
+}  // namespace
+
+namespace {
+
+// "Best pick" names a group a click takes: a single gold stone is none.
+TEST(FairGame, BestPickIsNotShownForASingleStone)
+{
+    WriteSetting("sprache", "2");
+    RecordingForm form(StandardEdition, 4);
+    form.show();
+    form.StartPlaying();
+    auto* label = form.findChild<QLabel*>(QStringLiteral("Label3"));
+    ASSERT_NE(label, nullptr);
+    const auto only = [&](int golds) {
+        for (int c = 1; c <= form.board().BoardColumns(); ++c)
+            for (int r = 1; r <= BoardRows; ++r) form.board().SetStone(c, r, c == 1 && r > BoardRows - golds ? StoneGold : StoneRed);
+        form.game().goldblocktimerTimer();
+        return label->text();
+    };
+    EXPECT_EQ(only(1), QString()) << "one gold stone";
+    EXPECT_FALSE(only(2).isEmpty()) << "a pair is a pick";
+}
+
+}  // namespace
+
+namespace {
+
+// Escape on the day's box backs out: no game starts, none is counted.
+TEST(FairGame, EscapeOnTheDaysBoxStartsNoGame)
+{
+    WriteSetting("sprache", "1");
+    Answerer answerer([](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box || !box->button(QMessageBox::Cancel)) return false;
+        QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+    });
+    RecordingForm form(StandardEdition, 4);
+    form.show();
+    form.menu().Item("SpielDesTages1")->trigger();
+    EXPECT_EQ(form.game().State(), gsIdle);
+    EXPECT_FALSE(form.game().daily());
 }
 
 }  // namespace
