@@ -1,5 +1,7 @@
 #include "game/ui/MainMenu.h"
 
+#include <QApplication>
+
 #include <QActionGroup>
 
 #include "game/settings/LangQString.h"
@@ -17,6 +19,20 @@ MainMenu::MainMenu(QWidget* window, std::span<const MenuRow> rows) : MainMenu1(n
 {
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     for (const MenuRow& row : rows_) Add(window, row);
+}
+
+// The window's dark grey is the board's surround, not a background for
+// black menu text (2.7:1): the bar and its menus keep the system's colours.
+void MainMenu::TakeStandardColours()
+{
+    const QPalette standard = QApplication::palette();
+    QPalette bar = MainMenu1->palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText,
+                                           QPalette::Base, QPalette::Text, QPalette::Highlight, QPalette::HighlightedText})
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            bar.setColor(group, role, standard.color(group, role));
+    MainMenu1->setPalette(bar);
+    MainMenu1->setAutoFillBackground(true);
 }
 
 void MainMenu::Add(QWidget* window, const MenuRow& row)

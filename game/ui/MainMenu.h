@@ -19,6 +19,8 @@ public:
     MainMenu(QWidget* window, std::span<const MenuRow> rows);
 
     QMenuBar* MainMenu1;
+    // The bar and its menus in the system's colours, not the window's dark grey.
+    void TakeStandardColours();
     QAction* Item(const char* name) const;
     QMenu* Menu(const char* name) const;
     std::span<const MenuRow> rows() const { return rows_; }

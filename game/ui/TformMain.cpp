@@ -145,6 +145,7 @@ TformMain::TformMain(const Edition& edition, std::uint64_t seed, GameServices se
     setPalette(palette);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::StrongFocus);
+    menu_.TakeStandardColours();
 
     label901_ = MakeCaptionBar(client_, look.ClientHeight);
     label901_->setCaption(QStringLiteral(" Klunker"));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <cmath>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -322,6 +323,35 @@ TEST(FairGame, EscapeOnTheDaysBoxStartsNoGame)
     form.menu().Item("SpielDesTages1")->trigger();
     EXPECT_EQ(form.game().State(), gsIdle);
     EXPECT_FALSE(form.game().daily());
+}
+
+}  // namespace
+
+namespace {
+
+double Luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The menu bar's text against its background, measured from its pixels:
+// at least 4.5:1, the contrast text needs to be read.
+TEST(FairGame, TheMenuBarIsLegible)
+{
+    WriteSetting("sprache", "1");
+    RecordingForm form(PremiumEdition, 4);
+    form.show();
+    const QImage bar = form.menu().MainMenu1->grab().toImage();
+    ASSERT_FALSE(bar.isNull());
+    const QColor background = bar.pixelColor(bar.width() - 3, bar.height() / 2);  // beyond the last title
+    double strongest = 1;
+    for (int y = 0; y < bar.height(); ++y)
+        for (int x = 0; x < std::min(bar.width(), 200); ++x) {  // the first titles' letters
+            const double a = Luminance(bar.pixelColor(x, y)), b = Luminance(background);
+            strongest = std::max(strongest, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+        }
+    EXPECT_GE(strongest, 4.5) << "background " << background.name().toStdString();
 }
 
 }  // namespace
