@@ -14,6 +14,7 @@ constexpr int GameOverText = 36;
 constexpr int NewGameQuestion = 41;
 constexpr int ExitQuestion = 43;
 constexpr int AbortQuestion = 44;
+constexpr int LevelWord = 27;
 constexpr int CleanUpOffset = -20;
 // The hardware scan codes of Q, W and E, which bring the game back.
 constexpr int ScanQ = 0x10, ScanW = 0x11, ScanE = 0x12;
@@ -40,6 +41,7 @@ void Game::ShowStartScreen()
 
 void Game::SetPaused(bool paused)
 {
+    if (paused != g_.Paused && g_.vars.State != gsIdle) g_.Announce({GameMessage{paused ? PausedMessage : ResumedMessage}});
     g_.Paused = paused;
     g_.Show(step::Pause{paused});
     g_.Show(step::Paint{});
@@ -103,6 +105,7 @@ void Game::StartNextLevel()
     g_.Show(step::ColumnCount{v.ColumnCount});
     g_.Show(step::TargetColumns{v.TargetColumns});
     ShowLevel();
+    g_.Announce({GameMessage{LevelWord}, Literal(std::to_string(v.CurrentLevel))});
     v.SavedTime = 0;
     g_.Flush();  // the new level is on the screen before its clock starts
     g_.ports.timers.StartTimer1();
@@ -155,6 +158,7 @@ bool Game::Ask(int question)
 void Game::GameOver(GameMessage text)
 {
     g_.vars.State = gsIdle;
+    g_.Announce({text});  // what the board now says, for a screen reader too
     g_.AddEffect({ekStaticMessage, 0, 0, 0, std::move(text), 1});
     g_.PlaySound(SoundGameOver);
     g_.Flush();
@@ -334,8 +338,10 @@ void Game::AgeEffects()
 {
     g_.Flush();
     if (g_.effects.size() == 0) return;
+    const bool said = g_.HasBoardMessage();
     g_.effects.AgeAll();
     g_.EffectsChanged();
+    if (said && !g_.HasBoardMessage()) g_.Announce({});
 }
 
 void Game::BossKey()

@@ -43,15 +43,29 @@ void GameContext::Flush()
 void GameContext::ClearEffects()
 {
     Flush();
+    const bool said = HasBoardMessage();
     effects.Clear();
     EffectsChanged();
+    if (said) Announce({});
 }
 
 void GameContext::RemoveStaticMessages()
 {
     Flush();
+    const bool said = HasBoardMessage();
     effects.RemoveStaticMessages();
     EffectsChanged();
+    if (said && !HasBoardMessage()) Announce({});
+}
+
+// A message on the board is what a screen reader has as the board's
+// description; when the last one goes, the description goes too (an
+// announcement of nothing).
+bool GameContext::HasBoardMessage() const
+{
+    for (const Effect& e : effects.effects())
+        if (e.kind == ekFadingMessage || e.kind == ekStaticMessage || e.kind == ekLevelComplete) return true;
+    return false;
 }
 
 void GameContext::AddMessage(int kind, int text, int offset)

@@ -52,6 +52,7 @@ struct GameContext {
     // other than by adding one.
     void Flush();
     void ClearEffects();
+    bool HasBoardMessage() const;
     void RemoveStaticMessages();
 
     GameVariables vars;

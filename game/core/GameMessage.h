@@ -9,6 +9,8 @@ namespace klunker {
 enum MessageText : int {
     NoHintMessage = 1001,  // "no group to hint at"
     HintMessage = 1002,    // values: size, column, row, points, cost
+    PausedMessage = 1004,   // the game paused
+    ResumedMessage = 1005,  // and going on
     HintGrowsMessage = 1003,  // a plain group first; values: size, column, row, the gold group it grows to, cost
 };
 

@@ -60,7 +60,8 @@ int Value(const BoardGrid& board, int depth)
     if (depth == 0) return best;
     for (const HintCandidate& g : groups) {
         // Taking gold now or later is worth the same unless the fall of the stones joins gold:
-        // only plain groups and the gold in the way are worth looking beyond.
+        // beyond the first move only plain groups are worth looking at.
+        if (g.stone == StoneGold) continue;
         const int value = Points(g) + Value(After(board, g), depth - 1);
         if (value > best) best = value;
     }

@@ -83,6 +83,8 @@ constexpr std::array<GameTextPair, static_cast<std::size_t>(GameText::Count)> Ga
     {"Die Datei ist aufbewahrt als %1", "The file is kept as %1"},
     {"Tipp: zuerst %1 Steine, Spalte %2, Zeile %3 (1 Punkt): so wächst das Gold zu einer Gruppe von %4 (der Tipp kostet %5 Punkte)",
      "Hint: first %1 stones, column %2, row %3 (1 point): it keeps the gold for a group of %4 (the hint costs %5 points)"},
+    {"Pause", "Paused"},
+    {"Es geht weiter", "Playing again"},
 }};
 static_assert(GameTexts.back().german != nullptr, "a text for every GameText");
 }  // namespace

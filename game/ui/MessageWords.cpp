@@ -19,6 +19,8 @@ QString WordsOf(const GameMessage& message)
 {
     switch (message.text) {
     case NoHintMessage: return GameTextOf(GameText::NoHint);
+    case PausedMessage: return GameTextOf(GameText::Paused);
+    case ResumedMessage: return GameTextOf(GameText::Resumed);
     case HintGrowsMessage:
         return GameTextOf(GameText::HintGrows)
             .arg(Whole(message, 0))

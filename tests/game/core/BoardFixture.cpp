@@ -145,6 +145,10 @@ void FakeHost::ProcessPendingMessages()
 // A hint is a line of its own; every announcement is kept in its words.
 void FakeHost::Announced(const step::Announce& said)
 {
+    if (said.parts.empty()) {  // the board's message is gone
+        announced.emplace_back();
+        return;
+    }
     const GameMessage& first = said.parts.front();
     if (first.text == HintMessage)
         calls.push_back("Hint " + Number(first.values[0]) + " at " + Number(first.values[1]) + "," + Number(first.values[2]) +

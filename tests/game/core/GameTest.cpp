@@ -262,6 +262,27 @@ TEST(Game, ALevelEndsOnTheTickAfterTheTargetAndCashesInColumnByColumn)
     ASSERT_NE(level, f.host.calls.end());
     EXPECT_NE(std::find(level, f.host.calls.end(), "StartTimer1"), f.host.calls.end()) << "the timer starts last";
     EXPECT_EQ(f.host.played, 1) << "the click hands its steps over once";
+    // A screen reader hears the prompt go (the board's description empties) and the new level.
+    ASSERT_GE(f.host.announced.size(), 2u);
+    EXPECT_EQ(f.host.announced[f.host.announced.size() - 2], "") << "the prompt left the board";
+    EXPECT_EQ(f.host.announced.back(), "Stufe 2");
+}
+
+// A blind player hears what a sighted one sees: a pause and its end, and the end of the game.
+TEST(Game, PauseResumeAndTheEndAreAnnounced)
+{
+    GameFixture f;
+    f.Start();
+    f.game.SetPaused(true);
+    EXPECT_EQ(f.host.announced.back(), "text 1004");
+    f.game.SetPaused(false);
+    EXPECT_EQ(f.host.announced.back(), "text 1005");
+    f.host.answers = {true};
+    f.game.Abort();
+    EXPECT_EQ(f.host.announced.back(), "Spiel beendet!");
+    const std::size_t heard = f.host.announced.size();
+    f.game.SetPaused(true);
+    EXPECT_EQ(f.host.announced.size(), heard) << "no game: nothing to pause";
 }
 
 TEST(Game, ManualAdvanceGivesABonusAndTheLevelATimeBonus)
