@@ -85,6 +85,7 @@ constexpr std::array<GameTextPair, static_cast<std::size_t>(GameText::Count)> Ga
      "Hint: first %1 stones, column %2, row %3 (1 point): it keeps the gold for a group of %4 (the hint costs %5 points)"},
     {"Pause", "Paused"},
     {"Es geht weiter", "Playing again"},
+    {"Hinweis", "Notice"},
 }};
 static_assert(GameTexts.back().german != nullptr, "a text for every GameText");
 }  // namespace

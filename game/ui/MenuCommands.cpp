@@ -122,7 +122,7 @@ void MenuCommands::NummeriertesSpiel1Click(bool)
     bool number = false;
     const std::uint64_t value = text.trimmed().toULongLong(&number);
     if (!number) {
-        platform::ShowMessage(&window_, LangQString(NumberCaption), GameTextOf(GameText::NumberInvalid),
+        platform::ShowMessage(&window_, GameTextOf(GameText::NoticeCaption), GameTextOf(GameText::NumberInvalid),
                               platform::MessageIcon::Warning);
         return;
     }
@@ -134,7 +134,8 @@ void MenuCommands::Spielnummer1Click(bool)
 {
     const QString number = QString::number(window_.game().gameNumber());
     QGuiApplication::clipboard()->setText(number);
-    platform::ShowMessage(&window_, LangQString(NumberCaption), GameTextOf(GameText::NumberCopied).arg(number),
+    // A box that informs is no question: "Hinweis"/"Notice".
+    platform::ShowMessage(&window_, GameTextOf(GameText::NoticeCaption), GameTextOf(GameText::NumberCopied).arg(number),
                           platform::MessageIcon::Information);
 }
 

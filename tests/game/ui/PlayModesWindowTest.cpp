@@ -355,3 +355,23 @@ TEST(FairGame, TheMenuBarIsLegible)
 }
 
 }  // namespace
+
+namespace {
+
+// A box that informs is captioned as a notice, not as a question.
+TEST(FairGame, TheGameNumbersBoxIsANotice)
+{
+    WriteSetting("sprache", "2");
+    QStringList captions;
+    Answerer answerer([&](QWidget* modal) {
+        captions << modal->windowTitle();
+        return false;
+    });
+    RecordingForm form(StandardEdition, 4);
+    form.show();
+    form.StartPlaying();
+    form.menu().Item("Spielnummer1")->trigger();
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Notice")});
+}
+
+}  // namespace
