@@ -55,7 +55,9 @@ void Highscore::LoadHighscore()
     if (found == HighscoreLoad::Loaded) return;
     if (found == HighscoreLoad::PartlyDamaged) {
         // One damaged record costs that record, not the table.
-        platform::ShowMessage(owner_, LangQString(2), GameTextOf(GameText::HighscoreRepaired).arg(dropped).arg(QDir::toNativeSeparators(copy)),
+        const QString said = dropped == 1 ? GameTextOf(GameText::HighscoreRepairedOne).arg(QDir::toNativeSeparators(copy))
+                                          : GameTextOf(GameText::HighscoreRepaired).arg(dropped).arg(QDir::toNativeSeparators(copy));
+        platform::ShowMessage(owner_, LangQString(2), said,
                               platform::MessageIcon::Warning);
         return;
     }

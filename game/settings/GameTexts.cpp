@@ -86,6 +86,10 @@ constexpr std::array<GameTextPair, static_cast<std::size_t>(GameText::Count)> Ga
     {"Pause", "Paused"},
     {"Es geht weiter", "Playing again"},
     {"Hinweis", "Notice"},
+    {"1 von 10 Eintr\u00e4gen der Bestenliste war besch\u00e4digt und wurde entfernt, die anderen bleiben.\n"
+     "Die Datei ist aufbewahrt als %1",
+     "1 of the 10 high score entries was damaged and has been removed; the others are kept.\n"
+     "The file is kept as %1"},
 }};
 static_assert(GameTexts.back().german != nullptr, "a text for every GameText");
 }  // namespace

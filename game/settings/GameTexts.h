@@ -16,7 +16,7 @@ enum class GameText { Columns, Target, Board, Empty, Gold, Red, Blue, Grey, Cell
                       RelaxedHighscoreCaption, StatisticsItem, DailyCaption, DailyIntro, DailyNotPlayed, DailyPoints,
                       DailyPractice, StatisticsCaption, ModeLevels, ModeDeathMatch, ModeRelaxed, StatGames,
                       StatLevelsFinished, StatBestScore, StatAverageScore, StatHighestLevel, StatBestPick, StatDaily,
-                      StatReset, StatClose, StatResetQuestion, StatNotSaved, StatDamaged, StatTooLarge, FileKeptAs, HintGrows, Paused, Resumed, NoticeCaption, Count };
+                      StatReset, StatClose, StatResetQuestion, StatNotSaved, StatDamaged, StatTooLarge, FileKeptAs, HintGrows, Paused, Resumed, NoticeCaption, HighscoreRepairedOne, Count };
 
 // In the current language; a cell's text takes its stone, column and row (%1 %2 %3).
 QString GameTextOf(GameText text);

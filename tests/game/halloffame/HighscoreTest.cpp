@@ -311,7 +311,9 @@ TEST_F(HighscoreService, ATamperedFileIsReportedAndReplacedByTheDefaults)
     });
     Highscore highscore = Make();
     highscore.LoadHighscore();
-    EXPECT_TRUE(message.startsWith(QStringLiteral("1 von 10 Eintr\u00e4gen der Bestenliste waren besch\u00e4digt"))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("1 von 10 Eintr\u00e4gen der Bestenliste war besch\u00e4digt und wurde entfernt")))
+        << "one entry, one verb: " << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("aufbewahrt als "))) << "the kept copy is named";
     EXPECT_TRUE(message.endsWith(dir.filePath(QStringLiteral("highscore.dat.rejected")))) << "where the copy is";
     EXPECT_EQ(highscore.table().Entry(1).Name, "Max") << "the record that verifies stays";
 
