@@ -63,13 +63,18 @@ void TformHigh::Fill(const HighscoreTable& table, int lastEntryPoints)
     listView1_->setHorizontalHeaderLabels(headers);
     FitColumns(headers);
     listView1_->clearContents();
+    // The new entry is one row: the last of those with its points (an older
+    // entry of equal points stays above it); no entry (0), no row.
+    int latest = 0;
+    for (int i = 1; i <= HighscoreTable::Ranked; ++i)
+        if (lastEntryPoints > 0 && table.Entry(i).Points == lastEntryPoints) latest = i;
     for (int i = 1; i <= HighscoreTable::Ranked; ++i) {
         const HighscoreEntry& e = table.Entry(i);
         const QString cells[] = {QString::number(i), platform::FromWindows1252(e.Name), QString::number(e.Points),
                                  QString::number(e.Level), platform::FromWindows1252(e.Date)};
         for (int c = 0; c < 5; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            if (e.Points == lastEntryPoints) {
+            if (i == latest) {
                 item->setBackground(LatestRow);
                 item->setForeground(Qt::white);
             }

@@ -285,6 +285,16 @@ TEST_F(HighscoreService, AGoodScoreIsOfferedNamedShownAndSurvivesASave)
     EXPECT_EQ(list->item(0, 1)->background().color(), TformHigh::LatestRow);
     EXPECT_NE(list->item(1, 1)->background().color(), TformHigh::LatestRow);
     EXPECT_EQ(list->horizontalHeaderItem(2)->text(), QStringLiteral("Punkte"));
+    // Only the new row: not a row of equal points above it, nothing in a table without a new entry.
+    HighscoreTable equal;
+    for (int i = 1; i <= HighscoreTable::Ranked; ++i) equal.Insert("x", 500, 1, "");
+    highscore.formHigh().Fill(equal, 500);
+    int marked = 0;
+    for (int row = 0; row < HighscoreTable::Ranked; ++row) marked += list->item(row, 1)->background().color() == TformHigh::LatestRow;
+    EXPECT_EQ(marked, 1);
+    EXPECT_EQ(list->item(HighscoreTable::Ranked - 1, 1)->background().color(), TformHigh::LatestRow) << "the last of equals";
+    highscore.formHigh().Fill(HighscoreTable{}, 0);
+    EXPECT_NE(list->item(0, 1)->background().color(), TformHigh::LatestRow) << "an empty table marks nothing";
 
     highscore.SaveHighscore();
     Highscore again = Make();
